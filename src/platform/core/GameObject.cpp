@@ -1,0 +1,39 @@
+#include "platform/core/GameObject.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->owner_ = this;
+    t->type_ = engine.types().find(typeid(Transform));
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    engine_->world().activeChanged(*this);
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    c->owner_ = this;
+    if (!c->type_) c->type_ = engine_->types().find(typeid(*c));
+    components_.push_back(std::move(c));
+    engine_->world().componentAttached(ref);
+    return ref;
+}
+
+} // namespace triada

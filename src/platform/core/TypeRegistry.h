@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/core/FieldCodec.h"
+#include "platform/core/TypeInfo.h"
+
+#include <map>
+
+namespace triada {
+
+// Every type that scene data can name: engine components and game behaviours alike.
+class TypeRegistry {
+public:
+    template <class T> class Builder;
+
+    // Registers T under `name`; `describe` declares its fields and operations.
+    template <class T> TypeInfo& add(std::string name, const std::function<void(Builder<T>&)>& describe = {});
+
+    const TypeInfo* find(std::string_view name) const;
+    const TypeInfo* find(std::type_index t) const;
+    std::vector<const TypeInfo*> all() const;
+
+private:
+    std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
+    std::map<std::type_index, TypeInfo*> byType_;
+};
+
+template <class T> class TypeRegistry::Builder {
+public:
+    explicit Builder(TypeInfo& info) : info_(info) {}
+
+    // A scene-settable field. Members of a base class are accepted, so a family declares
+    // its shared fields once.
+    template <class F, class C> Builder& field(const char* name, F C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.kind = FieldCodec<F>::kind();
+        f.load = [member, name](Component& c, const Json& j, LoadScope& s) {
+            FieldCodec<F>::load(j, static_cast<T&>(c).*member, s, name);
+        };
+        f.dump = [member](const Component& c) { return FieldCodec<F>::dump(static_cast<const T&>(c).*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    template <class C> Builder& method(const char* name, void (C::*m)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.methods.push_back({name, false, [m](Component& c, int) { (static_cast<T&>(c).*m)(); }});
+        return *this;
+    }
+    template <class C> Builder& method(const char* name, void (C::*m)(int)) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.methods.push_back({name, true, [m](Component& c, int a) { (static_cast<T&>(c).*m)(a); }});
+        return *this;
+    }
+    TypeInfo& info() { return info_; }
+
+private:
+    TypeInfo& info_;
+};
+
+template <class T>
+TypeInfo& TypeRegistry::add(std::string name, const std::function<void(Builder<T>&)>& describe) {
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->cppType = typeid(T);
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        info->create = [] { return std::make_unique<T>(); };
+    Builder<T> b(*info);
+    if (describe) describe(b);
+    TypeInfo& ref = *info;
+    byType_[typeid(T)] = &ref;
+    byName_[name] = std::move(info);
+    return ref;
+}
+
+} // namespace triada

@@ -1,0 +1,186 @@
+#include "platform/core/World.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+
+namespace triada {
+
+World::~World() {
+    // Components may look at each other while being destroyed; mark everything dead first.
+    for (auto& o : objects_) o->pendingRemoval_ = true;
+    objects_.clear();
+}
+
+GameObject& World::create(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(engine_, std::move(name)));
+    GameObject& obj = *objects_.back();
+    if (parent)
+        obj.transform().setParent(parent, false);
+    else if (loading_ > 0)
+        createdWhileLoading_.push_back(&obj);
+    componentAttached(obj.transform());
+    return obj;
+}
+
+void World::componentAttached(Component& c) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    if (loading_ == 0 && c.gameObject().activeInHierarchy()) refreshSubtree(c.gameObject());
+}
+
+void World::endLoading() {
+    if (--loading_ > 0) return;
+    // Wake the new roots in creation order; children are reached through their roots.
+    std::vector<GameObject*> roots;
+    roots.swap(createdWhileLoading_);
+    for (GameObject* r : roots)
+        if (!r->pendingRemoval_) refreshSubtree(*r);
+}
+
+void World::activeChanged(GameObject& root) {
+    if (loading_ == 0) refreshSubtree(root);
+}
+
+void World::wake(GameObject& obj) {
+    // Index loop: awake may add components to this very object.
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        if (c.awoken_) continue;
+        c.awoken_ = true;
+        guarded(c, "awake", [&] { c.awake(); });
+    }
+}
+
+void World::refreshSubtree(GameObject& obj) {
+    if (obj.pendingRemoval_) return;
+    bool active = obj.activeInHierarchy();
+    if (active) wake(obj);
+    for (size_t i = 0; i < obj.components_.size(); ++i) {
+        Component& c = *obj.components_[i];
+        bool now = active && c.enabled_ && c.awoken_;
+        if (now == c.effectiveActive_) continue;
+        c.effectiveActive_ = now;
+        if (now)
+            guarded(c, "onEnable", [&] { c.onEnable(); });
+        else
+            guarded(c, "onDisable", [&] { c.onDisable(); });
+    }
+    // Copy: hooks may re-parent children.
+    std::vector<Transform*> kids = obj.transform().children();
+    for (Transform* k : kids) refreshSubtree(k->gameObject());
+}
+
+void World::requestRemoval(GameObject& obj) {
+    if (obj.pendingRemoval_) return;
+    obj.pendingRemoval_ = true;
+    removals_.push_back(&obj);
+    for (Transform* k : obj.transform().children()) requestRemoval(k->gameObject());
+}
+
+void World::keep(GameObject& obj) {
+    // Only whole roots can be kept; a kept child would lose its parent with the scene.
+    Transform* t = &obj.transform();
+    while (t->parent()) t = t->parent();
+    std::vector<Transform*> stack{t};
+    while (!stack.empty()) {
+        Transform* cur = stack.back();
+        stack.pop_back();
+        cur->gameObject().kept_ = true;
+        for (Transform* k : cur->children()) stack.push_back(k);
+    }
+}
+
+void World::destroyNow(GameObject& obj) {
+    for (auto& c : obj.components_) {
+        if (c->effectiveActive_) {
+            c->effectiveActive_ = false;
+            guarded(*c, "onDisable", [&] { c->onDisable(); });
+        }
+        if (c->awoken_) guarded(*c, "onDestroy", [&] { c->onDestroy(); });
+    }
+}
+
+void World::flushRemovals() {
+    if (removals_.empty()) return;
+    std::vector<GameObject*> batch;
+    batch.swap(removals_);
+    for (GameObject* o : batch) destroyNow(*o);
+    for (GameObject* o : batch) {
+        Transform& t = o->transform();
+        if (t.parent() && !t.parent()->gameObject().pendingRemoval_) t.setParent(nullptr, false);
+    }
+    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
+                                     [](Behaviour* b) { return b->gameObject().pendingRemoval_; }),
+                      behaviours_.end());
+    createdWhileLoading_.erase(std::remove_if(createdWhileLoading_.begin(), createdWhileLoading_.end(),
+                                              [](GameObject* o) { return o->pendingRemoval_; }),
+                               createdWhileLoading_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->pendingRemoval_; }),
+                   objects_.end());
+    // Hooks of removed objects may have asked for more removals.
+    flushRemovals();
+}
+
+void World::removeScene() {
+    for (auto& o : objects_)
+        if (!o->kept_ && !o->transform().parent()) requestRemoval(*o);
+    flushRemovals();
+}
+
+GameObject* World::find(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->pendingRemoval_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findIncludingInactive(std::string_view name) const {
+    for (auto& o : objects_)
+        if (!o->pendingRemoval_ && o->name_ == name) return o.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& o : objects_)
+        if (!o->pendingRemoval_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& o : objects_)
+        if (!o->pendingRemoval_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+void World::runStarts() {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b->started_ || b->gameObject().pendingRemoval_ || !b->isActiveAndEnabled() || !b->awoken_) continue;
+        b->started_ = true;
+        guarded(*b, "start", [b] { b->start(); });
+    }
+}
+
+void World::forEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& call) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ || b->gameObject().pendingRemoval_ || !b->isActiveAndEnabled()) continue;
+        guarded(*b, hook, [&] { call(*b); });
+    }
+}
+
+void World::guarded(Component& c, const char* hook, const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        std::string line = "object '" + c.gameObject().name() + "', " + c.typeName() + "." + hook + ": " + e.what();
+        if (reportedErrors_.insert(line).second) Log::error(line);
+    }
+}
+
+} // namespace triada

@@ -1,0 +1,36 @@
+#include "platform/prefs/PrefValue.h"
+
+#include <bit>
+#include <charconv>
+
+namespace triada {
+
+const char* typeName(PrefType type) {
+    switch (type) {
+    case PrefType::Int:
+        return "int";
+    case PrefType::Float:
+        return "float";
+    case PrefType::String:
+        return "string";
+    }
+    return "unknown";
+}
+
+bool sameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
+std::string formatValue(const PrefValue& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    char buf[64];
+    std::to_chars_result r = std::holds_alternative<float>(value)
+                                 ? std::to_chars(buf, buf + sizeof buf, std::get<float>(value))
+                                 : std::to_chars(buf, buf + sizeof buf, std::get<std::int32_t>(value));
+    return std::string(buf, r.ptr);
+}
+
+} // namespace triada

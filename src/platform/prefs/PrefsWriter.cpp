@@ -1,0 +1,123 @@
+#include "platform/prefs/PrefsWriter.h"
+
+#include <iostream>
+
+namespace triada {
+
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db)
+    : db_(std::move(db)), thread_([this] { run(); }) {}
+
+PrefsWriter::~PrefsWriter() {
+    stop(std::chrono::seconds(2));
+}
+
+void PrefsWriter::submit(PrefBatch batch) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(batch));
+    }
+    wake_.notify_one();
+}
+
+bool PrefsWriter::waitUntilWritten(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return written_.wait_for(lock, timeout, [&] { return queue_.empty() && !busy_; }) && !failing_.load();
+}
+
+std::string PrefsWriter::lastError() const {
+    std::lock_guard lock(mutex_);
+    return lastError_;
+}
+
+bool PrefsWriter::stop(std::chrono::milliseconds deadline) {
+    if (!thread_.joinable()) return !unwritten_;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        giveUpAt_ = std::chrono::steady_clock::now() + deadline;
+    }
+    wake_.notify_one();
+    thread_.join();
+    db_.reset();
+    return !unwritten_;
+}
+
+bool PrefsWriter::writeOnce(PrefBatch& batch) {
+    try {
+        db_->apply(batch);
+    } catch (const std::exception& e) {
+        std::lock_guard lock(mutex_);
+        if (!failing_.load()) std::cerr << e.what() << "; the changes are kept and retried\n";
+        lastError_ = e.what();
+        failing_ = true;
+        return false;
+    }
+    failing_ = false;
+    ++commits_;
+    if (commits_ % kCommitsPerCheckpoint == 0) checkpoint(false);
+    return true;
+}
+
+void PrefsWriter::checkpoint(bool truncate) {
+    try {
+        db_->checkpoint(truncate);
+        ++checkpoints_;
+    } catch (const std::exception& e) {
+        // The log keeps the data safe; the next checkpoint tries again.
+        std::lock_guard lock(mutex_);
+        lastError_ = e.what();
+    }
+}
+
+void PrefsWriter::run() {
+    PrefBatch work;
+    bool holding = false; // a batch that failed and waits for a retry
+    for (;;) {
+        std::deque<PrefBatch> taken;
+        bool stopping;
+        {
+            std::unique_lock lock(mutex_);
+            // A held batch is retried after a pause, or at once when newer changes arrive.
+            if (holding)
+                wake_.wait_for(lock, kRetryDelay, [&] { return !queue_.empty(); });
+            else
+                wake_.wait(lock, [&] { return !queue_.empty() || stopping_; });
+            stopping = stopping_;
+            if (stopping && holding && std::chrono::steady_clock::now() >= giveUpAt_) {
+                unwritten_ = true;
+                std::cerr << "preferences store " << db_->path()
+                          << ": giving up on unsaved changes: " << lastError_ << "\n";
+                busy_ = false;
+                queue_.clear();
+                written_.notify_all();
+                break;
+            }
+            if (!holding && queue_.empty() && stopping) break;
+            taken.swap(queue_);
+            busy_ = true;
+        }
+        for (PrefBatch& batch : taken) {
+            if (!holding) {
+                work = std::move(batch);
+                holding = true;
+            } else {
+                work.absorb(std::move(batch));
+            }
+        }
+        if (holding && writeOnce(work)) {
+            holding = false;
+            work = PrefBatch{};
+        }
+        {
+            std::lock_guard lock(mutex_);
+            busy_ = holding;
+            if (queue_.empty() && !holding) written_.notify_all();
+        }
+    }
+    checkpoint(true);
+    std::lock_guard lock(mutex_);
+    busy_ = false;
+    written_.notify_all();
+}
+
+} // namespace triada

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/prefs/PrefBatch.h"
+#include "platform/prefs/PrefsDatabase.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace triada {
+
+// The one thread that touches the store file. Batches are applied in the order they were
+// submitted; when the thread falls behind, the queued batches are folded into one
+// transaction, which still lands the file on the end state of the latest frame. A batch
+// that fails to write is kept and retried.
+class PrefsWriter {
+public:
+    explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db);
+    ~PrefsWriter();
+    PrefsWriter(const PrefsWriter&) = delete;
+    PrefsWriter& operator=(const PrefsWriter&) = delete;
+
+    // Never waits for the disk: the lock only guards the queue.
+    void submit(PrefBatch batch);
+    // True once every submitted batch is on disk; false when the timeout ran out first.
+    bool waitUntilWritten(std::chrono::milliseconds timeout);
+    // Writes what is queued, retrying failures until the deadline, then ends the thread and
+    // closes the file. Returns false when something could not be written.
+    bool stop(std::chrono::milliseconds deadline);
+
+    std::uint64_t commitCount() const { return commits_.load(); }
+    std::uint64_t checkpointCount() const { return checkpoints_.load(); }
+    std::string lastError() const;
+    bool failing() const { return failing_.load(); }
+
+    static constexpr std::chrono::milliseconds kRetryDelay{250};
+    static constexpr std::uint64_t kCommitsPerCheckpoint = 32;
+
+private:
+    void run();
+    bool writeOnce(PrefBatch& batch);
+    void checkpoint(bool truncate);
+
+    std::unique_ptr<PrefsDatabase> db_;
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable written_;
+    std::deque<PrefBatch> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::chrono::steady_clock::time_point giveUpAt_;
+    std::string lastError_;
+    bool unwritten_ = false;
+    std::atomic<std::uint64_t> commits_{0};
+    std::atomic<std::uint64_t> checkpoints_{0};
+    std::atomic<bool> failing_{false};
+    std::thread thread_;
+};
+
+} // namespace triada

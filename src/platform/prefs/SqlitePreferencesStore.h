@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/prefs/PrefTable.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/prefs/StoreFileLock.h"
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace triada {
+
+class PrefsWriter;
+
+// The durable store: reads and writes hit an in-memory table; changes reach the SQLite
+// file from endFrame in one transaction per commit, written by a background thread.
+class SqlitePreferencesStore final : public PreferencesStore {
+public:
+    // Opens or creates the store, creating parent folders. A damaged or foreign file is moved
+    // aside (see openReport()). Throws StoreLockedError when another instance has it open,
+    // std::runtime_error when the file cannot be used at all.
+    static std::unique_ptr<SqlitePreferencesStore> open(const std::string& path);
+    ~SqlitePreferencesStore() override;
+
+    void deleteKey(const std::string& key) override;
+    void deleteAll() override;
+    bool hasKey(const std::string& key) const override { return table_.contains(key); }
+    std::vector<std::string> keys() const override { return table_.keys(); }
+
+    void endFrame(double realSeconds) override;
+    void commitNow() override;
+    void close() override;
+
+    const std::string& path() const { return path_; }
+    // Empty after a clean open; otherwise what happened to the old file, for the app's log.
+    const std::string& openReport() const { return openReport_; }
+    // Completed disk transactions and checkpoints.
+    std::uint64_t commitCount() const;
+    std::uint64_t checkpointCount() const;
+    // The latest write or checkpoint failure; empty if there never was one.
+    std::string lastWriteError() const;
+    // True while the latest changes could not be written and are waiting for a retry.
+    bool writeFailing() const;
+    // Blocks until everything handed to the writer is on disk; false on timeout or failure.
+    bool waitUntilWritten(std::chrono::milliseconds timeout);
+
+    // Real seconds between two commits while values keep changing.
+    static constexpr double kCommitInterval = 0.25;
+
+protected:
+    const PrefValue* find(const std::string& key) const override { return table_.find(key); }
+    void put(const std::string& key, PrefValue value) override;
+
+private:
+    SqlitePreferencesStore(std::string path, std::unique_ptr<StoreFileLock> lock);
+    void submit(bool durable);
+    void requireOpen(const std::string& key, const char* action) const;
+
+    std::string path_;
+    std::unique_ptr<StoreFileLock> lock_;
+    PrefTable table_{true};
+    std::unique_ptr<PrefsWriter> writer_;
+    std::string openReport_;
+    double lastCommitAt_;
+    double lastFrameAt_;
+    bool closed_ = false;
+};
+
+} // namespace triada

@@ -19,7 +19,7 @@ public:
 
 protected:
     const PrefValue* find(const std::string& key) const override { return table_.find(key); }
-    void put(const std::string& key, PrefValue value) override { table_.put(key, std::move(value)); }
+    void put(const std::string& key, PrefValue&& value) override { table_.put(key, std::move(value)); }
 
 private:
     PrefTable table_{false};

@@ -1,6 +1,5 @@
 #include "platform/prefs/PrefValue.h"
 
-#include <bit>
 #include <charconv>
 
 namespace triada {
@@ -15,13 +14,6 @@ const char* typeName(PrefType type) {
         return "string";
     }
     return "unknown";
-}
-
-bool sameValue(const PrefValue& a, const PrefValue& b) {
-    if (a.index() != b.index()) return false;
-    if (const float* fa = std::get_if<float>(&a))
-        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(std::get<float>(b));
-    return a == b;
 }
 
 std::string formatValue(const PrefValue& value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -20,7 +21,14 @@ const char* typeName(PrefType type);
 
 // Equality as the store sees it: floats compare by bit pattern, so a NaN written every
 // frame is "unchanged" and 0.0 / -0.0 are distinct values.
-bool sameValue(const PrefValue& a, const PrefValue& b);
+// Inline: it runs for every write of every frame.
+inline bool sameValue(const PrefValue& a, const PrefValue& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* fa = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*std::get_if<float>(&b));
+    if (const auto* ia = std::get_if<std::int32_t>(&a)) return *ia == *std::get_if<std::int32_t>(&b);
+    return *std::get_if<std::string>(&a) == *std::get_if<std::string>(&b);
+}
 
 // Text form used by tools and messages; floats print with enough digits to round-trip.
 std::string formatValue(const PrefValue& value);

@@ -41,7 +41,7 @@ public:
 protected:
     // nullptr when the key is absent.
     virtual const PrefValue* find(const std::string& key) const = 0;
-    virtual void put(const std::string& key, PrefValue value) = 0;
+    virtual void put(const std::string& key, PrefValue&& value) = 0;
 };
 
 } // namespace triada

@@ -86,7 +86,7 @@ void SqlitePreferencesStore::requireOpen(const std::string& key, const char* act
                                key + "'");
 }
 
-void SqlitePreferencesStore::put(const std::string& key, PrefValue value) {
+void SqlitePreferencesStore::put(const std::string& key, PrefValue&& value) {
     requireOpen(key, "write");
     table_.put(key, std::move(value));
 }

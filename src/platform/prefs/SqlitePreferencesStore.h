@@ -50,7 +50,7 @@ public:
 
 protected:
     const PrefValue* find(const std::string& key) const override { return table_.find(key); }
-    void put(const std::string& key, PrefValue value) override;
+    void put(const std::string& key, PrefValue&& value) override;
 
 private:
     SqlitePreferencesStore(std::string path, std::unique_ptr<StoreFileLock> lock);

@@ -49,6 +49,13 @@ public:
         return nullptr;
     }
 
+    template <class I> std::vector<I*> modulesOf() const {
+        std::vector<I*> out;
+        for (auto& m : modules_)
+            if (auto* t = dynamic_cast<I*>(m.get())) out.push_back(t);
+        return out;
+    }
+
     // One frame of `unscaledDelta` seconds: input, fixed steps, starts, updates, timers and
     // routines, late update, render, then removals, a pending scene load and the store commit.
     void frame(double unscaledDelta);

@@ -52,6 +52,12 @@ public:
         info_.methods.push_back({name, true, [m](Component& c, int a) { (static_cast<T&>(c).*m)(a); }});
         return *this;
     }
+    // An operation written as a function of the behaviour, for families of operations that
+    // differ only in data (a table of buttons, say).
+    Builder& action(const char* name, std::function<void(T&)> fn) {
+        info_.methods.push_back({name, false, [fn = std::move(fn)](Component& c, int) { fn(static_cast<T&>(c)); }});
+        return *this;
+    }
     TypeInfo& info() { return info_; }
 
 private:

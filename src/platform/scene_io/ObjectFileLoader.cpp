@@ -17,11 +17,13 @@ public:
     }
     GameObject* findObject(const std::string& path) const override { return loader_.findObject(path); }
     Template findTemplate(const std::string& name) const override {
+        std::string error;
         try {
             return loader_.templates_.get(name);
         } catch (const SceneDataError& e) {
-            fail(std::string("template '") + name + "': " + e.what());
+            error = e.what();
         }
+        loader_.fail(where_, "template '" + name + "': " + error);
     }
 
 private:

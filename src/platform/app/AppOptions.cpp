@@ -1,0 +1,95 @@
+#include "platform/app/AppOptions.h"
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+namespace triada {
+
+namespace {
+std::string need(int argc, const char* const* argv, int& i) {
+    std::string flag = argv[i];
+    if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    return argv[++i];
+}
+
+template <class T> T number(const std::string& flag, const std::string& v) {
+    try {
+        size_t used = 0;
+        T out;
+        if constexpr (std::is_same_v<T, double>)
+            out = std::stod(v, &used);
+        else if constexpr (std::is_same_v<T, unsigned long long>)
+            out = std::stoull(v, &used);
+        else
+            out = static_cast<T>(std::stol(v, &used));
+        if (used != v.size()) throw std::invalid_argument(v);
+        return out;
+    } catch (const std::exception&) {
+        throw std::invalid_argument(flag + ": '" + v + "' is not a number");
+    }
+}
+} // namespace
+
+AppOptions AppOptions::parse(int argc, const char* const* argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--scene") o.scene = need(argc, argv, i);
+        else if (a == "--build-index") o.buildIndex = number<int>(a, need(argc, argv, i));
+        else if (a == "--frames") o.frames = number<long>(a, need(argc, argv, i));
+        else if (a == "--dt") o.dt = number<double>(a, need(argc, argv, i));
+        else if (a == "--seed") o.seed = number<unsigned long long>(a, need(argc, argv, i));
+        else if (a == "--input") o.inputScript = need(argc, argv, i);
+        else if (a == "--dump") o.dumpFile = need(argc, argv, i);
+        else if (a == "--prefs") o.prefsFile = need(argc, argv, i);
+        else if (a == "--screenshot") o.screenshotFile = need(argc, argv, i);
+        else if (a == "--assets") o.assetsDir = need(argc, argv, i);
+        else if (a == "--width") o.width = number<int>(a, need(argc, argv, i));
+        else if (a == "--height") o.height = number<int>(a, need(argc, argv, i));
+        else if (a == "--fields") {
+            std::stringstream ss(need(argc, argv, i));
+            for (std::string f; std::getline(ss, f, ',');)
+                if (!f.empty()) o.dumpFields.push_back(f);
+        } else
+            throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    if (o.scene && o.buildIndex) throw std::invalid_argument("give --scene or --build-index, not both");
+    if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument("--dt must be in (0, 1] seconds");
+    if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
+    if (o.width < 64 || o.height < 64) throw std::invalid_argument("--width/--height must be at least 64");
+    return o;
+}
+
+std::string AppOptions::helpText() {
+    return R"(triada — Триада, a 2D action platformer
+
+Usage: triada [options]
+
+Without options the game opens a window at the start scene (build index 0).
+
+  --headless           run without a window or sound device, with a fixed frame time
+  --scene NAME         start in the named scene instead of build index 0
+  --build-index N      start in the scene at build index N
+  --frames N           stop after N frames (headless default: 600)
+  --dt SECONDS         frame time of a headless run (default 0.016667)
+  --seed N             seed of the game's random source (default: 1 headless, clock otherwise)
+  --input FILE         scripted input for the run, one event per line:
+                         <frame> down|up|click <object name>
+                         <frame> axis <axis name> <value>
+                       frames count from 1; '#' starts a comment
+  --dump FILE          write the final state as JSON: scene, buildIndex, frames, objects, prefs
+  --fields LIST        comma-separated Type or Type.field to put in the dump (default: all)
+  --prefs FILE         save store to use (default: $TRIADA_PREFS, else the per-user data folder)
+  --screenshot FILE    write the last frame as a PNG (headless runs draw offscreen)
+  --assets DIR         folder with scenes, templates and the build order
+  --width N, --height N  window or offscreen size in pixels (default 1280x720)
+  --fullscreen         start in fullscreen (F11 toggles)
+  --help               show this text
+)";
+}
+
+} // namespace triada

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace triada {
+
+// The command line of `triada`.
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> scene;
+    std::optional<int> buildIndex;
+    std::optional<long> frames;     // headless default 600; windowed runs until closed
+    double dt = 1.0 / 60.0;         // fixed frame time of headless runs
+    std::optional<unsigned long long> seed;
+    std::string inputScript;
+    std::string dumpFile;
+    std::string prefsFile;          // empty: TRIADA_PREFS, else the per-user data folder
+    std::string screenshotFile;
+    std::vector<std::string> dumpFields; // "Type" or "Type.field"; empty dumps every field
+    std::string assetsDir;          // empty: the build's assets folder
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+
+    // Throws std::invalid_argument naming the bad flag.
+    static AppOptions parse(int argc, const char* const* argv);
+    static std::string helpText();
+};
+
+} // namespace triada

@@ -1,0 +1,178 @@
+#include "platform/app/Application.h"
+
+#include "platform/app/ScriptedInput.h"
+#include "platform/app/SdlEventSink.h"
+#include "platform/app/StateDump.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/SqlitePreferencesStore.h"
+#include "platform/prefs/StoreLockedError.h"
+#include "platform/scene_io/SceneLoader.h"
+
+#include <SDL2/SDL.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#ifndef TRIADA_DEFAULT_ASSETS
+#define TRIADA_DEFAULT_ASSETS "assets"
+#endif
+
+namespace triada {
+
+namespace {
+std::string defaultPrefsPath() {
+    if (const char* env = std::getenv("TRIADA_PREFS"); env && *env) return env;
+    char* base = SDL_GetPrefPath("Triada", "Triada");
+    std::string path = base ? std::string(base) + "prefs.db" : std::string("triada-prefs.db");
+    SDL_free(base);
+    return path;
+}
+
+std::string assetsPath(const AppOptions& o) {
+    if (!o.assetsDir.empty()) return o.assetsDir;
+    if (const char* env = std::getenv("TRIADA_ASSETS"); env && *env) return env;
+    return TRIADA_DEFAULT_ASSETS;
+}
+
+double now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Pumps window events; false once the player closed the window.
+bool pumpEvents(Engine& engine) {
+    SDL_Event e;
+    bool running = true;
+    auto sinks = engine.modulesOf<SdlEventSink>();
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) running = false;
+        bool away = e.type == SDL_APP_WILLENTERBACKGROUND || e.type == SDL_APP_DIDENTERBACKGROUND ||
+                    (e.type == SDL_WINDOWEVENT &&
+                     (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED));
+        // Paused by the system or out of focus: what was played is on disk before anything else.
+        if (away) engine.prefs().commitNow();
+        for (SdlEventSink* s : sinks) s->handleEvent(e);
+    }
+    return running;
+}
+
+int run(const AppOptions& opt, const AppHooks& hooks) {
+    if (!opt.headless || !opt.screenshotFile.empty()) {
+        Uint32 flags = opt.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+        if (SDL_Init(flags) != 0) {
+            std::fprintf(stderr, "triada: cannot start SDL: %s\n", SDL_GetError());
+            return 1;
+        }
+    }
+    std::string assets = assetsPath(opt);
+    std::string prefsPath = opt.prefsFile.empty() ? defaultPrefsPath() : opt.prefsFile;
+
+    std::unique_ptr<SqlitePreferencesStore> store;
+    try {
+        store = SqlitePreferencesStore::open(prefsPath);
+    } catch (const StoreLockedError& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        return 3;
+    }
+
+    TypeRegistry types;
+    types.add<Transform>("Transform");
+    if (hooks.registerTypes) hooks.registerTypes(types);
+
+    Engine engine(types, *store);
+    engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
+    SceneLoader loader(engine, assets);
+    try {
+        SceneLoader::readLayers(engine, assets);
+        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(assets));
+    } catch (const SceneDataError& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        return 2;
+    }
+    engine.scenes().setSource([&loader](Engine&, const std::string& name) { loader.load(name); });
+    if (hooks.installModules) hooks.installModules(engine, opt);
+    if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
+
+    const std::string* start = nullptr;
+    std::string named;
+    if (opt.scene) {
+        named = *opt.scene;
+        start = &named;
+    } else {
+        start = engine.scenes().buildOrder().nameAt(opt.buildIndex.value_or(0));
+        if (!start) {
+            std::fprintf(stderr, "triada: no scene at build index %d\n", opt.buildIndex.value_or(0));
+            return 2;
+        }
+    }
+    engine.scenes().loadNow(*start);
+
+    long frames = opt.frames.value_or(opt.headless ? 600 : -1);
+    if (opt.headless) {
+        for (long i = 0; i < frames; ++i) engine.frame(opt.dt);
+    } else {
+        double last = now();
+        for (long i = 0; frames < 0 || i < frames; ++i) {
+            if (!pumpEvents(engine)) break;
+            double t = now();
+            // A long stall (a dragged window, a debugger) must not turn into one huge step.
+            double dt = std::min(t - last, 0.1);
+            last = t;
+            engine.frame(dt);
+        }
+    }
+
+    int code = 0;
+    if (!opt.screenshotFile.empty()) {
+        if (!hooks.screenshot || !hooks.screenshot(engine, opt.screenshotFile)) {
+            std::fprintf(stderr, "triada: could not write the screenshot %s\n", opt.screenshotFile.c_str());
+            code = 1;
+        }
+    }
+    if (!opt.dumpFile.empty()) {
+        std::ofstream out(opt.dumpFile);
+        out << dumpState(engine, opt.dumpFields).dump(2) << "\n";
+        if (!out) {
+            std::fprintf(stderr, "triada: cannot write the dump %s\n", opt.dumpFile.c_str());
+            code = 1;
+        }
+    }
+    store->close();
+    return code;
+}
+} // namespace
+
+int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
+    AppOptions opt;
+    try {
+        opt = AppOptions::parse(argc, argv);
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << AppOptions::helpText();
+        return 0;
+    }
+    int code = 1;
+    try {
+        code = run(opt, hooks);
+    } catch (const SceneDataError& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        code = 2;
+    } catch (const UnknownSceneError& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        code = 2;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "triada: %s\n", e.what());
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}
+
+} // namespace triada

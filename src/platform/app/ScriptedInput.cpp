@@ -1,0 +1,111 @@
+#include "platform/app/ScriptedInput.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/PointerDispatch.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace triada {
+
+std::vector<ScriptedInput::Event> ScriptedInput::parse(const std::string& text, const std::string& file) {
+    std::vector<Event> out;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::string frame, verb;
+        if (!(ls >> frame)) continue;
+        auto bad = [&](const std::string& why) {
+            return std::runtime_error(file + ":" + std::to_string(number) + ": " + why);
+        };
+        Event e;
+        e.line = number;
+        try {
+            size_t used = 0;
+            e.frame = std::stol(frame, &used);
+            if (used != frame.size() || e.frame < 1) throw std::invalid_argument(frame);
+        } catch (const std::exception&) {
+            throw bad("'" + frame + "' is not a frame number (frames count from 1)");
+        }
+        if (!(ls >> verb)) throw bad("missing event after the frame number");
+        std::string rest;
+        std::getline(ls, rest);
+        rest.erase(0, rest.find_first_not_of(" \t"));
+        rest.erase(rest.find_last_not_of(" \t\r") + 1);
+        if (verb == "down" || verb == "up" || verb == "click") {
+            e.kind = verb == "down" ? Event::Kind::Down : verb == "up" ? Event::Kind::Up : Event::Kind::Click;
+            if (rest.empty()) throw bad(verb + " needs an object name");
+            e.target = rest;
+        } else if (verb == "axis") {
+            std::istringstream as(rest);
+            if (!(as >> e.target >> e.value)) throw bad("axis needs a name and a value");
+            e.kind = Event::Kind::Axis;
+        } else {
+            throw bad("unknown event '" + verb + "' (down, up, click or axis)");
+        }
+        out.push_back(e);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    return out;
+}
+
+ScriptedInput ScriptedInput::fromFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open the input script");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ScriptedInput(parse(ss.str(), path), path);
+}
+
+ScriptedInput::ScriptedInput(std::vector<Event> events, std::string file)
+    : events_(std::move(events)), file_(std::move(file)) {}
+
+void ScriptedInput::beginFrame(Engine& engine) {
+    long frame = static_cast<long>(engine.time().frameCount());
+    while (next_ < events_.size() && events_[next_].frame <= frame) apply(engine, events_[next_++]);
+}
+
+void ScriptedInput::apply(Engine& engine, const Event& e) {
+    if (e.kind == Event::Kind::Axis) {
+        engine.input().overrideAxis(e.target, e.value);
+        return;
+    }
+    auto where = file_ + ":" + std::to_string(e.line) + ": frame " + std::to_string(e.frame);
+    GameObject* obj = nullptr;
+    if (e.kind == Event::Kind::Up) {
+        auto it = pressed_.find(e.target);
+        if (it == pressed_.end()) throw std::runtime_error(where + ": 'up " + e.target + "' without a 'down'");
+        obj = it->second.tryGet();
+        pressed_.erase(it);
+        if (!obj) return; // the pressed object went away with its scene
+    } else {
+        obj = engine.world().find(e.target);
+        if (!obj) throw std::runtime_error(where + ": no active object named '" + e.target + "'");
+    }
+    PointerEvent ev;
+    switch (e.kind) {
+    case Event::Kind::Down:
+        pressed_[e.target] = obj;
+        dispatchPointer(*obj, PointerPhase::Down, ev);
+        break;
+    case Event::Kind::Up:
+        dispatchPointer(*obj, PointerPhase::Up, ev);
+        dispatchPointer(*obj, PointerPhase::Click, ev);
+        break;
+    case Event::Kind::Click:
+        dispatchPointer(*obj, PointerPhase::Down, ev);
+        dispatchPointer(*obj, PointerPhase::Up, ev);
+        dispatchPointer(*obj, PointerPhase::Click, ev);
+        break;
+    case Event::Kind::Axis: break;
+    }
+}
+
+} // namespace triada

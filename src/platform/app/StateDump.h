@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/TypeRegistry.h"
+
+#include <string>
+#include <vector>
+
+namespace triada {
+
+class Engine;
+
+// The JSON state dump of a run: the active scene, the frame count, every object with its
+// name, tag, active flag, position and registered fields, and the save store's keys.
+// `fields` holds "Type" or "Type.field" filters; empty means every field.
+Json dumpState(Engine& engine, const std::vector<std::string>& fields);
+
+} // namespace triada

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
+
+namespace triada {
+
+// The hubs' and maps' navigation buttons: each operation loads one scene by name.
+class Map : public Behaviour {
+public:
+    struct Route {
+        const char* operation;
+        const char* scene;
+    };
+    static const Route kRoutes[];
+    static const size_t kRouteCount;
+
+    static void describe(TypeRegistry& r);
+};
+
+} // namespace triada

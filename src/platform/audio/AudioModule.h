@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/core/EngineModule.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace triada {
+
+struct AudioClip;
+class AudioSource;
+class MixerDevice;
+
+// Sound for the engine. In Device mode it opens the SDL mixer; if that fails it logs once and
+// runs silent. Silent mode (headless runs and tests) has no device but the very same source
+// state machine, so playing/paused/stopped and time positions behave identically.
+//
+// Every clip, music included, plays on a mixer channel (looping sources with endless loops),
+// not on the mixer's single music stream: several loops (music, rain) may sound at once and a
+// kept music object needs nothing special to survive a scene load.
+class AudioModule : public EngineModule {
+public:
+    enum class Mode { Device, Silent };
+
+    explicit AudioModule(Mode wanted = Mode::Silent);
+    ~AudioModule() override;
+
+    // What actually runs: Silent after a failed device open.
+    Mode mode() const { return device_ ? Mode::Device : Mode::Silent; }
+
+    void lateUpdate(Engine& engine) override;
+
+    // Source side: keep the device in step with a source's state. Each returns or takes the
+    // channel/voice pair the source holds.
+    int startVoice(const AudioClip& clip, bool loop, float volume, uint64_t voice);
+    void pauseVoice(int channel, uint64_t voice);
+    void resumeVoice(int channel, uint64_t voice);
+    void stopVoice(int channel, uint64_t voice);
+    void setVoiceVolume(int channel, uint64_t voice, float volume);
+    uint64_t nextVoiceId() { return ++voices_; }
+
+private:
+    std::unique_ptr<MixerDevice> device_;
+    uint64_t voices_ = 0;
+};
+
+} // namespace triada

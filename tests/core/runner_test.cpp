@@ -1,0 +1,93 @@
+#include "platform/app/AppOptions.h"
+#include "platform/app/ScriptedInput.h"
+#include "platform/core/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace triada::testing {
+
+namespace {
+struct RunResult {
+    int code;
+    nlohmann::json dump;
+};
+
+// Runs the real binary headless against a fresh store and reads its dump.
+RunResult runTriada(const std::string& args) {
+    auto tmp = std::filesystem::temp_directory_path() / ("triada-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    std::string dump = (tmp / "dump.json").string();
+    std::filesystem::remove(dump);
+    std::string cmd = std::string(TRIADA_BINARY) + " --headless --prefs " + (tmp / "p.db").string() + " --dump " +
+                      dump + " " + args + " 2>/dev/null";
+    int status = std::system(cmd.c_str());
+    RunResult r{WEXITSTATUS(status), {}};
+    std::ifstream in(dump);
+    if (in) in >> r.dump;
+    std::filesystem::remove_all(tmp);
+    return r;
+}
+} // namespace
+
+TEST(RunnerTest, StartSceneLeavesForTheFirstHubExactlyAfterOnePointSevenSeconds) {
+    // 0.02 s frames: the timer armed on frame 1 comes due on frame 86 (0.02 + 1.7 s).
+    RunResult before = runTriada("--dt 0.02 --frames 85");
+    ASSERT_EQ(before.code, 0);
+    EXPECT_EQ(before.dump["scene"], "Start");
+    EXPECT_EQ(before.dump["buildIndex"], 0);
+    RunResult after = runTriada("--dt 0.02 --frames 86");
+    ASSERT_EQ(after.code, 0);
+    EXPECT_EQ(after.dump["scene"], "(1)");
+    EXPECT_EQ(after.dump["frames"], 86);
+}
+
+TEST(RunnerTest, BadCommandLinesAndScenesFailClearly) {
+    EXPECT_EQ(runTriada("--frames").code, 2);
+    EXPECT_EQ(runTriada("--bogus").code, 2);
+    EXPECT_EQ(runTriada("--scene NoSuchScene --frames 1").code, 2);
+    EXPECT_EQ(runTriada("--build-index 999 --frames 1").code, 2);
+    EXPECT_EQ(runTriada("--scene Start --build-index 0").code, 2);
+}
+
+TEST(RunnerTest, OptionsParseEveryFlag) {
+    const char* argv[] = {"triada", "--headless", "--scene", "Map", "--frames", "10", "--dt", "0.05", "--seed",
+                          "42",     "--input",    "in.txt", "--dump", "d.json", "--prefs", "p.db",
+                          "--screenshot", "s.png", "--fields", "ArtScript.health,Money"};
+    AppOptions o = AppOptions::parse(static_cast<int>(std::size(argv)), argv);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.scene, "Map");
+    EXPECT_EQ(*o.frames, 10);
+    EXPECT_DOUBLE_EQ(o.dt, 0.05);
+    EXPECT_EQ(*o.seed, 42u);
+    EXPECT_EQ(o.inputScript, "in.txt");
+    EXPECT_EQ(o.screenshotFile, "s.png");
+    EXPECT_EQ(o.dumpFields, (std::vector<std::string>{"ArtScript.health", "Money"}));
+    for (const char* flag : {"--headless", "--scene", "--build-index", "--frames", "--dt", "--seed", "--input",
+                             "--dump", "--prefs", "--screenshot"})
+        EXPECT_NE(AppOptions::helpText().find(flag), std::string::npos) << flag;
+}
+
+TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
+    auto events = ScriptedInput::parse("# warm up\n3 axis Horizontal 1\n1 click Play Button\n2 down Jump\n", "s.txt");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].frame, 1);
+    EXPECT_EQ(events[0].target, "Play Button");
+    EXPECT_EQ(events[2].kind, ScriptedInput::Event::Kind::Axis);
+    EXPECT_FLOAT_EQ(events[2].value, 1.0f);
+    for (const char* bad : {"x click A", "0 click A", "4 jump A", "4 click", "4 axis Horizontal"}) {
+        try {
+            ScriptedInput::parse(std::string("\n") + bad, "s.txt");
+            ADD_FAILURE() << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("s.txt:2"), std::string::npos) << e.what();
+        }
+    }
+}
+
+} // namespace triada::testing

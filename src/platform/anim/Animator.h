@@ -3,6 +3,7 @@
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -64,14 +65,17 @@ private:
     bool exitTimeReached(const AnimTransition& t) const;
     const AnimTransition* pickTransition() const;
     void fireEvents(double from, double to);
+    void callEvent(const std::string& method);
+    void showSprite();
     void warnOnce(const std::string& message);
 
     std::shared_ptr<const AnimatorController> ctrl_;
     std::map<std::string, Param, std::less<>> params_;
     std::set<std::string> warned_;
     int state_ = -1;
-    double time_ = 0;      // seconds in the current state, not wrapped
-    double eventMark_ = 0; // events up to this state time have fired
+    double time_ = 0;       // seconds in the current state, not wrapped
+    double eventMark_ = -1; // events up to this state time have fired
+    uint64_t entries_ = 0;  // counts state entries, so an event that jumps states is noticed
 };
 
 } // namespace triada

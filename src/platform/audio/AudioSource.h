@@ -63,6 +63,7 @@ private:
     uint64_t startedFrame_ = 0; // the frame play() ran in does not count towards the position
     int channel_ = -1;
     uint64_t voice_ = 0; // tells our channel from one the mixer has since reused
+    bool clipErrorLogged_ = false;
 };
 
 } // namespace triada

@@ -1,0 +1,50 @@
+#include "platform/audio/SoundBank.h"
+
+#include "platform/audio/ClipRecipes.h"
+
+namespace triada {
+
+namespace {
+constexpr int kSampleRate = 22050;
+
+AudioClip synthesise(const ClipRecipe& r) {
+    ToneSynth synth(kSampleRate);
+    std::vector<float> mix;
+    for (const TimedTone& t : r.tones)
+        synth.add(mix, size_t(t.at * kSampleRate), t.tone);
+    for (const MusicLine& line : r.lines)
+        synth.addLine(mix, parseNotes(line.notes), r.bpm, line.shape);
+    return AudioClip{r.name, kSampleRate, ToneSynth::toPcm(mix)};
+}
+} // namespace
+
+const SoundBank& SoundBank::builtIn() {
+    static const SoundBank bank;
+    return bank;
+}
+
+SoundBank::SoundBank() {
+    for (const ClipRecipe& r : clipRecipes())
+        clips_.emplace(r.name, synthesise(r));
+}
+
+const AudioClip* SoundBank::find(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> SoundBank::names() const {
+    std::vector<std::string> out;
+    for (auto& [n, c] : clips_)
+        out.push_back(n);
+    return out;
+}
+
+std::string SoundBank::namesList() const {
+    std::string out;
+    for (auto& [n, c] : clips_)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+} // namespace triada

@@ -1,0 +1,111 @@
+#include "platform/render/RenderSurface.h"
+
+#include "platform/core/Log.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <stdexcept>
+
+namespace triada {
+
+namespace {
+
+void initImages() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+        Log::error(std::string("RenderSurface: PNG support unavailable: ") + IMG_GetError());
+}
+
+} // namespace
+
+std::unique_ptr<RenderSurface> RenderSurface::offscreen(int width, int height) {
+    initImages();
+    std::unique_ptr<RenderSurface> s(new RenderSurface);
+    s->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s->target_)
+        throw std::runtime_error("RenderModule offscreen: cannot create a " + std::to_string(width) + "x" +
+                                 std::to_string(height) + " surface: " + SDL_GetError());
+    s->renderer_ = SDL_CreateSoftwareRenderer(s->target_);
+    if (!s->renderer_)
+        throw std::runtime_error(std::string("RenderModule offscreen: no software renderer: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(s->renderer_, SDL_BLENDMODE_BLEND);
+    return s;
+}
+
+std::unique_ptr<RenderSurface> RenderSurface::windowed(const std::string& title, int width, int height) {
+    initImages();
+    std::unique_ptr<RenderSurface> s(new RenderSurface);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("RenderModule window: SDL video init failed: ") + SDL_GetError());
+    s->ownsVideo_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s->window_)
+        throw std::runtime_error("RenderModule window '" + title + "': cannot open: " + SDL_GetError());
+    s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!s->renderer_) {
+        Log::warning(std::string("RenderModule window: no accelerated renderer (") + SDL_GetError() +
+                     "); using the software renderer");
+        s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!s->renderer_)
+        throw std::runtime_error("RenderModule window '" + title + "': no renderer: " + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(s->renderer_, SDL_BLENDMODE_BLEND);
+    return s;
+}
+
+RenderSurface::~RenderSurface() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (target_) SDL_FreeSurface(target_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+uint32_t RenderSurface::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+Vec2 RenderSurface::drawableSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 && target_) {
+        w = target_->w;
+        h = target_->h;
+    }
+    return {float(w), float(h)};
+}
+
+float RenderSurface::pixelScale() const {
+    if (!window_) return 1.0f;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    return ww > 0 ? drawableSize().x / float(ww) : 1.0f;
+}
+
+void RenderSurface::setFullscreen(bool on) {
+    if (!window_) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("RenderModule window: fullscreen switch failed: ") + SDL_GetError());
+}
+
+bool RenderSurface::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void RenderSurface::present() { SDL_RenderPresent(renderer_); }
+
+FrameImage RenderSurface::readPixels() const {
+    FrameImage img;
+    Vec2 size = drawableSize();
+    img.width = int(size.x);
+    img.height = int(size.y);
+    img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+        Log::error(std::string("RenderModule: reading the frame's pixels failed: ") + SDL_GetError());
+        return {};
+    }
+    return img;
+}
+
+} // namespace triada

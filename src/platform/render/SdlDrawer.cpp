@@ -1,0 +1,88 @@
+#include "platform/render/SdlDrawer.h"
+
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/TextCache.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace triada {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void tint(SDL_Texture* t, Color c) {
+    SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+} // namespace
+
+void SdlDrawer::draw(const std::vector<DrawItem>& items, const CameraView& view, uint64_t frame) {
+    const Color& bg = view.background;
+    SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : items) {
+        if (item.color.a <= 0.0f) continue;
+        Vec2 center = item.center, size = item.size;
+        if (!item.screenSpace && item.kind != DrawItem::Kind::Text) {
+            center = view.toScreen(item.center);
+            size = item.size * view.pixelsPerUnit;
+            float reach = 0.75f * std::max(size.x, size.y);
+            if (center.x + reach < 0 || center.y + reach < 0 || center.x - reach > view.viewport.x ||
+                center.y - reach > view.viewport.y)
+                continue;
+        } else if (!item.screenSpace) {
+            center = view.toScreen(item.center);
+        }
+        if (item.kind == DrawItem::Kind::Text)
+            drawText(item, center, size, frame);
+        else
+            drawSprite(item, center, size);
+    }
+}
+
+void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size) {
+    const std::string& name = item.kind == DrawItem::Kind::Rect || item.sprite.empty() ? "White" : item.sprite;
+    const SpriteAtlas::Sprite& sprite = atlas_.sprite(name);
+    SDL_Texture* tex = item.material == "Blink" ? atlas_.flatTexture(name) : sprite.texture;
+    if (!tex) return;
+    float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
+
+    // Only the left part of the box is drawn; when mirrored that part shows the texture's right.
+    int srcW = std::max(1, static_cast<int>(std::lround(sprite.width * fill)));
+    SDL_Rect src{item.flipX ? sprite.width - srcW : 0, 0, srcW, sprite.height};
+    SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x * fill, size.y};
+    if (item.material == "Blink")
+        tint(tex, Color{1, 1, 1, item.color.a});
+    else
+        tint(tex, item.color);
+    if (item.rotationDeg == 0.0f && !item.flipX) {
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        return;
+    }
+    SDL_FPoint pivot{size.x * 0.5f, size.y * 0.5f};
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, -item.rotationDeg, &pivot,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlDrawer::drawText(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame) {
+    int wrap = size.x >= 1.0f ? static_cast<int>(size.x) : 0;
+    const TextCache::Entry* e = text_.get(item.text, item.fontSize, item.bold, wrap, item.align, frame);
+    if (!e) return;
+    float left = center.x - size.x * 0.5f;
+    float x = item.align < 0 ? left : item.align > 0 ? left + size.x - e->width : center.x - e->width * 0.5f;
+    SDL_FRect dst{std::round(x), std::round(center.y - e->height * 0.5f), float(e->width), float(e->height)};
+    tint(e->texture, item.color);
+    if (item.rotationDeg == 0.0f) {
+        SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, e->texture, nullptr, &dst, -item.rotationDeg, nullptr, SDL_FLIP_NONE);
+}
+
+} // namespace triada

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace triada {
+
+// Rendered text lines as white textures (the draw tints them), keyed by text, size, face, wrap
+// width and alignment, so a label that shows the same text every frame costs one copy.
+// Entries not drawn for a while are dropped.
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    TextCache();
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    void setRenderer(SDL_Renderer* renderer);
+    // nullptr for empty text or when no font could be opened.
+    const Entry* get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align, uint64_t frame);
+    // Drops entries last drawn more than `maxAge` frames before `frame`.
+    void evictUnused(uint64_t frame, uint64_t maxAge);
+    size_t size() const { return entries_.size(); }
+
+private:
+    _TTF_Font* font(int pixelSize, bool bold);
+    void release();
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    bool fontMissingReported_ = false;
+};
+
+} // namespace triada

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/art/ArtCanvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace triada {
+
+// One procedural sprite: its atlas name, the pixel size it is painted at and the painter.
+struct SpriteArt {
+    std::string name;
+    int width = 64;
+    int height = 64;
+    std::function<void(ArtCanvas&)> paint;
+};
+
+// The families of procedural sprites, one file each.
+std::vector<SpriteArt> heroArt();
+std::vector<SpriteArt> enemyArt();
+std::vector<SpriteArt> pickupArt();
+std::vector<SpriteArt> worldArt();
+std::vector<SpriteArt> uiArt();
+
+// Every procedural sprite by name; nullptr for a name none of the families paints.
+const SpriteArt* findSpriteArt(const std::string& name);
+const std::vector<SpriteArt>& allSpriteArt();
+
+// The common dark outline of characters and pickups.
+inline Color inkColor() { return rgb(0x1d1a2b); }
+
+} // namespace triada

@@ -101,7 +101,9 @@ void AudioSource::advance(double seconds, uint64_t frame) {
     const AudioClip* c = resolveClip();
     double length = c ? c->duration() : 0;
     position_ += seconds;
-    if (position_ + 1e-9 < length) return;
+    // Frame times come in floats; within half a sample of the end is the end.
+    double slack = c ? 0.5 / c->sampleRate : 0;
+    if (position_ + slack < length) return;
     if (loop && length > 0)
         position_ = std::fmod(position_, length);
     else

@@ -29,7 +29,10 @@ float ToneSynth::sample(Wave w, double phase) {
 }
 
 size_t ToneSynth::add(std::vector<float>& mix, size_t at, const Tone& tone) {
-    size_t count = size_t(std::max(0.0f, tone.seconds) * rate_);
+    return addSamples(mix, at, size_t(std::max(0.0f, tone.seconds) * rate_), tone);
+}
+
+size_t ToneSynth::addSamples(std::vector<float>& mix, size_t at, size_t count, const Tone& tone) {
     if (mix.size() < at + count) mix.resize(at + count, 0.0f);
     double phase = 0;
     double decayRate = count > 0 ? std::log(std::max(1.0f, tone.decay)) / count : 0;
@@ -47,20 +50,23 @@ size_t ToneSynth::add(std::vector<float>& mix, size_t at, const Tone& tone) {
     return at + count;
 }
 
+// Note starts are placed from the running beat count, so rounding never drifts one line of a
+// loop against another.
 size_t ToneSynth::addLine(std::vector<float>& mix, const std::vector<Note>& notes, float bpm,
                           const Tone& shape) {
+    double samplesPerBeat = 60.0 / bpm * rate_;
+    double beats = 0;
     size_t at = 0;
-    double beatSeconds = 60.0 / bpm;
     for (const Note& n : notes) {
-        Tone t = shape;
-        t.seconds = float(n.beats * beatSeconds);
-        if (n.midi < 0) {
-            at += size_t(t.seconds * rate_);
-            if (mix.size() < at) mix.resize(at, 0.0f);
-            continue;
+        beats += n.beats;
+        size_t end = size_t(std::lround(beats * samplesPerBeat));
+        if (mix.size() < end) mix.resize(end, 0.0f);
+        if (n.midi >= 0) {
+            Tone t = shape;
+            t.startHz = t.endHz = midiToHz(n.midi);
+            addSamples(mix, at, end - at, t);
         }
-        t.startHz = t.endHz = midiToHz(n.midi);
-        at = add(mix, at, t);
+        at = end;
     }
     return at;
 }

@@ -32,6 +32,7 @@ public:
 
     // Adds `tone` starting at sample `at`; grows the buffer as needed. Returns its end sample.
     size_t add(std::vector<float>& mix, size_t at, const Tone& tone);
+    size_t addSamples(std::vector<float>& mix, size_t at, size_t count, const Tone& tone);
     // Adds a melody line: each note becomes a tone of `shape`'s wave, gain and decay.
     size_t addLine(std::vector<float>& mix, const std::vector<Note>& notes, float bpm, const Tone& shape);
 

@@ -23,6 +23,7 @@ protected:
         engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
         AppOptions opt;
         opt.headless = true;
+        opt.assetsDir = TRIADA_TEST_ASSETS;
         installGameModules(engine, opt);
     }
 

@@ -94,7 +94,11 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
         return 2;
     }
     engine.scenes().setSource([&loader](Engine&, const std::string& name) { loader.load(name); });
-    if (hooks.installModules) hooks.installModules(engine, opt);
+    if (hooks.installModules) {
+        AppOptions resolved = opt;
+        resolved.assetsDir = assets;
+        hooks.installModules(engine, resolved);
+    }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
 
     const std::string* start = nullptr;

@@ -1,0 +1,13 @@
+#include "heroes/controls/ControlTypes.h"
+
+#include "heroes/controls/BTN1.h"
+#include "heroes/controls/btn.h"
+
+namespace triada {
+
+void registerControlTypes(TypeRegistry& r) {
+    btn::describe(r);
+    BTN1::describe(r);
+}
+
+} // namespace triada

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace triada {
+
+// An action button that signals a press only by its height: it rises while the pointer is down
+// on it and comes back when the pointer goes up. Heroes watch the height (PressWatch).
+class PressLift : public Behaviour {
+public:
+    static constexpr float kLift = 6.0f;
+
+    void onPointerDown(const PointerEvent&) override;
+    void onPointerUp(const PointerEvent&) override;
+};
+
+} // namespace triada

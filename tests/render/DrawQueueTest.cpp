@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MirrorCase{"negative x scale", {0, 0, 0}, {-1, 1, 1}, false, true, 0},
                       MirrorCase{"flipX", {0, 0, 0}, {1, 1, 1}, true, true, 0},
                       MirrorCase{"turned and flipX cancel", {0, 180, 0}, {1, 1, 1}, true, false, 0},
-                      MirrorCase{"turned and negative scale cancel", {0, 180, 0}, {-1, 1, 1}, false, false, 0},
+                      MirrorCase{
+                          "turned and negative scale cancel", {0, 180, 0}, {-1, 1, 1}, false, false, 0},
                       MirrorCase{"rolled 30 degrees", {0, 0, 30}, {1, 1, 1}, false, false, 30},
                       MirrorCase{"turned and rolled", {0, 180, 30}, {1, 1, 1}, false, true, -30}));
 
@@ -172,7 +173,8 @@ TEST(DrawOrder, ScreenItemsFollowWorldItemsWhateverTheirLayer) {
     items[3].text = "d";
     sortForDrawing(items);
     std::string order;
-    for (auto& i : items) order += i.text;
+    for (auto& i : items)
+        order += i.text;
     EXPECT_EQ(order, "dbac");
 }
 

@@ -24,7 +24,8 @@ protected:
     int brightPixels(int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += pixel(x, y).r > 0.7f ? 1 : 0;
+            for (int x = x0; x < x1; ++x)
+                n += pixel(x, y).r > 0.7f ? 1 : 0;
         return n;
     }
 
@@ -82,7 +83,8 @@ TEST_F(Offscreen, MirroredSpriteShowsItsLeftHalfOnTheRight) {
     auto litColumns = [&](int x0, int x1) {
         int n = 0;
         for (int y = 120; y < 180; ++y)
-            for (int x = x0; x < x1; ++x) n += pixel(x, y).a > 0 && (pixel(x, y).r + pixel(x, y).g) > 0.1f;
+            for (int x = x0; x < x1; ++x)
+                n += pixel(x, y).a > 0 && (pixel(x, y).r + pixel(x, y).g) > 0.1f;
         return n;
     };
     SpriteRenderer& hero = f.sprite("Hero", "Art");
@@ -95,6 +97,22 @@ TEST_F(Offscreen, MirroredSpriteShowsItsLeftHalfOnTheRight) {
     int leftFacing = litColumns(170, 185) - litColumns(215, 230);
     EXPECT_GT(rightFacing, 20);
     EXPECT_NEAR(leftFacing, rightFacing, 30);
+}
+
+TEST_F(Offscreen, TurnedSpriteIsDrawnTurned) {
+    SpriteRenderer& bar = f.sprite("Bar", "White"); // 120 x 15 px lying flat
+    bar.size = {4, 0.5f};
+    bar.color = {1, 0, 0, 1};
+    bar.transform().setEulerAngles({0, 0, 90});
+    f.frame();
+    EXPECT_TRUE(near(pixel(200, 100), {1, 0, 0, 1})); // now standing: 50 px above the centre
+    EXPECT_TRUE(near(pixel(200, 200), {1, 0, 0, 1}));
+    EXPECT_TRUE(near(pixel(250, 150), {0, 0, 0, 1}));
+    bar.transform().setEulerAngles({0, 0, 45});
+    f.frame();
+    image = {};
+    EXPECT_TRUE(near(pixel(235, 115), {1, 0, 0, 1})); // counter-clockwise: up and to the right
+    EXPECT_TRUE(near(pixel(165, 115), {0, 0, 0, 1}));
 }
 
 TEST_F(Offscreen, ScreenImagesFillFromTheLeftOverTheWorld) {
@@ -143,9 +161,9 @@ TEST_F(Offscreen, CyrillicTextIsDrawnAlignedInItsBoxAndCached) {
     Ui& ui = f.engine.addModule(std::make_unique<Ui>());
     f.frame();
     int leftBox = brightPixels(20, 85, 120, 115);
-    EXPECT_GT(leftBox, 80);                          // glyphs drawn at the left edge
-    EXPECT_EQ(brightPixels(280, 80, 380, 120), 0);   // nothing at the right end
-    EXPECT_EQ(brightPixels(0, 0, 400, 70), 0);       // vertically centred on y = 100
+    EXPECT_GT(leftBox, 80);                        // glyphs drawn at the left edge
+    EXPECT_EQ(brightPixels(280, 80, 380, 120), 0); // nothing at the right end
+    EXPECT_EQ(brightPixels(0, 0, 400, 70), 0);     // vertically centred on y = 100
     EXPECT_EQ(f.render->cachedTextCount(), 1u);
 
     ui.align = 1;
@@ -154,10 +172,12 @@ TEST_F(Offscreen, CyrillicTextIsDrawnAlignedInItsBoxAndCached) {
     EXPECT_EQ(brightPixels(20, 85, 120, 115), 0);
     EXPECT_GT(brightPixels(280, 85, 380, 115), 80);
 
-    for (int i = 0; i < 5; ++i) f.frame();
+    for (int i = 0; i < 5; ++i)
+        f.frame();
     EXPECT_EQ(f.render->cachedTextCount(), 2u); // same text every frame: no new entries
     ui.text.clear();
-    for (int i = 0; i < 130; ++i) f.frame();
+    for (int i = 0; i < 130; ++i)
+        f.frame();
     EXPECT_EQ(f.render->cachedTextCount(), 0u); // unused texts are given back
 }
 

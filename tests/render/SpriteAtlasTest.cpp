@@ -11,12 +11,23 @@
 namespace triada {
 namespace {
 
-const char* const kGameSprites[] = {
-    "Art", "Kira", "Fill", "Enemy", "Enemy1", "Enemy3", "Slug", "Flyer", "Bullet", "Bullet1", "FireBall", "IceBall",
-    "PoisonBall", "EnergyBall", "ReZeroBall", "EnemyBullet", "Coin", "Diamond", "Ticket", "Checkpoint",
-    "CheckpointActive", "Exit", "Generator", "Chest", "Ground", "GroundTop", "Platform", "Sky", "Hills", "Forest",
-    "Panel", "Button", "ButtonRound", "Joystick", "JoystickKnob", "Bar", "BarFill", "Heart", "EnergyIcon", "Pause",
-    "IconAttack", "IconFire", "IconShield", "IconWave", "IconUltimate", "IconJump", "IconJet", "IconPotion", "White"};
+const char* const kGameSprites[] = {"Art",         "Kira",         "Fill",
+                                    "Enemy",       "Enemy1",       "Enemy3",
+                                    "Slug",        "Flyer",        "Bullet",
+                                    "Bullet1",     "FireBall",     "IceBall",
+                                    "PoisonBall",  "EnergyBall",   "ReZeroBall",
+                                    "EnemyBullet", "Coin",         "Diamond",
+                                    "Ticket",      "Checkpoint",   "CheckpointActive",
+                                    "Exit",        "Generator",    "Chest",
+                                    "Ground",      "GroundTop",    "Platform",
+                                    "Sky",         "Hills",        "Forest",
+                                    "Panel",       "Button",       "ButtonRound",
+                                    "Joystick",    "JoystickKnob", "Bar",
+                                    "BarFill",     "Heart",        "EnergyIcon",
+                                    "Pause",       "IconAttack",   "IconFire",
+                                    "IconShield",  "IconWave",     "IconUltimate",
+                                    "IconJump",    "IconJet",      "IconPotion",
+                                    "White"};
 
 struct Paint {
     int opaque = 0;
@@ -50,7 +61,8 @@ TEST(ProceduralArt, EverySpriteTheGameNamesIsPaintedAndVisible) {
         EXPECT_GT(p.opaque, art->width * art->height / 20) << name << " paints almost nothing";
     }
     std::set<std::string> names;
-    for (const SpriteArt& a : allSpriteArt()) EXPECT_TRUE(names.insert(a.name).second) << "twice: " << a.name;
+    for (const SpriteArt& a : allSpriteArt())
+        EXPECT_TRUE(names.insert(a.name).second) << "twice: " << a.name;
 }
 
 TEST(ProceduralArt, HeroesAreToldApartByTheirMainColour) {
@@ -112,9 +124,11 @@ TEST_F(AtlasOnOffscreen, PngAddsSpritesTheArtDoesNotHave) {
 TEST_F(AtlasOnOffscreen, UnknownSpriteDrawsMagentaAndIsReportedOnce) {
     SpriteRenderer& r = f.sprite("Mystery", "NoSuchSprite");
     r.size = {5, 5};
-    for (int i = 0; i < 3; ++i) f.frame();
+    for (int i = 0; i < 3; ++i)
+        f.frame();
     int reports = 0;
-    for (const std::string& line : log) reports += line.find("NoSuchSprite") != std::string::npos;
+    for (const std::string& line : log)
+        reports += line.find("NoSuchSprite") != std::string::npos;
     EXPECT_EQ(reports, 1);
     FrameImage img = f.render->capture();
     int magenta = 0;

@@ -12,7 +12,7 @@ class World;
 // scaled to drawable pixels and as screen-space DrawItems).
 class Camera : public Component {
 public:
-    float orthographicSize = 5.0f;  // half of the visible height, world units
+    float orthographicSize = 5.0f; // half of the visible height, world units
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
 
     // The main camera: the active one on an object tagged "MainCamera", else the first active.

@@ -19,7 +19,7 @@ public:
 // material colour leaves every other renderer alone.
 struct Material {
     std::string name = "Default";
-    Color color;  // multiplied with the renderer's own colour
+    Color color; // multiplied with the renderer's own colour
 
     // The material resource of that name; throws UnknownMaterialError for a name that is not one.
     static Material load(const std::string& name);

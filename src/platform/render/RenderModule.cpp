@@ -18,7 +18,7 @@ namespace triada {
 
 namespace {
 
-// A text not drawn for this many frames gives its texture back.
+// A text or pre-sized sprite not drawn for this many frames gives its texture back.
 constexpr uint64_t kTextKeepFrames = 120;
 
 } // namespace
@@ -79,23 +79,45 @@ std::unique_ptr<RenderModule> RenderModule::windowed(std::string title, int widt
     return std::unique_ptr<RenderModule>(new RenderModule(std::move(impl)));
 }
 
-RenderModule::Mode RenderModule::mode() const { return impl_->mode; }
-DrawQueue& RenderModule::queue() { return impl_->queue; }
-const DrawQueue& RenderModule::queue() const { return impl_->queue; }
-Vec2 RenderModule::screenSize() const { return impl_->screenSize(); }
-float RenderModule::pixelScale() const { return impl_->surface ? impl_->surface->pixelScale() : 1.0f; }
+RenderModule::Mode RenderModule::mode() const {
+    return impl_->mode;
+}
+DrawQueue& RenderModule::queue() {
+    return impl_->queue;
+}
+const DrawQueue& RenderModule::queue() const {
+    return impl_->queue;
+}
+Vec2 RenderModule::screenSize() const {
+    return impl_->screenSize();
+}
+float RenderModule::pixelScale() const {
+    return impl_->surface ? impl_->surface->pixelScale() : 1.0f;
+}
 
 void RenderModule::setFullscreen(bool on) {
     if (impl_->surface) impl_->surface->setFullscreen(on);
 }
-bool RenderModule::fullscreen() const { return impl_->surface && impl_->surface->fullscreen(); }
+bool RenderModule::fullscreen() const {
+    return impl_->surface && impl_->surface->fullscreen();
+}
 
-void RenderModule::setArtDirectory(std::string dir) { impl_->atlas.setArtDirectory(std::move(dir)); }
-const std::string& RenderModule::artDirectory() const { return impl_->atlas.artDirectory(); }
-bool RenderModule::hasSprite(const std::string& name) const { return impl_->atlas.knows(name); }
-size_t RenderModule::cachedTextCount() const { return impl_->text ? impl_->text->size() : 0; }
+void RenderModule::setArtDirectory(std::string dir) {
+    impl_->atlas.setArtDirectory(std::move(dir));
+}
+const std::string& RenderModule::artDirectory() const {
+    return impl_->atlas.artDirectory();
+}
+bool RenderModule::hasSprite(const std::string& name) const {
+    return impl_->atlas.knows(name);
+}
+size_t RenderModule::cachedTextCount() const {
+    return impl_->text ? impl_->text->size() : 0;
+}
 
-void RenderModule::beginFrame(Engine&) { impl_->queue.clear(); }
+void RenderModule::beginFrame(Engine&) {
+    impl_->queue.clear();
+}
 
 void RenderModule::lateUpdate(Engine& engine) {
     Camera* cam = Camera::main(engine.world());
@@ -110,7 +132,8 @@ void RenderModule::render(Engine& engine) {
     ++m.frame;
     World& world = engine.world();
     Vec2 screen = m.screenSize();
-    for (Camera* c : world.findBehaviours<Camera>()) c->setViewportSize(screen);
+    for (Camera* c : world.findBehaviours<Camera>())
+        c->setViewportSize(screen);
 
     for (SpriteRenderer* r : world.findBehaviours<SpriteRenderer>()) {
         if (!r->enabled() || r->sprite.empty()) continue;
@@ -135,6 +158,7 @@ void RenderModule::render(Engine& engine) {
     m.drawn = true;
     m.surface->present();
     m.text->evictUnused(m.frame, kTextKeepFrames);
+    m.atlas.evictSized(m.frame, kTextKeepFrames);
 }
 
 FrameImage RenderModule::capture() {
@@ -152,8 +176,8 @@ bool RenderModule::saveScreenshot(const std::string& pngPath) {
     }
     FrameImage img = capture();
     if (img.empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32, img.width * 4,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(img.rgba.data(), img.width, img.height, 32,
+                                                        img.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::error("RenderModule: screenshot " + pngPath + ": " + SDL_GetError());
         return false;

@@ -24,13 +24,15 @@ void initImages() {
 std::unique_ptr<RenderSurface> RenderSurface::offscreen(int width, int height) {
     initImages();
     std::unique_ptr<RenderSurface> s(new RenderSurface);
-    s->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888 has the fastest blending blitters in the software renderer.
+    s->target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s->target_)
         throw std::runtime_error("RenderModule offscreen: cannot create a " + std::to_string(width) + "x" +
                                  std::to_string(height) + " surface: " + SDL_GetError());
     s->renderer_ = SDL_CreateSoftwareRenderer(s->target_);
     if (!s->renderer_)
-        throw std::runtime_error(std::string("RenderModule offscreen: no software renderer: ") + SDL_GetError());
+        throw std::runtime_error(std::string("RenderModule offscreen: no software renderer: ") +
+                                 SDL_GetError());
     SDL_SetRenderDrawBlendMode(s->renderer_, SDL_BLENDMODE_BLEND);
     return s;
 }
@@ -39,11 +41,12 @@ std::unique_ptr<RenderSurface> RenderSurface::windowed(const std::string& title,
     initImages();
     std::unique_ptr<RenderSurface> s(new RenderSurface);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("RenderModule window: SDL video init failed: ") + SDL_GetError());
+        throw std::runtime_error(std::string("RenderModule window: SDL video init failed: ") +
+                                 SDL_GetError());
     s->ownsVideo_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                  height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s->window_)
         throw std::runtime_error("RenderModule window '" + title + "': cannot open: " + SDL_GetError());
     s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -65,7 +68,9 @@ RenderSurface::~RenderSurface() {
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-uint32_t RenderSurface::windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+uint32_t RenderSurface::windowId() const {
+    return window_ ? SDL_GetWindowID(window_) : 0;
+}
 
 Vec2 RenderSurface::drawableSize() const {
     int w = 0, h = 0;
@@ -93,7 +98,9 @@ bool RenderSurface::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void RenderSurface::present() { SDL_RenderPresent(renderer_); }
+void RenderSurface::present() {
+    SDL_RenderPresent(renderer_);
+}
 
 FrameImage RenderSurface::readPixels() const {
     FrameImage img;
@@ -101,7 +108,8 @@ FrameImage RenderSurface::readPixels() const {
     img.width = int(size.x);
     img.height = int(size.y);
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) !=
+        0) {
         Log::error(std::string("RenderModule: reading the frame's pixels failed: ") + SDL_GetError());
         return {};
     }

@@ -17,10 +17,12 @@ void registerRenderTypes(TypeRegistry& r) {
             .field("size", &SpriteRenderer::size);
     });
     r.add<Camera>("Camera", [](TypeRegistry::Builder<Camera>& b) {
-        b.field("orthographicSize", &Camera::orthographicSize).field("backgroundColor", &Camera::backgroundColor);
+        b.field("orthographicSize", &Camera::orthographicSize)
+            .field("backgroundColor", &Camera::backgroundColor);
     });
-    r.add<ParallaxLayer>("ParallaxLayer",
-                         [](TypeRegistry::Builder<ParallaxLayer>& b) { b.field("factor", &ParallaxLayer::factor); });
+    r.add<ParallaxLayer>("ParallaxLayer", [](TypeRegistry::Builder<ParallaxLayer>& b) {
+        b.field("factor", &ParallaxLayer::factor);
+    });
 }
 
 } // namespace triada

@@ -12,7 +12,9 @@ namespace triada {
 
 namespace {
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
@@ -20,6 +22,12 @@ void tint(SDL_Texture* t, Color c) {
 }
 
 } // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text)
+    : renderer_(renderer), atlas_(atlas), text_(text) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlDrawer::draw(const std::vector<DrawItem>& items, const CameraView& view, uint64_t frame) {
     const Color& bg = view.background;
@@ -41,12 +49,36 @@ void SdlDrawer::draw(const std::vector<DrawItem>& items, const CameraView& view,
         if (item.kind == DrawItem::Kind::Text)
             drawText(item, center, size, frame);
         else
-            drawSprite(item, center, size);
+            drawSprite(item, center, size, frame);
     }
 }
 
-void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size) {
-    const std::string& name = item.kind == DrawItem::Kind::Rect || item.sprite.empty() ? "White" : item.sprite;
+bool SdlDrawer::drawPresized(const DrawItem& item, const std::string& name, Vec2 center, Vec2 size,
+                             uint64_t frame) {
+    int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+    // Screen turns clockwise; whole degrees are close enough and keep the cache small.
+    int turn = static_cast<int>(std::lround(-item.rotationDeg)) % 360;
+    if (turn < 0) turn += 360;
+    float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (turn != 0 && fill < 1.0f) return false; // a partly filled turned sprite takes the general path
+    bool flat = item.material == "Blink";
+    SDL_Texture* tex = atlas_.sized(name, flat, item.flipX, w, h, turn, frame);
+    if (!tex) return false;
+    if (turn != 0) SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
+    int fillW = static_cast<int>(std::lround(w * fill));
+    if (fillW <= 0) return true;
+    SDL_Rect src{0, 0, fillW, h};
+    SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)),
+                 static_cast<int>(std::lround(center.y - h * 0.5f)), fillW, h};
+    tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+    SDL_RenderCopy(renderer_, tex, &src, &dst);
+    return true;
+}
+
+void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame) {
+    const std::string& name =
+        item.kind == DrawItem::Kind::Rect || item.sprite.empty() ? "White" : item.sprite;
+    if (software_ && drawPresized(item, name, center, size, frame)) return;
     const SpriteAtlas::Sprite& sprite = atlas_.sprite(name);
     SDL_Texture* tex = item.material == "Blink" ? atlas_.flatTexture(name) : sprite.texture;
     if (!tex) return;

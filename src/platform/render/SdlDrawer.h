@@ -29,19 +29,20 @@ struct CameraView {
 // texts from the text cache.
 class SdlDrawer {
 public:
-    SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text)
-        : renderer_(renderer), atlas_(atlas), text_(text) {}
+    SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text);
 
     // Clears to the view's background, then draws the items in the order given.
     void draw(const std::vector<DrawItem>& items, const CameraView& view, uint64_t frame);
 
 private:
-    void drawSprite(const DrawItem& item, Vec2 center, Vec2 size);
+    void drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame);
+    bool drawPresized(const DrawItem& item, const std::string& name, Vec2 center, Vec2 size, uint64_t frame);
     void drawText(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
     TextCache& text_;
+    bool software_ = false; // copies at the texture's own size only, see SpriteAtlas::sized
 };
 
 } // namespace triada

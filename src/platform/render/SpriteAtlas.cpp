@@ -6,6 +6,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -14,11 +16,13 @@ namespace triada {
 namespace {
 
 SDL_Surface* surfaceFromCanvas(const ArtCanvas& canvas) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, canvas.width(), canvas.height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     const auto& px = canvas.pixels();
     for (int y = 0; y < canvas.height(); ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, &px[static_cast<size_t>(y) * canvas.width() * 4],
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    &px[static_cast<size_t>(y) * canvas.width() * 4],
                     static_cast<size_t>(canvas.width()) * 4);
     return s;
 }
@@ -26,17 +30,66 @@ SDL_Surface* surfaceFromCanvas(const ArtCanvas& canvas) {
 ArtCanvas placeholderCanvas() {
     ArtCanvas c(16, 16);
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) c.rect(i * 4.0f, j * 4.0f, 4, 4, (i + j) % 2 ? rgb(0xff00ff) : rgb(0x200020));
+        for (int j = 0; j < 4; ++j)
+            c.rect(i * 4.0f, j * 4.0f, 4, 4, (i + j) % 2 ? rgb(0xff00ff) : rgb(0x200020));
     return c;
+}
+
+// The picture turned clockwise (on screen) about its centre into its bounding box, sampled
+// bilinearly with premultiplied alpha so that edges do not darken.
+SDL_Surface* turnedCopy(SDL_Surface* src, float degClockwise) {
+    float a = degClockwise * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    int w = src->w, h = src->h;
+    int ow = static_cast<int>(std::ceil(std::fabs(w * c) + std::fabs(h * s)));
+    int oh = static_cast<int>(std::ceil(std::fabs(w * s) + std::fabs(h * c)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    auto texel = [&](int x, int y, float* acc, float wgt) {
+        if (x < 0 || y < 0 || x >= w || y >= h) return;
+        const uint8_t* p = static_cast<const uint8_t*>(src->pixels) + y * src->pitch + x * 4;
+        float al = p[3] / 255.0f * wgt;
+        acc[0] += p[0] * al;
+        acc[1] += p[1] * al;
+        acc[2] += p[2] * al;
+        acc[3] += al;
+    };
+    for (int y = 0; y < oh; ++y) {
+        auto* row = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < ow; ++x) {
+            float dx = x + 0.5f - ow * 0.5f, dy = y + 0.5f - oh * 0.5f;
+            float sx = dx * c + dy * s + w * 0.5f - 0.5f, sy = -dx * s + dy * c + h * 0.5f - 0.5f;
+            int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+            float fx = sx - x0, fy = sy - y0;
+            float acc[4] = {0, 0, 0, 0};
+            texel(x0, y0, acc, (1 - fx) * (1 - fy));
+            texel(x0 + 1, y0, acc, fx * (1 - fy));
+            texel(x0, y0 + 1, acc, (1 - fx) * fy);
+            texel(x0 + 1, y0 + 1, acc, fx * fy);
+            uint8_t* o = row + x * 4;
+            if (acc[3] <= 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f));
+            o[3] = static_cast<uint8_t>(std::clamp(acc[3] * 255.0f + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    return out;
 }
 
 } // namespace
 
 SpriteAtlas::SpriteAtlas(std::string artDir) : artDir_(std::move(artDir)) {}
 
-SpriteAtlas::~SpriteAtlas() { release(); }
+SpriteAtlas::~SpriteAtlas() {
+    release();
+}
 
 void SpriteAtlas::release() {
+    for (auto& [key, e] : sized_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    sized_.clear();
     for (auto& [name, s] : sprites_) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         if (s.flat) SDL_DestroyTexture(s.flat);
@@ -69,8 +122,8 @@ bool SpriteAtlas::knows(const std::string& name) const {
 bool SpriteAtlas::check(const std::string& name) {
     if (knows(name)) return true;
     if (reported_.insert(name).second)
-        Log::warning("SpriteAtlas: no sprite named '" + name + "' (no procedural art and no " + artDir_ + "/" + name +
-                     ".png); drawing the magenta placeholder");
+        Log::warning("SpriteAtlas: no sprite named '" + name + "' (no procedural art and no " + artDir_ +
+                     "/" + name + ".png); drawing the magenta placeholder");
     return false;
 }
 
@@ -116,6 +169,57 @@ const SpriteAtlas::Sprite& SpriteAtlas::sprite(const std::string& name) {
     return sprites_.emplace(name, make(name)).first->second;
 }
 
+SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
+                                uint64_t frame) {
+    std::string key = name;
+    key += '\0';
+    key += std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(turnDeg) + (flat ? "f" : "") +
+           (mirrored ? "m" : "");
+    auto it = sized_.find(key);
+    if (it != sized_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    const Sprite& s = sprite(name);
+    Sized e;
+    e.lastUsed = frame;
+    if (s.pixels && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+        SDL_Surface* src = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (src && dst) {
+            for (int y = 0; y < src->h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
+                if (mirrored) std::reverse(row, row + src->w);
+                if (flat)
+                    for (int x = 0; x < src->w; ++x)
+                        reinterpret_cast<uint8_t*>(row + x)[0] = reinterpret_cast<uint8_t*>(row + x)[1] =
+                            reinterpret_cast<uint8_t*>(row + x)[2] = 255;
+            }
+            bool same = src->w == w && src->h == h;
+            if (same || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
+                SDL_Surface* turned = turnDeg ? turnedCopy(same ? src : dst, float(turnDeg)) : nullptr;
+                e.texture = SDL_CreateTextureFromSurface(renderer_, turned ? turned : same ? src : dst);
+                if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                if (turned) SDL_FreeSurface(turned);
+            }
+        }
+        if (src) SDL_FreeSurface(src);
+        if (dst) SDL_FreeSurface(dst);
+    }
+    return sized_.emplace(std::move(key), e).first->second.texture;
+}
+
+void SpriteAtlas::evictSized(uint64_t frame, uint64_t maxAge) {
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame - it->second.lastUsed > maxAge) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 SDL_Texture* SpriteAtlas::flatTexture(const std::string& name) {
     Sprite& s = const_cast<Sprite&>(sprite(name));
     if (s.flat || !s.pixels) return s.flat;
@@ -123,7 +227,8 @@ SDL_Texture* SpriteAtlas::flatTexture(const std::string& name) {
     if (!white) return nullptr;
     for (int y = 0; y < white->h; ++y) {
         auto* row = static_cast<uint8_t*>(white->pixels) + y * white->pitch;
-        for (int x = 0; x < white->w; ++x) row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+        for (int x = 0; x < white->w; ++x)
+            row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
     }
     s.flat = SDL_CreateTextureFromSurface(renderer_, white);
     SDL_FreeSurface(white);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,9 +18,9 @@ namespace triada {
 class SpriteAtlas {
 public:
     struct Sprite {
-        SDL_Surface* pixels = nullptr;  // RGBA32, kept to derive the flat white shape
+        SDL_Surface* pixels = nullptr; // RGBA32, kept to derive the flat white shape
         SDL_Texture* texture = nullptr;
-        SDL_Texture* flat = nullptr;    // made on first Blink
+        SDL_Texture* flat = nullptr; // made on first Blink
         int width = 0, height = 0;
         bool placeholder = false;
     };
@@ -40,13 +41,27 @@ public:
     // The sprite's shape in flat white, for the Blink material.
     SDL_Texture* flatTexture(const std::string& name);
 
+    // For the software renderer, which scales, mirrors and turns slowly on every copy: the sprite
+    // already stretched to w x h pixels, mirrored or flat white, and turned clockwise on screen by
+    // whole degrees (the texture then covers the turned box), made once and kept while it is
+    // drawn. Entries not used for `maxAge` frames are dropped by evictSized.
+    SDL_Texture* sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
+                       uint64_t frame);
+    void evictSized(uint64_t frame, uint64_t maxAge);
+    size_t sizedCount() const { return sized_.size(); }
+
 private:
     Sprite make(const std::string& name);
     void release();
 
     std::string artDir_;
     SDL_Renderer* renderer_ = nullptr;
+    struct Sized {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+    };
     std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, Sized> sized_;
     mutable std::unordered_map<std::string, bool> known_;
     std::unordered_set<std::string> reported_;
 };

@@ -9,7 +9,9 @@ namespace triada {
 namespace {
 
 // A 2D basis is mirrored when its x axis lies clockwise of its y axis.
-bool basisMirrored(Vec3 right, Vec3 up) { return right.x * up.y - right.y * up.x < 0.0f; }
+bool basisMirrored(Vec3 right, Vec3 up) {
+    return right.x * up.y - right.y * up.x < 0.0f;
+}
 
 } // namespace
 

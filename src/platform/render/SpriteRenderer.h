@@ -13,8 +13,8 @@ namespace triada {
 // y or by a negative x scale (two of these cancel out).
 class SpriteRenderer : public Component {
 public:
-    std::string sprite;  // atlas name ("Art", "Coin", ...)
-    Color color;         // tint with alpha
+    std::string sprite; // atlas name ("Art", "Coin", ...)
+    Color color;        // tint with alpha
     int sortingLayer = 0;
     int sortingOrder = 0;
     bool flipX = false;

@@ -19,16 +19,19 @@ const char* fontPath(bool bold) {
 } // namespace
 
 TextCache::TextCache() {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) Log::error(std::string("TextCache: TTF_Init failed: ") + TTF_GetError());
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+        Log::error(std::string("TextCache: TTF_Init failed: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
     release();
-    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [key, f] : fonts_)
+        TTF_CloseFont(f);
 }
 
 void TextCache::release() {
-    for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [key, e] : entries_)
+        SDL_DestroyTexture(e.texture);
     entries_.clear();
 }
 
@@ -52,12 +55,13 @@ TTF_Font* TextCache::font(int pixelSize, bool bold) {
     return f;
 }
 
-const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
-                                       uint64_t frame) {
+const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                       int align, uint64_t frame) {
     if (text.empty() || !renderer_) return nullptr;
     std::string key = text;
     key += '\0';
-    key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" + std::to_string(align);
+    key += std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + "a" +
+           std::to_string(align);
     auto it = entries_.find(key);
     if (it != entries_.end()) {
         it->second.lastUsed = frame;
@@ -66,7 +70,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, b
     Entry e;
     e.lastUsed = frame;
     if (TTF_Font* f = font(pixelSize, bold)) {
-        TTF_SetFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT
+        TTF_SetFontWrappedAlign(f, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
                                    : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                : TTF_WRAPPED_ALIGN_CENTER);
         SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},

@@ -29,7 +29,8 @@ public:
 
     void setRenderer(SDL_Renderer* renderer);
     // nullptr for empty text or when no font could be opened.
-    const Entry* get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align, uint64_t frame);
+    const Entry* get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
+                     uint64_t frame);
     // Drops entries last drawn more than `maxAge` frames before `frame`.
     void evictUnused(uint64_t frame, uint64_t maxAge);
     size_t size() const { return entries_.size(); }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kSamples = 4; // per axis: 16 coverage samples a pixel
 
-uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 float segmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;
@@ -83,15 +85,17 @@ void ArtCanvas::shape(float x0, float y0, float x1, float y1, Color c, Inside in
 
 void ArtCanvas::fill(Color c) {
     for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) blend(x, y, c, 1.0f);
+        for (int x = 0; x < w_; ++x)
+            blend(x, y, c, 1.0f);
 }
 
 void ArtCanvas::verticalGradient(Color top, Color bottom) {
     for (int y = 0; y < h_; ++y) {
         float t = h_ > 1 ? y / float(h_ - 1) : 0.0f;
-        Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                top.a + (bottom.a - top.a) * t};
-        for (int x = 0; x < w_; ++x) blend(x, y, c, 1.0f);
+        Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
+        for (int x = 0; x < w_; ++x)
+            blend(x, y, c, 1.0f);
     }
 }
 
@@ -123,7 +127,9 @@ void ArtCanvas::ring(float cx, float cy, float r, float width, Color c) {
     });
 }
 
-void ArtCanvas::polygon(std::initializer_list<Vec2> points, Color c) { polygon(std::vector<Vec2>(points), c); }
+void ArtCanvas::polygon(std::initializer_list<Vec2> points, Color c) {
+    polygon(std::vector<Vec2>(points), c);
+}
 
 void ArtCanvas::polygon(const std::vector<Vec2>& pts, Color c) {
     if (pts.size() < 3) return;

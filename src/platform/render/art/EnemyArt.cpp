@@ -7,8 +7,8 @@ namespace {
 // The ground enemies share one squat, horned body; chapters differ by colour and headgear.
 struct BruteLook {
     Color body, belly, horn, eye;
-    int horns;    // 0, 1 or 2
-    bool visor;   // a metal band across the eyes
+    int horns;  // 0, 1 or 2
+    bool visor; // a metal band across the eyes
 };
 
 void paintBrute(ArtCanvas& c, const BruteLook& l) {
@@ -23,7 +23,7 @@ void paintBrute(ArtCanvas& c, const BruteLook& l) {
     c.polygon({{34, 27}, {44, 29}, {43, 33}, {35, 32}}, rgb(0xffffff));
     c.circle(41, 30.5f, 1.8f, l.eye);
     c.polygon({{33, 25}, {45, 26}, {45, 27.5f}, {33, 27}}, shade(l.body, 0.45f)); // angry brow
-    c.polygon({{36, 40}, {48, 39}, {46, 43}}, rgb(0x2a1420));                      // mouth
+    c.polygon({{36, 40}, {48, 39}, {46, 43}}, rgb(0x2a1420));                     // mouth
     c.polygon({{40, 40}, {42, 40}, {41, 42}}, rgb(0xffffff));
     c.roundRect(44, 34, 8, 6, 3, dark); // fist
     c.outline(inkColor(), 1.6f);

@@ -48,8 +48,12 @@ void paintHair(ArtCanvas& c, const HeroLook& l, float hx, float hy, float r) {
         c.rect(hx - r * 0.3f, hy - r * 0.62f, r * 1.1f, 2.5f, l.trim); // headband
         break;
     case Hair::Hood:
-        c.polygon({{hx - r * 1.2f, hy + r * 0.6f}, {hx - r * 0.9f, hy - r * 1.1f}, {hx + r * 0.2f, hy - r * 2.0f},
-                   {hx + r * 1.15f, hy - r * 0.5f}, {hx + r * 0.5f, hy - r * 0.2f}, {hx - r * 0.6f, hy + r * 0.6f}},
+        c.polygon({{hx - r * 1.2f, hy + r * 0.6f},
+                   {hx - r * 0.9f, hy - r * 1.1f},
+                   {hx + r * 0.2f, hy - r * 2.0f},
+                   {hx + r * 1.15f, hy - r * 0.5f},
+                   {hx + r * 0.5f, hy - r * 0.2f},
+                   {hx - r * 0.6f, hy + r * 0.6f}},
                   l.hair);
         c.circle(hx + r * 0.2f, hy - r * 2.0f, 2.5f, l.trim);
         break;
@@ -88,12 +92,12 @@ void paintHero(ArtCanvas& c, const HeroLook& l) {
 }
 
 std::vector<SpriteArt> heroTable() {
-    const HeroLook art{rgb(0xd8432e), rgb(0xf5a031), rgb(0xf2c7a0), rgb(0x4a2a1a),
-                       rgb(0x5b5f6b), rgb(0xffd36b), 0.0f, Hair::Short, Prop::Shotgun};
-    const HeroLook kira{rgb(0x2f6fd6), rgb(0x3fe0ee), rgb(0xf7d6bc), rgb(0x1b2850),
-                        rgb(0x3b3f4c), rgb(0x9ff3ff), 1.0f, Hair::Ponytail, Prop::Pistol};
-    const HeroLook fill{rgb(0x7b3fb5), rgb(0x66dd55), rgb(0xe9c3a6), rgb(0x5a2a8a),
-                        rgb(0x2e2a3a), rgb(0x52e07a), 0.5f, Hair::Hood, Prop::Tablet};
+    const HeroLook art{rgb(0xd8432e), rgb(0xf5a031), rgb(0xf2c7a0), rgb(0x4a2a1a), rgb(0x5b5f6b),
+                       rgb(0xffd36b), 0.0f,          Hair::Short,   Prop::Shotgun};
+    const HeroLook kira{rgb(0x2f6fd6), rgb(0x3fe0ee), rgb(0xf7d6bc),  rgb(0x1b2850), rgb(0x3b3f4c),
+                        rgb(0x9ff3ff), 1.0f,          Hair::Ponytail, Prop::Pistol};
+    const HeroLook fill{rgb(0x7b3fb5), rgb(0x66dd55), rgb(0xe9c3a6), rgb(0x5a2a8a), rgb(0x2e2a3a),
+                        rgb(0x52e07a), 0.5f,          Hair::Hood,    Prop::Tablet};
     std::vector<SpriteArt> out;
     for (auto [name, look] : {std::pair{"Art", art}, std::pair{"Kira", kira}, std::pair{"Fill", fill}})
         out.push_back({name, 64, 64, [look](ArtCanvas& c) { paintHero(c, look); }});
@@ -102,6 +106,8 @@ std::vector<SpriteArt> heroTable() {
 
 } // namespace
 
-std::vector<SpriteArt> heroArt() { return heroTable(); }
+std::vector<SpriteArt> heroArt() {
+    return heroTable();
+}
 
 } // namespace triada

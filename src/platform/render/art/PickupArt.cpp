@@ -46,7 +46,16 @@ void paintDiamond(ArtCanvas& c) {
 void paintTicket(ArtCanvas& c) {
     c.roundRect(2, 6, 36, 20, 3, rgb(0xf2734a));
     c.rect(26, 6, 1.5f, 20, rgb(0xffd7a8));
-    c.polygon({{10, 11}, {12, 15}, {16, 15.5f}, {13, 18}, {14, 22}, {10, 20}, {6, 22}, {7, 18}, {4, 15.5f}, {8, 15}},
+    c.polygon({{10, 11},
+               {12, 15},
+               {16, 15.5f},
+               {13, 18},
+               {14, 22},
+               {10, 20},
+               {6, 22},
+               {7, 18},
+               {4, 15.5f},
+               {8, 15}},
               rgb(0xfff0a0));
     c.setErasing(true);
     c.circle(2, 16, 3.5f, rgb(0));
@@ -97,10 +106,14 @@ void paintChest(ArtCanvas& c) {
 
 std::vector<SpriteArt> pickupArt() {
     const ShotLook shots[] = {
-        {"Bullet", rgb(0xfff6c0), rgb(0xffb020), true},    {"Bullet1", rgb(0xe8ffff), rgb(0x30d0f0), true},
-        {"EnemyBullet", rgb(0xffd0d0), rgb(0xe02020), true}, {"FireBall", rgb(0xfff0a0), rgb(0xff5a1a), false},
-        {"IceBall", rgb(0xffffff), rgb(0x7fe6ff), false},   {"PoisonBall", rgb(0xe0ffb0), rgb(0x3fcf3a), false},
-        {"EnergyBall", rgb(0xffffff), rgb(0xffe040), false}, {"ReZeroBall", rgb(0xffd0ff), rgb(0xb02ad0), false},
+        {"Bullet", rgb(0xfff6c0), rgb(0xffb020), true},
+        {"Bullet1", rgb(0xe8ffff), rgb(0x30d0f0), true},
+        {"EnemyBullet", rgb(0xffd0d0), rgb(0xe02020), true},
+        {"FireBall", rgb(0xfff0a0), rgb(0xff5a1a), false},
+        {"IceBall", rgb(0xffffff), rgb(0x7fe6ff), false},
+        {"PoisonBall", rgb(0xe0ffb0), rgb(0x3fcf3a), false},
+        {"EnergyBall", rgb(0xffffff), rgb(0xffe040), false},
+        {"ReZeroBall", rgb(0xffd0ff), rgb(0xb02ad0), false},
     };
     std::vector<SpriteArt> out;
     for (const ShotLook& s : shots)

@@ -8,7 +8,8 @@ const std::vector<SpriteArt>& allSpriteArt() {
     static const std::vector<SpriteArt> all = [] {
         std::vector<SpriteArt> out;
         for (auto family : {heroArt, enemyArt, pickupArt, worldArt, uiArt})
-            for (SpriteArt& art : family()) out.push_back(std::move(art));
+            for (SpriteArt& art : family())
+                out.push_back(std::move(art));
         return out;
     }();
     return all;
@@ -17,7 +18,8 @@ const std::vector<SpriteArt>& allSpriteArt() {
 const SpriteArt* findSpriteArt(const std::string& name) {
     static const std::unordered_map<std::string, const SpriteArt*> index = [] {
         std::unordered_map<std::string, const SpriteArt*> m;
-        for (const SpriteArt& art : allSpriteArt()) m.emplace(art.name, &art);
+        for (const SpriteArt& art : allSpriteArt())
+            m.emplace(art.name, &art);
         return m;
     }();
     auto it = index.find(name);

@@ -28,6 +28,8 @@ const SpriteArt* findSpriteArt(const std::string& name);
 const std::vector<SpriteArt>& allSpriteArt();
 
 // The common dark outline of characters and pickups.
-inline Color inkColor() { return rgb(0x1d1a2b); }
+inline Color inkColor() {
+    return rgb(0x1d1a2b);
+}
 
 } // namespace triada

@@ -26,14 +26,16 @@ void iconShield(ArtCanvas& c) {
     c.setErasing(false);
 }
 void iconWave(ArtCanvas& c) {
-    for (int i = 0; i < 3; ++i) c.ring(12, 32, 14.0f + i * 12, 5, kIcon);
+    for (int i = 0; i < 3; ++i)
+        c.ring(10, 32, 14.0f + i * 12, 5, kIcon);
     c.setErasing(true);
-    c.polygon({{0, 0}, {12, 32}, {0, 64}}, kIcon);
+    c.rect(0, 0, 16, 64, kIcon);
     c.setErasing(false);
 }
 void iconUltimate(ArtCanvas& c) {
-    c.polygon({{32, 4}, {39, 24}, {60, 24}, {43, 37}, {50, 58}, {32, 45}, {14, 58}, {21, 37}, {4, 24}, {25, 24}},
-              kIcon);
+    c.polygon(
+        {{32, 4}, {39, 24}, {60, 24}, {43, 37}, {50, 58}, {32, 45}, {14, 58}, {21, 37}, {4, 24}, {25, 24}},
+        kIcon);
 }
 void iconJump(ArtCanvas& c) {
     c.polygon({{32, 6}, {54, 30}, {40, 30}, {40, 56}, {24, 56}, {24, 30}, {10, 30}}, kIcon);
@@ -76,7 +78,9 @@ void paintBar(ArtCanvas& c) {
     c.roundRect(0, 0, 128, 16, 8, rgb(0x14121e, 0.85f));
     c.roundRect(2, 2, 124, 12, 6, rgb(0x3a3550, 0.85f));
 }
-void paintBarFill(ArtCanvas& c) { c.roundRect(0, 0, 128, 16, 8, kIcon); }
+void paintBarFill(ArtCanvas& c) {
+    c.roundRect(0, 0, 128, 16, 8, kIcon);
+}
 void paintHeart(ArtCanvas& c) {
     c.circle(20, 22, 13, rgb(0xe8334a));
     c.circle(44, 22, 13, rgb(0xe8334a));
@@ -97,13 +101,15 @@ void paintPause(ArtCanvas& c) {
 
 std::vector<SpriteArt> uiArt() {
     const std::pair<const char*, void (*)(ArtCanvas&)> icons[] = {
-        {"IconAttack", iconAttack}, {"IconFire", iconFire},   {"IconShield", iconShield}, {"IconWave", iconWave},
-        {"IconUltimate", iconUltimate}, {"IconJump", iconJump}, {"IconJet", iconJet},       {"IconPotion", iconPotion},
-        {"Heart", paintHeart},      {"EnergyIcon", paintEnergy}, {"Pause", paintPause},   {"ButtonRound", paintButtonRound},
+        {"IconAttack", iconAttack},  {"IconFire", iconFire},         {"IconShield", iconShield},
+        {"IconWave", iconWave},      {"IconUltimate", iconUltimate}, {"IconJump", iconJump},
+        {"IconJet", iconJet},        {"IconPotion", iconPotion},     {"Heart", paintHeart},
+        {"EnergyIcon", paintEnergy}, {"Pause", paintPause},          {"ButtonRound", paintButtonRound},
         {"JoystickKnob", paintKnob},
     };
     std::vector<SpriteArt> out;
-    for (const auto& [name, paint] : icons) out.push_back({name, 64, 64, paint});
+    for (const auto& [name, paint] : icons)
+        out.push_back({name, 64, 64, paint});
     out.push_back({"Panel", 96, 96, paintPanel});
     out.push_back({"Button", 128, 48, paintButton});
     out.push_back({"Joystick", 128, 128, paintJoystick});

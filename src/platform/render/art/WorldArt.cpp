@@ -24,12 +24,15 @@ void paintDirt(ArtCanvas& c, float top) {
     }
 }
 
-void paintGround(ArtCanvas& c) { paintDirt(c, 0); }
+void paintGround(ArtCanvas& c) {
+    paintDirt(c, 0);
+}
 
 void paintGroundTop(ArtCanvas& c) {
     paintDirt(c, 10);
     c.rect(0, 0, 64, 14, rgb(0x58b840));
-    for (int i = 0; i < 8; ++i) c.circle(4 + i * 8.0f, 14, 4.5f, rgb(0x58b840));
+    for (int i = 0; i < 8; ++i)
+        c.circle(4 + i * 8.0f, 14, 4.5f, rgb(0x58b840));
     c.rect(0, 0, 64, 4, rgb(0x7fd65a));
 }
 
@@ -45,7 +48,8 @@ void paintPlatform(ArtCanvas& c) {
 
 void paintSky(ArtCanvas& c) {
     c.verticalGradient(rgb(0x5aa8e8), rgb(0xcdeaf7));
-    for (auto [x, y, r] : {std::tuple{50.0f, 60.0f, 16.0f}, {170.0f, 40.0f, 20.0f}, {120.0f, 110.0f, 13.0f}}) {
+    for (auto [x, y, r] :
+         {std::tuple{50.0f, 60.0f, 16.0f}, {170.0f, 40.0f, 20.0f}, {120.0f, 110.0f, 13.0f}}) {
         c.ellipse(x, y, r * 2.0f, r * 0.8f, rgb(0xffffff, 0.9f));
         c.circle(x - r * 0.6f, y - r * 0.4f, r * 0.8f, rgb(0xffffff, 0.9f));
         c.circle(x + r * 0.5f, y - r * 0.6f, r, rgb(0xffffff, 0.9f));
@@ -79,8 +83,12 @@ void paintForest(ArtCanvas& c) {
 
 std::vector<SpriteArt> worldArt() {
     return {
-        {"Ground", 64, 64, paintGround},   {"GroundTop", 64, 64, paintGroundTop}, {"Platform", 64, 24, paintPlatform},
-        {"Sky", 256, 256, paintSky},       {"Hills", 512, 256, paintHills},       {"Forest", 512, 256, paintForest},
+        {"Ground", 64, 64, paintGround},
+        {"GroundTop", 64, 64, paintGroundTop},
+        {"Platform", 64, 24, paintPlatform},
+        {"Sky", 256, 256, paintSky},
+        {"Hills", 512, 256, paintHills},
+        {"Forest", 512, 256, paintForest},
         {"White", 4, 4, [](ArtCanvas& c) { c.fill(rgb(0xffffff)); }},
     };
 }

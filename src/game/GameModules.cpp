@@ -16,6 +16,9 @@
 #ifdef HAVE_TRIADA_ANIM
 #include "platform/anim/AnimationModule.h"
 #endif
+#ifdef HAVE_TRIADA_ADS
+#include "platform/ads/LocalAdNetwork.h"
+#endif
 
 namespace triada {
 
@@ -43,6 +46,11 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     if (options.fullscreen && render->mode() == RenderModule::Mode::Windowed) render->setFullscreen(true);
     render->setArtDirectory(options.assetsDir + "/art");
     engine.addModule(std::move(render));
+#endif
+#ifdef HAVE_TRIADA_ADS
+    // The advert network the advert manager talks to; settings from assets/ads.json.
+    engine.addModule(options.assetsDir.empty() ? std::make_unique<LocalAdNetwork>(engine)
+                                               : LocalAdNetwork::fromAssets(engine, options.assetsDir));
 #endif
     (void)engine;
     (void)options;

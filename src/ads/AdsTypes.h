@@ -1,0 +1,10 @@
+#pragma once
+
+namespace triada {
+
+class TypeRegistry;
+
+// The advert manager.
+void registerAdsTypes(TypeRegistry& r);
+
+} // namespace triada

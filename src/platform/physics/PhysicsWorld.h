@@ -75,6 +75,8 @@ public:
     void bodySettingsChanged(Rigidbody2D& body);
     void colliderEnabled(Collider2D& collider);
     void colliderDisabled(Collider2D& collider);
+    // Dropped without telling anyone (the collider is being deleted outside the lifecycle).
+    void colliderForgotten(Collider2D& collider);
     void colliderShapeChanged(Collider2D& collider);
     void colliderTriggerChanged(Collider2D& collider);
     Simulation& simulation() { return *sim_; }

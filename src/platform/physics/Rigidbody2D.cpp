@@ -81,6 +81,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    // Box2D would still turn a body with fixed rotation that is given a spin.
+    if (freezeRotation_) degreesPerSecond = 0.0f;
     angularVelocity_ = degreesPerSecond;
     if (b2Body* b = liveBody(record_)) b->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
@@ -99,7 +101,7 @@ void Rigidbody2D::addImpulse(Vec2 impulse) {
 
 Vec2 Rigidbody2D::position() const {
     if (b2Body* b = liveBody(record_)) return {b->GetPosition().x, b->GetPosition().y};
-    Vec3 p = const_cast<Rigidbody2D*>(this)->transform().position();
+    Vec3 p = transform().position();
     return {p.x, p.y};
 }
 

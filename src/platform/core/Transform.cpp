@@ -8,10 +8,8 @@
 namespace triada {
 
 namespace {
-uint64_t nextStamp() {
-    static uint64_t counter = 0;
-    return ++counter;
-}
+uint64_t stampCounter = 0;
+uint64_t nextStamp() { return ++stampCounter; }
 
 // Euler angles in degrees, applied z, then x, then y, as the scene editor shows them.
 Quat fromEuler(Vec3 deg) {
@@ -49,6 +47,7 @@ Vec3 toEuler(Quat q) {
 } // namespace
 
 void Transform::touch() { stamp_ = nextStamp(); }
+uint64_t Transform::latestStamp() { return stampCounter; }
 
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;

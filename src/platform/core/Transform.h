@@ -45,6 +45,8 @@ public:
 
     // Bumped by every change of this transform; lets physics notice that code moved a body.
     uint64_t changeStamp() const { return stamp_; }
+    // The newest stamp of any transform: unchanged means nothing anywhere has moved.
+    static uint64_t latestStamp();
 
 private:
     friend class GameObject;

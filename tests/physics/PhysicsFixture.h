@@ -88,7 +88,8 @@ protected:
         return g;
     }
     void steps(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(0.02);
+        for (int i = 0; i < n; ++i)
+            engine.frame(0.02);
     }
     Vec2 pos(GameObject& g) { return Vec2(g.transform().position()); }
     std::vector<std::string> take() {

@@ -38,8 +38,11 @@ TEST_F(BodyTest, GravityAndGravityScaleDecideTheFall) {
         Vec2 gravity;
         float scale;
         float expectedY;
-    } cases[] = {{{0, -9.81f}, 1, 5 - 9.81f * 0.0004f * 55}, {{0, -9.81f}, 0, 5}, {{0, -9.81f}, 2, 5 - 2 * 9.81f * 0.0004f * 55},
-                 {{0, 0}, 1, 5}, {{0, 4}, 1, 5 + 4 * 0.0004f * 55}};
+    } cases[] = {{{0, -9.81f}, 1, 5 - 9.81f * 0.0004f * 55},
+                 {{0, -9.81f}, 0, 5},
+                 {{0, -9.81f}, 2, 5 - 2 * 9.81f * 0.0004f * 55},
+                 {{0, 0}, 1, 5},
+                 {{0, 4}, 1, 5 + 4 * 0.0004f * 55}};
     for (const auto& c : cases) {
         physics->setGravity(c.gravity);
         GameObject& crate = object("Crate", Vec2(0, 5));
@@ -177,7 +180,8 @@ TEST_F(BodyTest, CollisionMatrixLetsIgnoredLayersPassThrough) {
 
 TEST_F(BodyTest, SettingsDocumentSetsGravityAndRejectsUnknownLayers) {
     engine.layers().set(8, "Ground");
-    physics->applySettings(Json::parse(R"({"gravity": [0, -20], "ignore": [["Ground", 3]]})"), "physics.json");
+    physics->applySettings(Json::parse(R"({"gravity": [0, -20], "ignore": [["Ground", 3]]})"),
+                           "physics.json");
     EXPECT_EQ(physics->gravity(), Vec2(0, -20));
     EXPECT_FALSE(physics->collisionMatrix().collide(8, 3));
     EXPECT_FALSE(physics->collisionMatrix().collide(3, 8));

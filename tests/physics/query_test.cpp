@@ -21,7 +21,8 @@ protected:
     }
     static std::vector<std::string> names(const std::vector<Collider2D*>& found) {
         std::vector<std::string> out;
-        for (Collider2D* c : found) out.push_back(c->gameObject().name());
+        for (Collider2D* c : found)
+            out.push_back(c->gameObject().name());
         return out;
     }
 };

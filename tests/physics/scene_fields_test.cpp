@@ -62,7 +62,8 @@ TEST_F(SceneFieldsTest, SceneDataBuildsBodiesAndEveryColliderKind) {
 TEST_F(SceneFieldsTest, UnknownBodyTypeIsReportedWithObjectAndField) {
     std::vector<std::string> lines;
     Log::setSink([&](LogLevel, const std::string& m) { lines.push_back(m); });
-    load(R"({"objects": [{"name": "Ghost", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})");
+    load(
+        R"({"objects": [{"name": "Ghost", "components": [{"type": "Rigidbody2D", "bodyType": "Floating"}]}]})");
     Log::setSink({});
     ASSERT_EQ(lines.size(), 1u);
     for (const char* part : {"Ghost", "Rigidbody2D", "bodyType", "Floating"})

@@ -8,7 +8,9 @@ using Strings = std::vector<std::string>;
 Strings both(const std::string& what, const std::string& a, const std::string& b) {
     return {a + " " + what + " " + b, b + " " + what + " " + a};
 }
-void append(Strings& to, const Strings& more) { to.insert(to.end(), more.begin(), more.end()); }
+void append(Strings& to, const Strings& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 class TriggerTest : public PhysicsFixture {};
 
@@ -27,7 +29,8 @@ TEST_F(TriggerTest, BothSidesHearEnterOnceStayEveryStepAndExitOnParting) {
     EXPECT_TRUE(take().empty());
     steps(17);
     Strings expected = both("enter", "Zone", "Ball");
-    for (int i = 10; i <= 21; ++i) append(expected, both("stay", "Zone", "Ball"));
+    for (int i = 10; i <= 21; ++i)
+        append(expected, both("stay", "Zone", "Ball"));
     append(expected, both("exit", "Zone", "Ball"));
     EXPECT_EQ(take(), expected);
 }
@@ -100,36 +103,45 @@ TEST_P(TriggerEndTest, PairEndsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, TriggerEndTest,
-    ::testing::Values(
-        EndCase{"VisitorDeactivated", [](GameObject&, GameObject& v, Engine&) { v.setActive(false); },
-                {"Zone exit Visitor"}},
-        EndCase{"ZoneDeactivated", [](GameObject& z, GameObject&, Engine&) { z.setActive(false); },
-                {"Visitor exit Zone"}},
-        EndCase{"VisitorColliderDisabled",
-                [](GameObject&, GameObject& v, Engine&) { v.getComponent<BoxCollider2D>()->setEnabled(false); },
-                both("exit", "Zone", "Visitor")},
-        EndCase{"VisitorMovedAway",
-                [](GameObject&, GameObject& v, Engine&) { v.transform().setPosition(Vec3(10, 0, 0)); },
-                both("exit", "Zone", "Visitor")},
-        // Removal happens at the end of the frame: the step before it still reports the stay.
-        EndCase{"VisitorRemoved", [](GameObject&, GameObject& v, Engine& e) { e.destroy(v); },
-                [] {
-                    Strings s = both("stay", "Zone", "Visitor");
-                    s.push_back("Zone exit Visitor");
-                    return s;
-                }()},
-        EndCase{"BothRemoved",
-                [](GameObject& z, GameObject& v, Engine& e) {
-                    e.destroy(z);
-                    e.destroy(v);
-                },
-                both("stay", "Zone", "Visitor")},
-        EndCase{"ZoneProbeDisabled",
-                [](GameObject& z, GameObject&, Engine&) { z.getComponent<ContactProbe>()->setEnabled(false); },
-                {"Visitor stay Zone", "Visitor stay Zone"}},
-        EndCase{"ZoneBecomesSolid",
-                [](GameObject& z, GameObject&, Engine&) { z.getComponent<BoxCollider2D>()->setTrigger(false); },
-                both("exit", "Zone", "Visitor")}),
+    ::testing::Values(EndCase{"VisitorDeactivated",
+                              [](GameObject&, GameObject& v, Engine&) { v.setActive(false); },
+                              {"Zone exit Visitor"}},
+                      EndCase{"ZoneDeactivated",
+                              [](GameObject& z, GameObject&, Engine&) { z.setActive(false); },
+                              {"Visitor exit Zone"}},
+                      EndCase{"VisitorColliderDisabled",
+                              [](GameObject&, GameObject& v, Engine&) {
+                                  v.getComponent<BoxCollider2D>()->setEnabled(false);
+                              },
+                              both("exit", "Zone", "Visitor")},
+                      EndCase{"VisitorMovedAway",
+                              [](GameObject&, GameObject& v, Engine&) {
+                                  v.transform().setPosition(Vec3(10, 0, 0));
+                              },
+                              both("exit", "Zone", "Visitor")},
+                      // Removal happens at the end of the frame: the step before it still reports the stay.
+                      EndCase{"VisitorRemoved", [](GameObject&, GameObject& v, Engine& e) { e.destroy(v); },
+                              [] {
+                                  Strings s = both("stay", "Zone", "Visitor");
+                                  s.push_back("Zone exit Visitor");
+                                  return s;
+                              }()},
+                      EndCase{"BothRemoved",
+                              [](GameObject& z, GameObject& v, Engine& e) {
+                                  e.destroy(z);
+                                  e.destroy(v);
+                              },
+                              both("stay", "Zone", "Visitor")},
+                      EndCase{"ZoneProbeDisabled",
+                              [](GameObject& z, GameObject&, Engine&) {
+                                  z.getComponent<ContactProbe>()->setEnabled(false);
+                              },
+                              {"Visitor stay Zone", "Visitor stay Zone"}},
+                      EndCase{"ZoneBecomesSolid",
+                              [](GameObject& z, GameObject&, Engine&) {
+                                  z.getComponent<BoxCollider2D>()->setTrigger(false);
+                              },
+                              both("exit", "Zone", "Visitor")}),
     [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
 // A hook that ends the pair while the contact is being told: the other side hears the exit,
@@ -205,22 +217,26 @@ TEST_P(TriggerPairKindTest, ReportsOnlyTriggerPairsWithAMovingBodyOnCollidingLay
     EXPECT_EQ(!take().empty(), k.reports);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TriggerPairKindTest,
-    ::testing::Values(
-        PairKind{"StaticTriggerDynamicSolid", BodyType::Static, false, true, BodyType::Dynamic, true, false, false, true},
-        PairKind{"StaticTriggerKinematicSolid", BodyType::Static, false, true, BodyType::Kinematic, true, false, false,
-                 true},
-        PairKind{"KinematicTriggerStaticSolid", BodyType::Kinematic, true, true, BodyType::Static, false, false, false,
-                 true},
-        PairKind{"TwoTriggersOneDynamic", BodyType::Dynamic, true, true, BodyType::Static, false, true, false, true},
-        PairKind{"StaticTriggerStaticSolid", BodyType::Static, false, true, BodyType::Static, false, false, false,
-                 false},
-        PairKind{"StaticTriggerStaticBodySolid", BodyType::Static, false, true, BodyType::Static, true, false, false,
-                 false},
-        PairKind{"TwoSolids", BodyType::Dynamic, true, false, BodyType::Kinematic, true, false, false, false},
-        PairKind{"IgnoredLayers", BodyType::Static, false, true, BodyType::Dynamic, true, false, true, false}),
-    [](const ::testing::TestParamInfo<PairKind>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairKindTest,
+                         ::testing::Values(PairKind{"StaticTriggerDynamicSolid", BodyType::Static, false,
+                                                    true, BodyType::Dynamic, true, false, false, true},
+                                           PairKind{"StaticTriggerKinematicSolid", BodyType::Static, false,
+                                                    true, BodyType::Kinematic, true, false, false, true},
+                                           PairKind{"KinematicTriggerStaticSolid", BodyType::Kinematic, true,
+                                                    true, BodyType::Static, false, false, false, true},
+                                           PairKind{"TwoTriggersOneDynamic", BodyType::Dynamic, true, true,
+                                                    BodyType::Static, false, true, false, true},
+                                           PairKind{"StaticTriggerStaticSolid", BodyType::Static, false, true,
+                                                    BodyType::Static, false, false, false, false},
+                                           PairKind{"StaticTriggerStaticBodySolid", BodyType::Static, false,
+                                                    true, BodyType::Static, true, false, false, false},
+                                           PairKind{"TwoSolids", BodyType::Dynamic, true, false,
+                                                    BodyType::Kinematic, true, false, false, false},
+                                           PairKind{"IgnoredLayers", BodyType::Static, false, true,
+                                                    BodyType::Dynamic, true, false, true, false}),
+                         [](const ::testing::TestParamInfo<PairKind>& i) {
+                             return std::string(i.param.name);
+                         });
 
 } // namespace
 } // namespace triada::testing

@@ -11,7 +11,8 @@ void BoxCollider2D::setSize(Vec2 s) {
 
 void BoxCollider2D::describeShapes(std::vector<ColliderShape>& out) const {
     Vec2 h = glm::abs(size_) * 0.5f, o = offset();
-    out.push_back(ColliderShape::polygon({o + Vec2(-h.x, -h.y), o + Vec2(h.x, -h.y), o + Vec2(h.x, h.y), o + Vec2(-h.x, h.y)}));
+    out.push_back(ColliderShape::polygon(
+        {o + Vec2(-h.x, -h.y), o + Vec2(h.x, -h.y), o + Vec2(h.x, h.y), o + Vec2(-h.x, h.y)}));
 }
 
 void BoxCollider2D::describe(TypeRegistry::Builder<BoxCollider2D>& b) {

@@ -39,7 +39,8 @@ void CapsuleCollider2D::describeShapes(std::vector<ColliderShape>& out) const {
         return;
     }
     float half = along * 0.5f - r;
-    out.push_back(ColliderShape::polygon({place(-r, -half), place(r, -half), place(r, half), place(-r, half)}));
+    out.push_back(
+        ColliderShape::polygon({place(-r, -half), place(r, -half), place(r, half), place(-r, half)}));
     out.push_back(ColliderShape::circle(place(0, half), r));
     out.push_back(ColliderShape::circle(place(0, -half), r));
 }

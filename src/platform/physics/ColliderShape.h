@@ -17,7 +17,9 @@ struct ColliderShape {
     float radius = 0.0f;
 
     static ColliderShape circle(Vec2 centre, float radius) { return {Kind::Circle, {centre}, radius}; }
-    static ColliderShape polygon(std::vector<Vec2> outline) { return {Kind::Polygon, std::move(outline), 0.0f}; }
+    static ColliderShape polygon(std::vector<Vec2> outline) {
+        return {Kind::Polygon, std::move(outline), 0.0f};
+    }
     static ColliderShape edge(Vec2 a, Vec2 b) { return {Kind::Edge, {a, b}, 0.0f}; }
 };
 

@@ -5,9 +5,13 @@
 
 namespace triada {
 
-CollisionMatrix::CollisionMatrix() { collideAll(); }
+CollisionMatrix::CollisionMatrix() {
+    collideAll();
+}
 
-void CollisionMatrix::collideAll() { rows_.fill(0xFFFFFFFFu); }
+void CollisionMatrix::collideAll() {
+    rows_.fill(0xFFFFFFFFu);
+}
 
 void CollisionMatrix::setCollide(int a, int b, bool on) {
     if (a < 0 || a >= kLayers || b < 0 || b >= kLayers)

@@ -27,39 +27,56 @@ std::vector<Receiver> receiversOf(const Collider2D& self) {
         objects.push_back(&rb->gameObject());
     std::vector<Receiver> out;
     for (const GameObject* o : objects)
-        for (Behaviour* b : o->getComponents<Behaviour>()) out.push_back({b, b->liveness()});
+        for (Behaviour* b : o->getComponents<Behaviour>())
+            out.push_back({b, b->liveness()});
     return out;
 }
 
 const char* hookName(TriggerEvent::Kind k) {
     switch (k) {
-    case TriggerEvent::Kind::Enter: return "onTriggerEnter";
-    case TriggerEvent::Kind::Stay: return "onTriggerStay";
-    case TriggerEvent::Kind::Exit: return "onTriggerExit";
+    case TriggerEvent::Kind::Enter:
+        return "onTriggerEnter";
+    case TriggerEvent::Kind::Stay:
+        return "onTriggerStay";
+    case TriggerEvent::Kind::Exit:
+        return "onTriggerExit";
     }
     return "onTrigger";
 }
 
 void call(Behaviour& b, TriggerEvent::Kind k, Collider2D& other) {
     switch (k) {
-    case TriggerEvent::Kind::Enter: b.onTriggerEnter(other); break;
-    case TriggerEvent::Kind::Stay: b.onTriggerStay(other); break;
-    case TriggerEvent::Kind::Exit: b.onTriggerExit(other); break;
+    case TriggerEvent::Kind::Enter:
+        b.onTriggerEnter(other);
+        break;
+    case TriggerEvent::Kind::Stay:
+        b.onTriggerStay(other);
+        break;
+    case TriggerEvent::Kind::Exit:
+        b.onTriggerExit(other);
+        break;
     }
 }
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), sim_(std::make_unique<Simulation>(matrix_)), triggers_(std::make_unique<TriggerTracker>()) {}
+    : engine_(engine), sim_(std::make_unique<Simulation>(matrix_)),
+      triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
     triggers_->clear();
     sim_.reset();
 }
 
-Vec2 PhysicsWorld::gravity() const { return sim_->gravity(); }
-void PhysicsWorld::setGravity(Vec2 g) { sim_->setGravity(g); }
-size_t PhysicsWorld::bodyCount() const { return sim_->bodyCount(); }
+Vec2 PhysicsWorld::gravity() const {
+    return sim_->gravity();
+}
+void PhysicsWorld::setGravity(Vec2 g) {
+    sim_->setGravity(g);
+}
+size_t PhysicsWorld::bodyCount() const {
+    return sim_->bodyCount();
+}
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
     matrix_.setCollide(a, b, collide);
@@ -90,23 +107,23 @@ bool PhysicsWorld::loadSettings(const std::string& assetsDir) {
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, unsigned layerMask) {
-    sim_->prepare();
+    sim_->prepare(true);
     return sim_->overlapCircle(centre, radius, layerMask);
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask) {
-    sim_->prepare();
+    sim_->prepare(true);
     return sim_->overlapPoint(point, layerMask);
 }
 
 RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask,
                                    bool includeTriggers) {
-    sim_->prepare();
+    sim_->prepare(true);
     return sim_->raycast(origin, direction, distance, layerMask, includeTriggers);
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {
-    sim_->prepare();
+    sim_->prepare(false);
     sim_->step(dt);
     sim_->writeBack();
     ++steps_;
@@ -135,10 +152,18 @@ void PhysicsWorld::deliver(const std::vector<TriggerEvent>& events, bool removal
     }
 }
 
-void PhysicsWorld::bodyEnabled(Rigidbody2D& body) { sim_->addBody(body); }
-void PhysicsWorld::bodyDisabled(Rigidbody2D& body) { sim_->removeBody(body); }
-void PhysicsWorld::bodySettingsChanged(Rigidbody2D& body) { sim_->configureBody(body); }
-void PhysicsWorld::colliderEnabled(Collider2D& c) { sim_->addCollider(c); }
+void PhysicsWorld::bodyEnabled(Rigidbody2D& body) {
+    sim_->addBody(body);
+}
+void PhysicsWorld::bodyDisabled(Rigidbody2D& body) {
+    sim_->removeBody(body);
+}
+void PhysicsWorld::bodySettingsChanged(Rigidbody2D& body) {
+    sim_->configureBody(body);
+}
+void PhysicsWorld::colliderEnabled(Collider2D& c) {
+    sim_->addCollider(c);
+}
 
 void PhysicsWorld::colliderDisabled(Collider2D& c) {
     bool removal = c.gameObject().pendingRemoval();
@@ -152,7 +177,11 @@ void PhysicsWorld::colliderForgotten(Collider2D& c) {
     sim_->removeCollider(c);
 }
 
-void PhysicsWorld::colliderShapeChanged(Collider2D& c) { sim_->rebuildCollider(c); }
-void PhysicsWorld::colliderTriggerChanged(Collider2D& c) { sim_->updateSensor(c); }
+void PhysicsWorld::colliderShapeChanged(Collider2D& c) {
+    sim_->rebuildCollider(c);
+}
+void PhysicsWorld::colliderTriggerChanged(Collider2D& c) {
+    sim_->updateSensor(c);
+}
 
 } // namespace triada

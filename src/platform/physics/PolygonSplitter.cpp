@@ -8,7 +8,9 @@ namespace triada {
 namespace {
 constexpr float kWeld = 1e-4f;
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool insideTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
     return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
@@ -35,7 +37,8 @@ std::vector<std::vector<Vec2>> PolygonSplitter::split(const std::vector<Vec2>& o
     std::vector<Vec2> pts;
     for (Vec2 p : outline)
         if (pts.empty() || glm::distance(pts.back(), p) > kWeld) pts.push_back(p);
-    while (pts.size() > 1 && glm::distance(pts.front(), pts.back()) <= kWeld) pts.pop_back();
+    while (pts.size() > 1 && glm::distance(pts.front(), pts.back()) <= kWeld)
+        pts.pop_back();
     if (pts.size() < 3) return {};
     float area = signedArea(pts);
     if (std::abs(area) < 1e-6f) return {};

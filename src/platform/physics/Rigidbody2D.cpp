@@ -21,7 +21,9 @@ constexpr std::array<TypeName, 3> kTypeNames{{
     {BodyType::Static, "Static"},
 }};
 
-b2Body* liveBody(BodyRecord* r) { return r ? r->body : nullptr; }
+b2Body* liveBody(BodyRecord* r) {
+    return r ? r->body : nullptr;
+}
 } // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -48,7 +50,9 @@ void Rigidbody2D::readBodyTypeField() {
                                 "' (expected Dynamic, Kinematic or Static); using Dynamic");
 }
 
-void Rigidbody2D::awake() { readBodyTypeField(); }
+void Rigidbody2D::awake() {
+    readBodyTypeField();
+}
 
 void Rigidbody2D::onEnable() {
     world_ = engine().module<PhysicsWorld>();
@@ -60,7 +64,9 @@ void Rigidbody2D::onDisable() {
     world_ = nullptr;
 }
 
-void Rigidbody2D::onDestroy() { onDisable(); }
+void Rigidbody2D::onDestroy() {
+    onDisable();
+}
 
 Vec2 Rigidbody2D::velocity() const {
     if (b2Body* b = liveBody(record_)) return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};

@@ -19,7 +19,8 @@ constexpr float kMinRadius = 1e-4f;
 bool usablePolygon(std::vector<Vec2>& pts) {
     std::vector<Vec2> kept;
     for (Vec2 p : pts) {
-        bool near = std::any_of(kept.begin(), kept.end(), [&](Vec2 q) { return glm::distance(p, q) < kMinCornerGap; });
+        bool near = std::any_of(kept.begin(), kept.end(),
+                                [&](Vec2 q) { return glm::distance(p, q) < kMinCornerGap; });
         if (!near) kept.push_back(p);
     }
     pts.swap(kept);
@@ -27,7 +28,9 @@ bool usablePolygon(std::vector<Vec2>& pts) {
            std::abs(PolygonSplitter::signedArea(pts)) > kMinArea;
 }
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
 } // namespace
 
 int ShapeBaker::bake(ColliderRecord& rec, b2Body& body, const std::vector<ColliderShape>& shapes,
@@ -60,13 +63,15 @@ int ShapeBaker::bake(ColliderRecord& rec, b2Body& body, const std::vector<Collid
         }
         case ColliderShape::Kind::Polygon: {
             std::vector<Vec2> pts;
-            for (Vec2 p : s.points) pts.push_back(map(p));
+            for (Vec2 p : s.points)
+                pts.push_back(map(p));
             if (!usablePolygon(pts)) {
                 ++dropped;
                 break;
             }
             std::vector<b2Vec2> corners;
-            for (Vec2 p : pts) corners.push_back(toB2(p));
+            for (Vec2 p : pts)
+                corners.push_back(toB2(p));
             b2PolygonShape shape;
             shape.Set(corners.data(), static_cast<int32>(corners.size()));
             def.shape = &shape;

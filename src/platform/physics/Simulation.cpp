@@ -16,8 +16,12 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 toVec(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 glm::mat2 rotation(float angle) {
     float c = std::cos(angle), s = std::sin(angle);
@@ -33,16 +37,25 @@ bool sameBasis(const glm::mat2& a, const glm::mat2& b) {
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
+    case BodyType::Dynamic:
+        break;
     }
     return b2_dynamicBody;
 }
 
-ColliderRecord* recordOf(b2Fixture* f) { return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer); }
+ColliderRecord* recordOf(b2Fixture* f) {
+    return reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+}
 
-bool onLayers(const ColliderRecord& r, unsigned mask) { return r.layer >= 0 && r.layer < 32 && ((mask >> r.layer) & 1u); }
+// Masks read the object's layer as it is now; the cached one drives contact filtering.
+bool onLayers(const ColliderRecord& r, unsigned mask) {
+    int layer = r.collider->gameObject().layer();
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u);
+}
 
 template <class F> struct Query : b2QueryCallback {
     F fn;
@@ -58,12 +71,15 @@ std::vector<Collider2D*> inCreationOrder(std::vector<ColliderRecord*>& found) {
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<Collider2D*> out;
     out.reserve(found.size());
-    for (ColliderRecord* r : found) out.push_back(r->collider);
+    for (ColliderRecord* r : found)
+        out.push_back(r->collider);
     return out;
 }
 } // namespace
 
-bool BodyRecord::moving() const { return rigidbody && body && body->GetType() != b2_staticBody; }
+bool BodyRecord::moving() const {
+    return rigidbody && body && body->GetType() != b2_staticBody;
+}
 
 Simulation::Simulation(const CollisionMatrix& matrix)
     : matrix_(matrix), filter_(matrix), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
@@ -83,7 +99,9 @@ Simulation::~Simulation() {
     }
 }
 
-Vec2 Simulation::gravity() const { return toVec(world_->GetGravity()); }
+Vec2 Simulation::gravity() const {
+    return toVec(world_->GetGravity());
+}
 void Simulation::setGravity(Vec2 g) {
     world_->SetGravity(toB2(g));
     for (auto& b : bodies_)
@@ -92,7 +110,8 @@ void Simulation::setGravity(Vec2 g) {
 
 uint64_t Simulation::chainStamp(const Transform& t) {
     uint64_t s = 0;
-    for (const Transform* p = &t; p; p = p->parent()) s = std::max(s, p->changeStamp());
+    for (const Transform* p = &t; p; p = p->parent())
+        s = std::max(s, p->changeStamp());
     return s;
 }
 
@@ -131,6 +150,7 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->angle = f.angle;
     rec->basis = f.basis;
     rec->massDirty = rb != nullptr;
+    massDirty_ = massDirty_ || rb != nullptr;
     bodies_.push_back(std::move(rec));
     return *bodies_.back();
 }
@@ -231,13 +251,15 @@ void Simulation::updateSensor(Collider2D& c) {
 
 void Simulation::refilterAll() {
     for (auto& [serial, rec] : colliders_)
-        for (b2Fixture* f : rec->fixtures) f->Refilter();
+        for (b2Fixture* f : rec->fixtures)
+            f->Refilter();
     for (auto& b : bodies_)
         if (b->moving()) b->body->SetAwake(true);
 }
 
 void Simulation::wakeTouching(b2Body& body) {
-    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next) e->other->SetAwake(true);
+    for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+        e->other->SetAwake(true);
 }
 
 void Simulation::queue(ColliderRecord& c) {
@@ -269,7 +291,8 @@ void Simulation::attach(ColliderRecord& c) {
 
 void Simulation::destroyFixtures(ColliderRecord& c) {
     if (c.body)
-        for (b2Fixture* f : c.fixtures) c.body->body->DestroyFixture(f);
+        for (b2Fixture* f : c.fixtures)
+            c.body->body->DestroyFixture(f);
     c.fixtures.clear();
 }
 
@@ -281,8 +304,10 @@ void Simulation::detach(ColliderRecord& c) {
     c.body = nullptr;
     if (!b->rigidbody && b->colliders.empty())
         destroyBody(*b);
-    else
+    else {
         b->massDirty = true;
+        massDirty_ = true;
+    }
 }
 
 void Simulation::build(ColliderRecord& c) {
@@ -302,6 +327,7 @@ void Simulation::build(ColliderRecord& c) {
     c.stamp = chainStamp(c.collider->transform());
     c.layer = c.collider->gameObject().layer();
     b.massDirty = true;
+    massDirty_ = true;
     if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
     wakeTouching(*b.body);
 }
@@ -328,7 +354,8 @@ void Simulation::syncBody(BodyRecord& b) {
         Frame f = frameOf(t);
         if (!sameBasis(f.basis, b.basis)) {
             b.basis = f.basis;
-            for (ColliderRecord* c : b.colliders) queue(*c);
+            for (ColliderRecord* c : b.colliders)
+                queue(*c);
         }
         if (f.position != b.position || f.angle != b.angle) {
             // Code moved the object: a teleport that keeps the body's velocity.
@@ -344,28 +371,38 @@ void Simulation::syncBody(BodyRecord& b) {
         if (&owner != b.object && chainStamp(owner.transform()) != c->stamp) queue(*c);
         if (owner.layer() != c->layer) {
             c->layer = owner.layer();
-            for (b2Fixture* f : c->fixtures) f->Refilter();
+            for (b2Fixture* f : c->fixtures)
+                f->Refilter();
             wakeTouching(*b.body);
         }
     }
 }
 
-void Simulation::prepare() {
+void Simulation::prepare(bool forQuery) {
     if (ownersDirty_) resolveOwners();
+    bool structural = !pending_.empty();
     for (size_t i = 0; i < pending_.size(); ++i)
         if (!pending_[i]->body) attach(*pending_[i]);
-    for (auto& b : bodies_) syncBody(*b);
+    if (!forQuery || structural || Transform::latestStamp() != syncedStamp_)
+        for (auto& b : bodies_)
+            syncBody(*b);
     std::vector<ColliderRecord*> work;
     work.swap(pending_);
     for (ColliderRecord* c : work) {
         c->queued = false;
         if (c->body) build(*c);
     }
-    for (auto& b : bodies_)
-        if (b->massDirty) applyMass(*b);
+    if (massDirty_) {
+        massDirty_ = false;
+        for (auto& b : bodies_)
+            if (b->massDirty) applyMass(*b);
+    }
+    syncedStamp_ = Transform::latestStamp();
 }
 
-void Simulation::step(float dt) { world_->Step(dt, kVelocityIterations, kPositionIterations); }
+void Simulation::step(float dt) {
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+}
 
 void Simulation::recordChildStamps(BodyRecord& b) {
     for (ColliderRecord* c : b.colliders) {
@@ -397,6 +434,7 @@ void Simulation::writeBack() {
         b.stamp = chainStamp(t);
         recordChildStamps(b);
     }
+    syncedStamp_ = Transform::latestStamp();
 }
 
 std::vector<std::pair<Collider2D*, Collider2D*>> Simulation::triggerOverlaps() {
@@ -428,7 +466,8 @@ std::vector<std::pair<Collider2D*, Collider2D*>> Simulation::triggerOverlaps() {
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<std::pair<Collider2D*, Collider2D*>> out;
     out.reserve(found.size());
-    for (auto& [a, b] : found) out.emplace_back(a->collider, b->collider);
+    for (auto& [a, b] : found)
+        out.emplace_back(a->collider, b->collider);
     return out;
 }
 
@@ -443,7 +482,8 @@ std::vector<Collider2D*> Simulation::overlapCircle(Vec2 centre, float radius, un
     std::vector<ColliderRecord*> found;
     Query q([&](b2Fixture* f) {
         ColliderRecord* r = recordOf(f);
-        if (r && onLayers(*r, layerMask) && b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
+        if (r && onLayers(*r, layerMask) &&
+            b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform()))
             found.push_back(r);
         return true;
     });

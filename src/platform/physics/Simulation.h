@@ -38,7 +38,9 @@ public:
     // The collision matrix changed: every contact is filtered again.
     void refilterAll();
 
-    void prepare();
+    // Before a step (`forQuery` false) every body is checked against its transform; before a
+    // query only when some transform anywhere has changed since.
+    void prepare(bool forQuery);
     void step(float dt);
     // Body poses back into the transforms.
     void writeBack();
@@ -48,7 +50,8 @@ public:
 
     std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, unsigned layerMask);
     std::vector<Collider2D*> overlapPoint(Vec2 point, unsigned layerMask);
-    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask, bool includeTriggers);
+    RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask,
+                         bool includeTriggers);
     bool colliderContains(const Collider2D& c, Vec2 point) const;
 
     size_t bodyCount() const { return bodies_.size(); }
@@ -86,6 +89,8 @@ private:
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_; // by collider creation order
     std::vector<ColliderRecord*> pending_;
     bool ownersDirty_ = false;
+    bool massDirty_ = false;
+    uint64_t syncedStamp_ = 0; // Transform::latestStamp() when bodies last matched their transforms
 };
 
 } // namespace triada

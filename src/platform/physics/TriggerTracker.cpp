@@ -16,7 +16,8 @@ TriggerEvent TriggerTracker::event(TriggerEvent::Kind kind, uint64_t serial, con
 
 std::vector<TriggerEvent> TriggerTracker::update(const std::vector<Overlap>& touching) {
     std::set<Key> now;
-    for (const Overlap& o : touching) now.insert(keyOf(*o.first, *o.second));
+    for (const Overlap& o : touching)
+        now.insert(keyOf(*o.first, *o.second));
 
     std::vector<TriggerEvent> out;
     for (auto it = pairs_.begin(); it != pairs_.end();) {

@@ -1,5 +1,5 @@
-#include "platform/core/Engine.h"
 #include "platform/input/InputModule.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -54,20 +54,25 @@ TEST(HorizontalAxis, KeyboardAndGamepadTheLargerMagnitudeWins) {
         {"left arrow", {keyEvent(true, SDLK_LEFT)}, -1},
         {"D", {keyEvent(true, SDLK_d)}, 1},
         {"both directions cancel", {keyEvent(true, SDLK_a), keyEvent(true, SDLK_RIGHT)}, 0},
-        {"A and Left, one released", {keyEvent(true, SDLK_a), keyEvent(true, SDLK_LEFT), keyEvent(false, SDLK_a)}, -1},
+        {"A and Left, one released",
+         {keyEvent(true, SDLK_a), keyEvent(true, SDLK_LEFT), keyEvent(false, SDLK_a)},
+         -1},
         {"other keys do not steer", {keyEvent(true, SDLK_w), keyEvent(true, SDLK_SPACE)}, 0},
         {"stick inside the dead zone", {stick(0, 0.2f)}, 0},
         {"stick half way past the dead zone", {stick(0, -0.625f)}, -0.5f},
         {"stick full", {stick(0, 1)}, 1},
         {"d-pad", {padButton(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true)}, -1},
-        {"d-pad over a gentle stick", {stick(0, 0.5f), padButton(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true)}, -1},
+        {"d-pad over a gentle stick",
+         {stick(0, 0.5f), padButton(0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true)},
+         -1},
         {"key over a gentle stick", {stick(1, -0.625f), keyEvent(true, SDLK_RIGHT)}, 1},
         {"the stronger of two pads", {stick(1, 0.4f), stick(2, -0.85f)}, -0.8f},
         {"a removed pad no longer counts", {stick(3, 1), padRemoved(3)}, 0},
     };
     for (const auto& c : cases) {
         InputModule m;
-        for (const SDL_Event& e : c.events) m.handleEvent(e);
+        for (const SDL_Event& e : c.events)
+            m.handleEvent(e);
         EXPECT_NEAR(m.horizontal(), c.expected, 1e-3) << c.what;
     }
 }
@@ -95,8 +100,8 @@ protected:
         types.add<Transform>("Transform");
         registerUiTypes(types);
         ui = &engine.addModule(std::make_unique<UiModule>(engine));
-        input = &engine.addModule(
-            std::make_unique<InputModule>(InputBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json")));
+        input = &engine.addModule(std::make_unique<InputModule>(
+            InputBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json")));
         canvas = &engine.world().create("Canvas");
         canvas->addComponent<UiCanvas>();
         jump = &button("JumpButton");
@@ -192,8 +197,8 @@ TEST(InputBindingsFile, DefaultBindingsLoad) {
     const struct {
         SDL_Keycode key;
         const char* target;
-    } keys[] = {{SDLK_SPACE, "JumpButton"}, {SDLK_w, "JumpButton"},   {SDLK_UP, "JumpButton"},
-                {SDLK_j, "AttackButton"}, {SDLK_k, "FireButton"},     {SDLK_l, "ShieldButton"},
+    } keys[] = {{SDLK_SPACE, "JumpButton"},  {SDLK_w, "JumpButton"}, {SDLK_UP, "JumpButton"},
+                {SDLK_j, "AttackButton"},    {SDLK_k, "FireButton"}, {SDLK_l, "ShieldButton"},
                 {SDLK_ESCAPE, "PauseButton"}};
     for (auto& k : keys) {
         ASSERT_NE(b.forKey(k.key), nullptr) << k.target;

@@ -16,8 +16,10 @@ TEST_F(DrawTest, ImageFillReachesTheDrawItem) {
         Image::FillMethod method;
         float amount, expected;
     } cases[] = {
-        {Image::FillMethod::Horizontal, 0.25f, 0.25f}, {Image::FillMethod::Horizontal, 1.5f, 1},
-        {Image::FillMethod::Horizontal, -2, 0},        {Image::FillMethod::None, 0.25f, 1},
+        {Image::FillMethod::Horizontal, 0.25f, 0.25f},
+        {Image::FillMethod::Horizontal, 1.5f, 1},
+        {Image::FillMethod::Horizontal, -2, 0},
+        {Image::FillMethod::None, 0.25f, 1},
     };
     for (const auto& c : cases) {
         bar.fillMethod = c.method;
@@ -48,7 +50,8 @@ TEST_F(DrawTest, ItemsFollowCanvasOrderThenHierarchy) {
     off.setActive(false);
     frame();
     std::vector<std::string> seen;
-    for (auto& d : queue.items()) seen.push_back(d.kind == DrawItem::Kind::Text ? d.text : d.sprite);
+    for (auto& d : queue.items())
+        seen.push_back(d.kind == DrawItem::Kind::Text ? d.text : d.sprite);
     EXPECT_EQ(seen, (std::vector<std::string>{"", "Пауза", "Later", "0"}));
     ASSERT_EQ(queue.size(), 4u);
     EXPECT_EQ(queue.items()[0].layer, 0);

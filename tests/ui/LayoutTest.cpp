@@ -12,10 +12,14 @@ struct ScaleCase {
 
 TEST(CanvasScaling, BlendsWidthAndHeightLogarithmically) {
     const ScaleCase cases[] = {
-        {{1920, 1080}, {1280, 720}, 0, 2.0f / 3},  {{1920, 1080}, {1280, 720}, 1, 2.0f / 3},
-        {{1920, 1080}, {1920, 540}, 0, 1},         {{1920, 1080}, {1920, 540}, 1, 0.5f},
-        {{1920, 1080}, {1920, 540}, 0.5f, 0.70711f}, {{800, 600}, {1600, 600}, 0.5f, 1.41421f},
-        {{800, 600}, {1600, 600}, 7, 1},           {{1280, 720}, {2560, 1440}, 0.3f, 2},
+        {{1920, 1080}, {1280, 720}, 0, 2.0f / 3},
+        {{1920, 1080}, {1280, 720}, 1, 2.0f / 3},
+        {{1920, 1080}, {1920, 540}, 0, 1},
+        {{1920, 1080}, {1920, 540}, 1, 0.5f},
+        {{1920, 1080}, {1920, 540}, 0.5f, 0.70711f},
+        {{800, 600}, {1600, 600}, 0.5f, 1.41421f},
+        {{800, 600}, {1600, 600}, 7, 1},
+        {{1280, 720}, {2560, 1440}, 0.3f, 2},
     };
     for (const auto& c : cases) {
         UiCanvas canvas;
@@ -39,14 +43,42 @@ class ScreenToLocalTest : public UiFixture {};
 TEST_F(ScreenToLocalTest, ConvertsThroughAnchorsPivotAndCanvasScale) {
     const LocalCase cases[] = {
         {"centred", {1280, 720}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}, {640, 360}, {0, 0}},
-        {"centred, off-centre point", {1280, 720}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100},
-         {740, 310}, {100, 50}},
-        {"bottom-left pivot and anchor", {1280, 720}, {0, 0}, {0, 0}, {0, 0}, {10, 20}, {200, 100}, {110, 650},
+        {"centred, off-centre point",
+         {1280, 720},
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {0, 0},
+         {200, 100},
+         {740, 310},
          {100, 50}},
-        {"stretched over the canvas", {1280, 720}, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}, {0, 720},
+        {"bottom-left pivot and anchor",
+         {1280, 720},
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 20},
+         {200, 100},
+         {110, 650},
+         {100, 50}},
+        {"stretched over the canvas",
+         {1280, 720},
+         {0, 0},
+         {1, 1},
+         {.5f, .5f},
+         {0, 0},
+         {0, 0},
+         {0, 720},
          {-640, -360}},
         {"top-right anchor", {1280, 720}, {1, 1}, {1, 1}, {1, 1}, {-20, -30}, {50, 50}, {1260, 30}, {0, 0}},
-        {"scaled canvas", {1920, 1080}, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {150, 0}, {300, 300}, {840, 310},
+        {"scaled canvas",
+         {1920, 1080},
+         {.5f, .5f},
+         {.5f, .5f},
+         {.5f, .5f},
+         {150, 0},
+         {300, 300},
+         {840, 310},
          {150, 75}},
     };
     for (const auto& c : cases) {
@@ -78,7 +110,8 @@ TEST_F(ScreenToLocalTest, ChildrenFollowTheirParentsRectAndScale) {
     zoomed.transform().setLocalScale(Vec3(2, 2, 1));
     GameObject& knob = element("Knob", zoomed, {10, 0}, {10, 10});
     Vec2 local;
-    ASSERT_TRUE(UiModule::screenPointToLocalPointInRectangle(*knob.getComponent<RectTransform>(), {680, 360}, local));
+    ASSERT_TRUE(
+        UiModule::screenPointToLocalPointInRectangle(*knob.getComponent<RectTransform>(), {680, 360}, local));
     EXPECT_NEAR(local.x, 10, 1e-4) << "20 pixels right of a knob drawn twice as large";
     EXPECT_EQ(knob.getComponent<RectTransform>()->screenRect(), (UiRect{650, 350, 20, 20}));
 }

@@ -42,7 +42,8 @@ TEST_F(RoutingTest, DownGoesToTheTopmostTarget) {
     ui->queuePointerDown(-1, centre + Vec2(80, 0));
     ui->queuePointerDown(-1, {5, 5});
     frame();
-    EXPECT_EQ(journal, (Journal{"Cover:Down:-1", "Cover:Up:-1", "Cover:Click:-1", "Front:Down:-1", "Floor:Down:-1"}));
+    EXPECT_EQ(journal,
+              (Journal{"Cover:Down:-1", "Cover:Up:-1", "Cover:Click:-1", "Front:Down:-1", "Floor:Down:-1"}));
 }
 
 TEST_F(RoutingTest, InactiveElementsAndDisabledOrNonTargetImagesAreSkipped) {
@@ -51,7 +52,8 @@ TEST_F(RoutingTest, InactiveElementsAndDisabledOrNonTargetImagesAreSkipped) {
         std::function<void(GameObject&)> hide, show;
     };
     const Case cases[] = {
-        {"inactive object", [](GameObject& g) { g.setActive(false); }, [](GameObject& g) { g.setActive(true); }},
+        {"inactive object", [](GameObject& g) { g.setActive(false); },
+         [](GameObject& g) { g.setActive(true); }},
         {"disabled image", [](GameObject& g) { g.getComponent<Image>()->setEnabled(false); },
          [](GameObject& g) { g.getComponent<Image>()->setEnabled(true); }},
         {"not a raycast target", [](GameObject& g) { g.getComponent<Image>()->raycastTarget = false; },
@@ -140,7 +142,8 @@ TEST_F(RoutingTest, DragAndUpGoToTheElementThatGotTheDown) {
     finger(SDL_FINGERMOTION, 7, centre + Vec2(400, 0)); // now over Side
     finger(SDL_FINGERUP, 7, centre + Vec2(400, 0));
     frame();
-    EXPECT_EQ(journal, (Journal{"Front:Down:7", "Front:Drag:7", "Front:Up:7"})) << "no click: released elsewhere";
+    EXPECT_EQ(journal, (Journal{"Front:Down:7", "Front:Drag:7", "Front:Up:7"}))
+        << "no click: released elsewhere";
     EXPECT_NEAR(frontProbe.lastDelta.x, 400, 1e-3);
     // Motion of a pointer that is not down goes nowhere.
     journal.clear();

@@ -23,7 +23,8 @@ public:
     std::vector<std::string>* journal = nullptr;
     Vec2 lastDelta{0, 0};
     void note(const char* phase, const PointerEvent& e) {
-        if (journal) journal->push_back(gameObject().name() + ":" + phase + ":" + std::to_string(e.pointerId));
+        if (journal)
+            journal->push_back(gameObject().name() + ":" + phase + ":" + std::to_string(e.pointerId));
     }
     void onPointerDown(const PointerEvent& e) override { note("Down", e); }
     void onPointerUp(const PointerEvent& e) override { note("Up", e); }

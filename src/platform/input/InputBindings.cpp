@@ -25,7 +25,8 @@ InputBindings InputBindings::fromJsonText(const std::string& text, const std::st
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(file + ": not valid JSON: " + e.what());
     }
-    if (!doc.is_object()) throw std::runtime_error(file + ": expected an object with \"keys\" and \"gamepad\"");
+    if (!doc.is_object())
+        throw std::runtime_error(file + ": expected an object with \"keys\" and \"gamepad\"");
     InputBindings out;
     for (auto& [section, table] : doc.items()) {
         bool pad = section == "gamepad";
@@ -58,9 +59,11 @@ void InputBindings::bindKey(const std::string& keyName, const std::string& objec
 void InputBindings::bindGamepadButton(const std::string& buttonName, const std::string& objectName) {
     // SDL spells gamepad buttons in lower case ("a", "start", "dpleft").
     std::string lower = buttonName;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(lower.c_str());
-    if (b == SDL_CONTROLLER_BUTTON_INVALID) throw std::invalid_argument("unknown gamepad button '" + buttonName + "'");
+    if (b == SDL_CONTROLLER_BUTTON_INVALID)
+        throw std::invalid_argument("unknown gamepad button '" + buttonName + "'");
     buttons_[b] = objectName;
 }
 

@@ -13,8 +13,12 @@ namespace triada {
 
 namespace {
 
-bool leftKey(int k) { return k == SDLK_LEFT || k == SDLK_a; }
-bool rightKey(int k) { return k == SDLK_RIGHT || k == SDLK_d; }
+bool leftKey(int k) {
+    return k == SDLK_LEFT || k == SDLK_a;
+}
+bool rightKey(int k) {
+    return k == SDLK_RIGHT || k == SDLK_d;
+}
 
 float stickValue(float raw) {
     float m = std::abs(raw);
@@ -24,7 +28,9 @@ float stickValue(float raw) {
     return raw < 0 ? -v : v;
 }
 
-float larger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
+float larger(float a, float b) {
+    return std::abs(b) > std::abs(a) ? b : a;
+}
 
 } // namespace
 
@@ -71,14 +77,16 @@ void InputModule::handleEvent(const SDL_Event& e) {
         }
         int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
         Pad& pad = pads_[id];
-        if (pad.controller && pad.controller != gc) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+        if (pad.controller && pad.controller != gc)
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
         pad.controller = gc;
         return;
     }
     case SDL_CONTROLLERDEVICEREMOVED: {
         auto it = pads_.find(e.cdevice.which);
         if (it == pads_.end()) return;
-        if (it->second.controller) SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second.controller));
+        if (it->second.controller)
+            SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second.controller));
         pads_.erase(it);
         // A pad pulled out mid-press lets go of what it was holding.
         for (auto& [control, obj] : held_)
@@ -97,10 +105,12 @@ void InputModule::handleEvent(const SDL_Event& e) {
         Pad& pad = pads_[e.cbutton.which];
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) pad.left = down;
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) pad.right = down;
-        if (bindings_.forGamepadButton(e.cbutton.button)) pending_.push_back({{true, e.cbutton.button}, down});
+        if (bindings_.forGamepadButton(e.cbutton.button))
+            pending_.push_back({{true, e.cbutton.button}, down});
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -118,7 +128,8 @@ void InputModule::beginFrame(Engine& engine) {
     engine.input().setAxis("Horizontal", horizontal());
     std::vector<Change> batch;
     batch.swap(pending_);
-    for (const Change& c : batch) press(engine, c);
+    for (const Change& c : batch)
+        press(engine, c);
 }
 
 void InputModule::press(Engine& engine, const Change& c) {
@@ -147,6 +158,8 @@ void InputModule::press(Engine& engine, const Change& c) {
     ui->pointerDown(*obj, pointerFor(c.control));
 }
 
-void InputModule::sceneUnloading(Engine&) { held_.clear(); }
+void InputModule::sceneUnloading(Engine&) {
+    held_.clear();
+}
 
 } // namespace triada

@@ -45,7 +45,9 @@ private:
     struct Control {
         bool gamepad = false;
         int code = 0;
-        bool operator<(const Control& o) const { return gamepad != o.gamepad ? gamepad < o.gamepad : code < o.code; }
+        bool operator<(const Control& o) const {
+            return gamepad != o.gamepad ? gamepad < o.gamepad : code < o.code;
+        }
     };
     struct Change {
         Control control;
@@ -57,7 +59,7 @@ private:
 
     InputBindings bindings_;
     bool live_ = false;
-    std::set<int> keysDown_; // held horizontal keys
+    std::set<int> keysDown_;  // held horizontal keys
     std::map<int, Pad> pads_; // by joystick instance id
     std::vector<Change> pending_;
     std::map<Control, Ref<GameObject>> held_;

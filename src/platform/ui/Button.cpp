@@ -6,7 +6,8 @@ void Button::click() {
     if (!interactable) return;
     // A bound operation may rebind the button (or load a scene); run the list as it was.
     std::vector<MethodBinding> calls = onClick;
-    for (const MethodBinding& b : calls) b.invoke();
+    for (const MethodBinding& b : calls)
+        b.invoke();
 }
 
 } // namespace triada

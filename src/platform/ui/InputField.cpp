@@ -6,7 +6,9 @@
 namespace triada {
 
 namespace {
-bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool continuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 } // namespace
 
 size_t InputField::length(const std::string& utf8) {
@@ -35,7 +37,8 @@ void InputField::insert(const std::string& utf8) {
     size_t have = length(text);
     for (size_t i = 0; i < utf8.size();) {
         size_t end = i + 1;
-        while (end < utf8.size() && continuation(static_cast<unsigned char>(utf8[end]))) ++end;
+        while (end < utf8.size() && continuation(static_cast<unsigned char>(utf8[end])))
+            ++end;
         if (characterLimit > 0 && have >= static_cast<size_t>(characterLimit)) break;
         text.append(utf8, i, end - i);
         ++have;
@@ -46,7 +49,8 @@ void InputField::insert(const std::string& utf8) {
 void InputField::backspace() {
     if (text.empty()) return;
     size_t cut = text.size() - 1;
-    while (cut > 0 && continuation(static_cast<unsigned char>(text[cut]))) --cut;
+    while (cut > 0 && continuation(static_cast<unsigned char>(text[cut])))
+        --cut;
     text.erase(cut);
 }
 

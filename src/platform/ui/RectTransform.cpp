@@ -99,7 +99,8 @@ RectTransform::Placement RectTransform::placement() const {
         pixels.referenceResolution = screen;
         p = canvasPlacement(pixels, screen);
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) p = (*it)->placeIn(p);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        p = (*it)->placeIn(p);
     return p;
 }
 

@@ -14,7 +14,7 @@ public:
 
     Text() { raycastTarget = false; }
 
-    std::string text; // UTF-8
+    std::string text;  // UTF-8
     int fontSize = 14; // canvas units; scaled with the canvas
     Alignment alignment = Alignment::Left;
     bool bold = false;

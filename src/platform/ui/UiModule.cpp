@@ -18,13 +18,18 @@ namespace triada {
 
 namespace {
 
-Color tinted(Color c, Color t) { return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a}; }
+Color tinted(Color c, Color t) {
+    return {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+}
 
 int alignOf(Text::Alignment a) {
     switch (a) {
-    case Text::Alignment::Left: return -1;
-    case Text::Alignment::Center: return 0;
-    case Text::Alignment::Right: return 1;
+    case Text::Alignment::Left:
+        return -1;
+    case Text::Alignment::Center:
+        return 0;
+    case Text::Alignment::Right:
+        return 1;
     }
     return 0;
 }
@@ -90,13 +95,16 @@ void UiModule::handleEvent(const SDL_Event& e) {
         if (e.type == SDL_FINGERMOTION) queuePointerMove(id, at);
         return;
     }
-    case SDL_TEXTINPUT: queueTextInput(e.text.text); return;
+    case SDL_TEXTINPUT:
+        queueTextInput(e.text.text);
+        return;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_BACKSPACE) queued_.push_back({Queued::Kind::Backspace, 0, {0, 0}, {}});
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
             queued_.push_back({Queued::Kind::Submit, 0, {0, 0}, {}});
         return;
-    default: return;
+    default:
+        return;
     }
 }
 
@@ -106,7 +114,8 @@ void UiModule::beginFrame(Engine&) {
     // Hooks may queue more (a script pressing from a pointer handler); take this frame's batch.
     std::vector<Queued> batch;
     batch.swap(queued_);
-    for (const Queued& q : batch) deliver(q);
+    for (const Queued& q : batch)
+        deliver(q);
 }
 
 void UiModule::deliver(const Queued& q) {
@@ -126,7 +135,9 @@ void UiModule::deliver(const Queued& q) {
         if (GameObject* r = it->second.receiver.tryGet()) dispatchPointer(*r, PointerPhase::Drag, ev);
         return;
     }
-    case Queued::Kind::Up: release(q.pointer, q.position, receiverFor(raycast(q.position))); return;
+    case Queued::Kind::Up:
+        release(q.pointer, q.position, receiverFor(raycast(q.position)));
+        return;
     case Queued::Kind::Text:
         if (field && field->isActiveAndEnabled()) field->insert(q.text);
         return;
@@ -186,7 +197,8 @@ void UiModule::click(GameObject& target) {
 }
 
 GameObject* UiModule::receiverFor(GameObject* hit) {
-    for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    for (GameObject* o = hit; o;
+         o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         if (hasLiveBehaviour(*o)) return o;
     return nullptr;
 }
@@ -229,7 +241,8 @@ void UiModule::setFocus(InputField* field) {
         old->setFocused(false);
         std::vector<MethodBinding> calls = old->onEndEdit;
         engine_.world().guarded(*old, "onEndEdit", [&] {
-            for (const MethodBinding& b : calls) b.invoke();
+            for (const MethodBinding& b : calls)
+                b.invoke();
         });
     }
     if (field) field->setFocused(true);
@@ -254,7 +267,8 @@ void UiModule::walk(GameObject& obj, const RectTransform::Placement& parent,
     auto* rt = obj.getComponent<RectTransform>();
     RectTransform::Placement p = rt ? rt->placeIn(parent) : parent;
     visit(obj, p);
-    for (Transform* child : obj.transform().children()) walk(child->gameObject(), p, visit);
+    for (Transform* child : obj.transform().children())
+        walk(child->gameObject(), p, visit);
 }
 
 void UiModule::forEachElement(
@@ -265,12 +279,14 @@ void UiModule::forEachElement(
         auto* c = o->getComponent<UiCanvas>();
         if (c && c->enabled() && !underCanvas(*o)) roots.emplace_back(c, o.get());
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const auto& a, const auto& b) { return a.first->sortingOrder < b.first->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
+        return a.first->sortingOrder < b.first->sortingOrder;
+    });
     for (auto& [canvas, obj] : roots) {
         RectTransform::Placement p = RectTransform::canvasPlacement(*canvas, screen_);
         visit(*obj, p);
-        for (Transform* child : obj->transform().children()) walk(child->gameObject(), p, visit);
+        for (Transform* child : obj->transform().children())
+            walk(child->gameObject(), p, visit);
     }
 }
 

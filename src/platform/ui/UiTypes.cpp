@@ -22,7 +22,8 @@ void enumField(TypeRegistry::Builder<T>& b, const char* name, E C::*member,
     FieldInfo f;
     f.name = name;
     std::string choices;
-    for (auto& [n, v] : names) choices += (choices.empty() ? "" : ", ") + std::string(n);
+    for (auto& [n, v] : names)
+        choices += (choices.empty() ? "" : ", ") + std::string(n);
     f.kind = "one of " + choices;
     f.load = [member, names, choices](Component& c, const Json& j, LoadScope& s) {
         if (j.is_string())

@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransformUtility.h"
 
 namespace triada::testing {
 namespace {
@@ -110,8 +111,8 @@ TEST_F(ScreenToLocalTest, ChildrenFollowTheirParentsRectAndScale) {
     zoomed.transform().setLocalScale(Vec3(2, 2, 1));
     GameObject& knob = element("Knob", zoomed, {10, 0}, {10, 10});
     Vec2 local;
-    ASSERT_TRUE(
-        UiModule::screenPointToLocalPointInRectangle(*knob.getComponent<RectTransform>(), {680, 360}, local));
+    ASSERT_TRUE(RectTransformUtility::screenPointToLocalPointInRectangle(*knob.getComponent<RectTransform>(),
+                                                                         {680, 360}, local));
     EXPECT_NEAR(local.x, 10, 1e-4) << "20 pixels right of a knob drawn twice as large";
     EXPECT_EQ(knob.getComponent<RectTransform>()->screenRect(), (UiRect{650, 350, 20, 20}));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RaycastFilter.h"
+#include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
 
@@ -228,9 +229,7 @@ GameObject* UiModule::raycast(Vec2 screen) const {
 }
 
 bool UiModule::screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, Vec2& local) {
-    if (!rect.canvas()) return false;
-    local = rect.placement().screenToLocal(screen);
-    return true;
+    return RectTransformUtility::screenPointToLocalPointInRectangle(rect, screen, local);
 }
 
 void UiModule::setFocus(InputField* field) {

@@ -63,7 +63,8 @@ public:
     // The object a press on `hit` is delivered to: it or its nearest ancestor with a behaviour.
     static GameObject* receiverFor(GameObject* hit);
     // Converts a screen point into the element's local space (relative to its pivot, y up);
-    // false when the element is not under a canvas.
+    // false when the element is not under a canvas. Game code calls RectTransformUtility's
+    // copy, which does not pull in window headers.
     static bool screenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, Vec2& local);
 
     InputField* focusedField() const { return focused_.tryGet(); }

@@ -4,6 +4,7 @@
 #include "heroes/camera/CameraTypes.h"
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
+#include "ads/AdsTypes.h"
 
 #ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
@@ -38,6 +39,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerCameraTypes(r);
     registerControlTypes(r);
     registerLevelTypes(r);
+    registerAdsTypes(r);
 }
 
 } // namespace triada

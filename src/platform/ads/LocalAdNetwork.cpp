@@ -16,6 +16,11 @@ std::unique_ptr<LocalAdNetwork> LocalAdNetwork::fromAssets(Engine& engine, const
     return std::make_unique<LocalAdNetwork>(engine, AdNetworkSettings::loadFile(assetsDir + "/ads.json"));
 }
 
+void LocalAdNetwork::configure(AdNetworkSettings settings) {
+    settings_ = settings;
+    rng_.seed(settings.seed);
+}
+
 const char* LocalAdNetwork::label(Kind k) { return k == Kind::Rewarded ? "rewarded" : "interstitial"; }
 
 float LocalAdNetwork::duration(Kind k) const {

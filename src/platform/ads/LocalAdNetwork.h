@@ -54,6 +54,8 @@ public:
     size_t pendingEvents() const { return queue_.size(); }
 
     const AdNetworkSettings& settings() const { return settings_; }
+    // New settings from now on (tests, tools): loads under way keep their remaining time.
+    void configure(AdNetworkSettings settings);
 
     // EngineModule: advance the network and deliver the queued events; draw the card.
     void beginFrame(Engine& engine) override;

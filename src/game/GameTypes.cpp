@@ -5,6 +5,7 @@
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
 #include "ads/AdsTypes.h"
+#include "heroes/kira/KiraFillTypes.h"
 
 #ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
@@ -40,6 +41,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerControlTypes(r);
     registerLevelTypes(r);
     registerAdsTypes(r);
+    registerKiraFillTypes(r);
 }
 
 } // namespace triada

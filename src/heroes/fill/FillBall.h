@@ -1,0 +1,70 @@
+#pragma once
+
+#include "heroes/projectiles/KiraFillHits.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+class Amplification3;
+class FillScript;
+class Rigidbody2D;
+class Shop;
+class Shop1;
+class Shop4;
+
+// What tells Fill's five balls apart: the upgrade and the hero counter that add to the damage,
+// how an Enemy3 is hit, how long the ball lives and whether it waits before it flies.
+struct FillBallRule {
+    int Amplification3::*upgrade;
+    const char* upgradeKey;
+    int FillScript::*counter;
+    const char* counterKey;
+    const char* enemy3Operation;
+    bool removedByEnemy3;
+    float lifetime;
+    bool delayedLaunch;
+};
+
+// A ball thrown by Fill (Bullet31 ... Bullet35). On creation it works out its damage from the
+// damage boosts, the shot upgrades and the power Fill set for its kind; it hits the first enemy
+// it touches (the energy ball passes through Enemy3) and vanishes on ground or when its time
+// is up.
+class FillBall : public Behaviour {
+public:
+    static constexpr float kLaunchSecond = 2.0f;
+
+    float speed = 0;
+    Ref<Rigidbody2D> rb;
+    int damage1 = 0;
+    Ref<Shop> shop;
+    Ref<Shop1> shop1;
+    Ref<Shop4> shop4;
+    Ref<FillScript> Fill;
+    Ref<triada::Amplification3> Amplification3;
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+
+    const FillBallRule& rule() const { return rule_; }
+    float timer() const { return Timer; }
+    // The bonus of a hero counter: only the powers on the 15-step grid, 15 to 150, count.
+    static int counterBonus(int power);
+
+protected:
+    explicit FillBall(const FillBallRule& rule) : rule_(rule) {}
+
+private:
+    template <class T> friend void describeFillBall(TypeRegistry& r, const char* name);
+
+    void destroyBullet();
+    void launch();
+    void adoptLevelReferences();
+
+    const FillBallRule& rule_;
+    float Timer = 0;
+};
+
+} // namespace triada

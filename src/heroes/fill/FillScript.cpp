@@ -1,0 +1,407 @@
+#include "heroes/fill/FillScript.h"
+
+#include "ads/AdsManager.h"
+#include "economy/shops/AllAbilites.h"
+#include "economy/shops/Shop.h"
+#include "economy/shops/Shop1.h"
+#include "economy/shops/Shop3.h"
+#include "economy/shops/Shop4.h"
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/Money.h"
+#include "economy/wallets/Ticke.h"
+#include "heroes/controls/JoystickController.h"
+#include "heroes/experience/ExperienceTable.h"
+#include "heroes/kira/HeroScene.h"
+#include "heroes/kira/IndexedFields.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
+
+#include <stdexcept>
+
+namespace triada {
+
+namespace {
+
+// The frame's level raises, in the order the frame runs them: health rows follow the health
+// boost flag, energy rows the energy one, and button rows show a ball's choice button.
+struct FillRaise {
+    enum class What { Health, Energy, Button };
+    What what;
+    StatRaise raise;
+    Ref<GameObject> FillScript::*button = nullptr;
+};
+
+const FillRaise kRaises[] = {
+    {FillRaise::What::Health, {3, 50, 135, 235}},
+    {FillRaise::What::Energy, {5, 250, 750, 1200}},
+    {FillRaise::What::Button, {8, 0, 0, 0}, &FillScript::Ice},
+    {FillRaise::What::Button, {11, 0, 0, 0}, &FillScript::Yad},
+    {FillRaise::What::Health, {15, 150, 285, 385}},
+    {FillRaise::What::Energy, {17, 375, 1100, 1550}},
+    {FillRaise::What::Button, {19, 0, 0, 0}, &FillScript::Energy},
+    {FillRaise::What::Button, {23, 0, 0, 0}, &FillScript::ReZero},
+    {FillRaise::What::Health, {26, 150, 435, 535}},
+    {FillRaise::What::Energy, {29, 375, 1475, 1925}},
+};
+
+constexpr int kBoostHealthAdd = 100;
+constexpr int kBoostEnergyAdd = 450;
+constexpr int kChoices = 5;
+
+GameObject& required(const FillScript& f, GameObject* o, const char* name) {
+    if (!o)
+        throw std::runtime_error("FillScript on '" + f.gameObject().name() + "': no scene object '" + name + "'");
+    return *o;
+}
+
+} // namespace
+
+std::span<const FillBallKind> FillScript::ballKinds() {
+    static const FillBallKind kinds[] = {
+        {1, &FillScript::forceFireBall, &FillScript::finishFireBall, &FillScript::FirBol, &FillScript::bullet,
+         "FireBall", "AddFireBall", "AndFireBall"},
+        {2, &FillScript::forceIceBall, &FillScript::finishIceBall, &FillScript::IceBol, &FillScript::bullet2,
+         "IceBall", "AddIceBall", "AndIceBall"},
+        {3, &FillScript::forceYadBall, &FillScript::finishYadBall, &FillScript::YadBol, &FillScript::bullet3,
+         "YadBall", "AddYadBall", "AndYadBall"},
+        {4, &FillScript::forceEnergyBall, &FillScript::finishEnergyBall, &FillScript::EnergyBol,
+         &FillScript::bullet4, "EnergyBall", "AddEnergyBall", "AndEnergyBall"},
+        {5, &FillScript::forceReZeroBall, &FillScript::finishReZeroBall, &FillScript::ReZeroBol,
+         &FillScript::bullet5, "ReZeroBall", "AddReZeroBall", "AndReZeroBall"},
+    };
+    return kinds;
+}
+
+const std::array<std::string, FillScript::kLevels>& FillScript::counterKeys() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::fill(), &ExperienceTable::counterKey);
+    return names;
+}
+
+const std::array<std::string, FillScript::kLevels>& FillScript::divisorNames() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::fill(), &ExperienceTable::divisorField);
+    return names;
+}
+
+void FillScript::start() {
+    GameObject& krip = required(*this, engine().world().findIncludingInactive("Krip"), "Krip");
+    Krip = &krip;
+    krip.setActive(ScorEGuardian > 14);
+    gameObject().addComponent<Diam>();
+    gameObject().addComponent<Ticke>();
+
+    NumberBull = 1;
+    for (const FillBallKind& k : ballKinds()) this->*k.maximum = kPowerMaximum;
+    startHealthf = static_cast<float>(healthf);
+    startHealth1f = healthf;
+    startEnergyf = static_cast<float>(energy1f);
+    startEnergy1f = energy1f;
+
+    for (int i = 0; i < kLevels; ++i) FinishScore[i] = ExperienceTable::fill().divisor(i);
+    Levelf = prefs().getInt("Levelf", Levelf);
+
+    shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
+    if (shop->timerRunnin1 == 1) healthStat().boost(kBoostHealthAdd);
+    shop3->timerRunnin7 = prefs().getInt("timerRunnin7", shop3->timerRunnin7);
+    if (shop3->timerRunnin7 == 2) healthStat().boost(kBoostHealthAdd);
+    shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
+    if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
+
+    AllAbilites = required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
+    AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+
+    heal_.find(*this);
+    countHealthf_ = prefs().getInt("countHealthf", countHealthf_);
+    gunPress_.watch(gunBtn.tryGet());
+    flash_.setup(gameObject());
+    ScorE = prefs().getInt("ScorE", ScorE);
+    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+}
+
+void FillScript::fixedUpdate() {
+    if (death) return;
+    moveInput = joystick->Horizontal();
+    rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
+    if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
+    if (moveInput != 0) {
+        anim->setBool("isRunning", true);
+    } else {
+        anim->setBool("isRunning", false);
+        anim->setBool("Idle", true);
+    }
+}
+
+void FillScript::Flip() {
+    facingRight = !facingRight;
+    hero_scene::turnAbout(transform());
+}
+
+void FillScript::update() {
+    if (death) return;
+    for (int i = 0; i < kLevels; ++i) counters[i] = prefs().getInt(counterKeys()[i], 0);
+    ScoRE->text = std::to_string(ScorE);
+    for (const FillBallKind& k : ballKinds()) this->*k.powerInt = static_cast<int>(this->*k.power);
+
+    isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
+    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
+    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1f) / startEnergyf);
+    if (isGrounded) {
+        anim->setBool("isJumping", false);
+        anim->setBool("Idle", true);
+    } else {
+        anim->setBool("isJumping", true);
+    }
+    levelText->text = std::to_string(Levelf);
+
+    Tablet->setActive(OpenTabl);
+    if (OpenTabl)
+        for (const FillBallKind& k : ballKinds()) showPowerBar(k);
+
+    if (gunPress_.held() && isGrounded && gun && energy1f > 0) Shoot();
+    if (newlevel) NewLvl();
+    applyLevelRaises();
+
+    ConHealthf->text = std::to_string(countHealthf_);
+    heal_.follow(transform(), facingRight);
+    scheduleRegeneration();
+    writeKeys();
+}
+
+void FillScript::applyLevelRaises() {
+    for (const FillRaise& row : kRaises) {
+        switch (row.what) {
+        case FillRaise::What::Health: row.raise.apply(healthStat(), Levelf, shop->timerRunnin1); break;
+        case FillRaise::What::Energy: row.raise.apply(energyStat(), Levelf, shop->timerRunnin2); break;
+        case FillRaise::What::Button:
+            if (Levelf >= row.raise.fromLevel) (this->*row.button)->setActive(true);
+            break;
+        }
+    }
+}
+
+void FillScript::scheduleRegeneration() {
+    if (AllAbilites->timerRunninDiamond3 != 1) return;
+    if (startHealthf > healthf)
+        invoke(&FillScript::AdH, 17.0f);
+    else if (startHealthf == healthf)
+        invoke(&FillScript::ST, 12.0f);
+    if (energy1f < startEnergyf)
+        invoke(&FillScript::AdS, 18.0f);
+    else if (energy1f == startEnergyf)
+        invoke(&FillScript::ST, 13.0f);
+}
+
+void FillScript::AdH() {
+    if (startHealthf >= healthf) healthf += 1;
+}
+
+void FillScript::AdS() {
+    if (startEnergyf >= energy1f) energy1f += 1;
+}
+
+void FillScript::writeKeys() {
+    PreferencesStore& p = prefs();
+    for (int i = 0; i < kLevels; ++i) p.setInt(counterKeys()[i], counters[i]);
+    p.setInt("Levelf", Levelf);
+    p.setFloat("startHealthf", startHealthf);
+    p.setFloat("startEnergyf", startEnergyf);
+    p.setInt("ScorE", ScorE);
+    p.setInt("ScorEGuardian", ScorEGuardian);
+    p.setInt("FirBol", FirBol);
+    p.setInt("YadBol", YadBol);
+    p.setInt("ReZeroBol", ReZeroBol);
+    p.setInt("EnergyBol", EnergyBol);
+    p.setInt("countHealthf", countHealthf_);
+}
+
+void FillScript::OpenTablet() { OpenTabl = !OpenTabl; }
+
+void FillScript::chooseBall(int number) {
+    NumberBull = number;
+    OpenTabl = false;
+}
+
+void FillScript::raisePower(const FillBallKind& k) {
+    if (this->*k.maximum > this->*k.power) this->*k.power += kPowerStep;
+    showPowerBar(k);
+}
+
+void FillScript::lowerPower(const FillBallKind& k) {
+    if (this->*k.power > 0) this->*k.power -= kPowerStep;
+    showPowerBar(k);
+}
+
+void FillScript::showPowerBar(const FillBallKind& k) {
+    hero_scene::setFill(*this, k.bar, this->*k.power / this->*k.maximum);
+}
+
+void FillScript::Shoot() {
+    gun = false;
+    anim->setBool("Attack1", true);
+    Attackk->play();
+    Quat aim = firePoint->rotation();
+    const auto kinds = ballKinds();
+    if (NumberBull >= 1 && NumberBull <= 4) {
+        const FillBallKind& k = kinds[static_cast<size_t>(NumberBull - 1)];
+        instantiate(this->*k.ball, firePoint->position(), aim);
+        energy1f -= static_cast<int>(this->*k.power);
+        invoke(&FillScript::EndAnim, kThrowPose);
+    } else if (NumberBull == 5) {
+        // The ReZero volley: one cost for four balls, hung at the four throw points.
+        energy1f -= static_cast<int>(forceReZeroBall);
+        invoke(&FillScript::EndAnim, kThrowPose);
+        for (Transform* at : {firePoint1.tryGet(), firePoint2.tryGet(), firePoint4.tryGet(), firePoint3.tryGet()}) {
+            if (!at) throw std::runtime_error("FillScript on '" + gameObject().name() + "': a ReZero throw point is not set");
+            instantiate(bullet5, at->position(), aim);
+        }
+    }
+    energyStat().recordShortfall();
+    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1f) / startEnergyf);
+    invoke(&FillScript::AttackReset, kThrowPeriod);
+}
+
+void FillScript::EndAnim() { anim->setBool("Attack1", false); }
+
+void FillScript::AttackReset() { gun = true; }
+
+void FillScript::CountHealth() { HealPotions::buy(Money->money, countHealthf_); }
+
+void FillScript::AddHealth() {
+    if (!HealPotions::drink(healthStat(), countHealthf_, kLargeHeal)) return;
+    heal_.play();
+    invoke(&FillScript::AndHealthAnim, HealEffect::kSeconds);
+}
+
+void FillScript::AndHealthAnim() { heal_.stop(); }
+
+void FillScript::TakeDamage(int damage) { hurt(damage); }
+
+void FillScript::TakeDamage1(int damage1) { hurt(damage1); }
+
+void FillScript::hurt(int damage) {
+    if (!newlevel) {
+        flash_.flash();
+        invoke(&FillScript::ResetMaterial, HitFlash::kSeconds);
+        healthf -= damage;
+    }
+    healthStat().recordShortfall();
+    if (healthf <= 0) {
+        death = true;
+        anim->setTrigger("Death");
+        hero_scene::openContinuePanel(*this);
+    }
+    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
+}
+
+void FillScript::ResetMaterial() { flash_.reset(); }
+
+void FillScript::onTriggerEnter(Collider2D& other) {
+    if (other.gameObject().compareTag("DeathZone")) enterDeathZone();
+}
+
+void FillScript::enterDeathZone() {
+    hero_scene::setFill(*this, "healthBar", 0.0f);
+    death = true;
+    anim->setTrigger("Death");
+    hero_scene::openDeathPanel(*this);
+    if (auto* ads = engine().world().findBehaviour<AdsManager>()) ads->ShowInterstitial();
+}
+
+void FillScript::NewLvl() {
+    anim->setBool("NewLvL", true);
+    invoke(&FillScript::EnD1, 1.3f);
+}
+
+void FillScript::EnD1() {
+    anim->setBool("NewLvL", false);
+    newlevel = false;
+}
+
+void FillScript::describe(TypeRegistry& r) {
+    r.add<FillScript>("FillScript", [](TypeRegistry::Builder<FillScript>& b) {
+        b.field("speed", &FillScript::speed)
+            .field("jumpForce", &FillScript::jumpForce)
+            .field("rb", &FillScript::rb)
+            .field("anim", &FillScript::anim)
+            .field("TabletAnim", &FillScript::TabletAnim)
+            .field("joystick", &FillScript::joystick)
+            .field("AdsM", &FillScript::AdsM)
+            .field("Tablet", &FillScript::Tablet)
+            .field("OpenTabl", &FillScript::OpenTabl)
+            .field("death", &FillScript::death)
+            .field("Jump", &FillScript::Jump)
+            .field("isGrounded", &FillScript::isGrounded)
+            .field("feetpos", &FillScript::feetpos)
+            .field("checkRadius", &FillScript::checkRadius)
+            .field("whatIsGround", &FillScript::whatIsGround)
+            .field("ScorE", &FillScript::ScorE)
+            .field("ScoRE", &FillScript::ScoRE)
+            .field("ScorEGuardian", &FillScript::ScorEGuardian)
+            .field("healthf", &FillScript::healthf)
+            .field("startHealthf", &FillScript::startHealthf)
+            .field("startHealth1f", &FillScript::startHealth1f)
+            .field("health2f", &FillScript::health2f)
+            .field("shop", &FillScript::shop)
+            .field("shop1", &FillScript::shop1)
+            .field("shop3", &FillScript::shop3)
+            .field("shop4", &FillScript::shop4)
+            .field("Levelf", &FillScript::Levelf)
+            .field("levelText", &FillScript::levelText);
+        describeIndexed(b, &FillScript::FinishScore, divisorNames());
+        describeIndexed(b, &FillScript::counters, counterKeys());
+        b.field("newlevel", &FillScript::newlevel)
+            .field("energy1f", &FillScript::energy1f)
+            .field("startEnergyf", &FillScript::startEnergyf)
+            .field("startEnergy1f", &FillScript::startEnergy1f)
+            .field("energy2f", &FillScript::energy2f)
+            .field("gunBtn", &FillScript::gunBtn)
+            .field("gun", &FillScript::gun)
+            .field("forceFireBall", &FillScript::forceFireBall)
+            .field("FirBol", &FillScript::FirBol)
+            .field("forceIceBall", &FillScript::forceIceBall)
+            .field("IceBol", &FillScript::IceBol)
+            .field("forceYadBall", &FillScript::forceYadBall)
+            .field("YadBol", &FillScript::YadBol)
+            .field("forceEnergyBall", &FillScript::forceEnergyBall)
+            .field("EnergyBol", &FillScript::EnergyBol)
+            .field("forceReZeroBall", &FillScript::forceReZeroBall)
+            .field("ReZeroBol", &FillScript::ReZeroBol)
+            .field("bullet", &FillScript::bullet)
+            .field("bullet2", &FillScript::bullet2)
+            .field("bullet3", &FillScript::bullet3)
+            .field("bullet4", &FillScript::bullet4)
+            .field("bullet5", &FillScript::bullet5)
+            .field("firePoint", &FillScript::firePoint)
+            .field("firePoint1", &FillScript::firePoint1)
+            .field("firePoint2", &FillScript::firePoint2)
+            .field("firePoint3", &FillScript::firePoint3)
+            .field("firePoint4", &FillScript::firePoint4)
+            .field("NumberBull", &FillScript::NumberBull)
+            .field("ConHealthf", &FillScript::ConHealthf)
+            .field("Money", &FillScript::Money)
+            .field("Fier", &FillScript::Fier)
+            .field("Ice", &FillScript::Ice)
+            .field("Yad", &FillScript::Yad)
+            .field("Energy", &FillScript::Energy)
+            .field("ReZero", &FillScript::ReZero)
+            .field("Attackk", &FillScript::Attackk)
+            .method("OpenTablet", &FillScript::OpenTablet)
+            .method("Shoot", &FillScript::Shoot)
+            .method("CountHealth", &FillScript::CountHealth)
+            .method("AddHealth", &FillScript::AddHealth)
+            .method("TakeDamage", &FillScript::TakeDamage)
+            .method("TakeDamage1", &FillScript::TakeDamage1);
+        for (int n = 1; n <= kChoices; ++n)
+            b.action(("AddNumberBull" + std::to_string(n)).c_str(), [n](FillScript& f) { f.chooseBall(n); });
+        for (const FillBallKind& k : ballKinds()) {
+            b.action(k.raise, [&k](FillScript& f) { f.raisePower(k); });
+            b.action(k.lower, [&k](FillScript& f) { f.lowerPower(k); });
+        }
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,55 @@
+#include "heroes/kira/HeroScene.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "story_ui/UIScript.h"
+
+#include <stdexcept>
+
+namespace triada::hero_scene {
+
+namespace {
+
+std::string who(const Behaviour& hero) {
+    return std::string(hero.typeName()) + " on '" + hero.gameObject().name() + "'";
+}
+
+UIScript& hud(const Behaviour& hero) {
+    UIScript* ui = hero.engine().world().findBehaviour<UIScript>();
+    if (!ui) throw std::runtime_error(who(hero) + ": death: the level has no UIScript");
+    return *ui;
+}
+
+} // namespace
+
+bool grounded(const Behaviour& hero, const Transform& feet, float radius, int layerMask) {
+    auto* physics = hero.engine().module<PhysicsWorld>();
+    if (!physics) return false;
+    Vec3 p = feet.position();
+    return !physics->overlapCircle(Vec2(p.x, p.y), radius, static_cast<unsigned>(layerMask)).empty();
+}
+
+void setFill(const Behaviour& hero, std::string_view bar, float fill) {
+    GameObject* o = hero.find(bar);
+    Image* image = o ? o->getComponent<Image>() : nullptr;
+    if (!image)
+        throw std::runtime_error(who(hero) + ": no active scene object '" + std::string(bar) + "' with an Image");
+    image->fillAmount = fill;
+}
+
+void turnAbout(Transform& t) {
+    t.setLocalRotation(t.localRotation() * glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0)));
+}
+
+void setText(Text* text, const std::string& s) {
+    if (text) text->text = s;
+}
+
+void openContinuePanel(const Behaviour& hero) { hud(hero).Panell(); }
+
+void openDeathPanel(const Behaviour& hero) { hud(hero).Death(); }
+
+} // namespace triada::hero_scene

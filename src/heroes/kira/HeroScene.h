@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace triada {
+
+class Behaviour;
+class Text;
+class Transform;
+
+// Small scene services shared by the Kira and Fill heroes.
+namespace hero_scene {
+
+// Whether any collider on the layers of `layerMask` overlaps the circle at the feet.
+bool grounded(const Behaviour& hero, const Transform& feet, float radius, int layerMask);
+// The UI image fill of the active scene object named `bar`; throws naming hero and bar when the
+// scene has no such object.
+void setFill(const Behaviour& hero, std::string_view bar, float fill);
+// Turns the hero about: a half turn about its y axis.
+void turnAbout(Transform& t);
+void setText(Text* text, const std::string& s);
+// The level's HUD behaviour opens the continue panel (death by damage) or the death panel.
+void openContinuePanel(const Behaviour& hero);
+void openDeathPanel(const Behaviour& hero);
+
+} // namespace hero_scene
+
+} // namespace triada

@@ -1,0 +1,477 @@
+#include "heroes/kira/KiraScript.h"
+
+#include "ads/AdsManager.h"
+#include "economy/shops/AllAbilites.h"
+#include "economy/shops/DiamondShop1.h"
+#include "economy/shops/Shop.h"
+#include "economy/shops/Shop1.h"
+#include "economy/shops/Shop3.h"
+#include "economy/shops/Shop4.h"
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/Money.h"
+#include "economy/wallets/Ticke.h"
+#include "heroes/controls/JoystickController.h"
+#include "heroes/experience/ExperienceTable.h"
+#include "heroes/kira/HeroScene.h"
+#include "heroes/kira/IndexedFields.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
+#include "story_ui/ProgressText.h"
+
+#include <stdexcept>
+
+namespace triada {
+
+namespace {
+
+// The frame's level raises; health rows follow the health boost flag, energy rows the energy one.
+constexpr StatRaise kHealthRaises[] = {{3, 50, 125, 225}, {13, 75, 200, 300}};
+constexpr StatRaise kEnergyRaises[] = {{5, 150, 300, 750}, {15, 200, 500, 950}};
+constexpr int kStealthLevel = 10;
+
+constexpr Color kOpaque{1, 1, 1, 1};
+constexpr Color kBurstTint{1, 1, 1, 203.0f / 255.0f};
+constexpr Color kStealthTint{1, 1, 1, 114.0f / 255.0f};
+constexpr int kBoostHealthAdd = 100;
+constexpr int kBoostEnergyAdd = 450;
+constexpr float kSpeedHalvingAbove = 10.0f;
+
+Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+    Vec3 d = to - from;
+    float len = glm::length(d);
+    if (len <= maxStep || len == 0.0f) return to;
+    return from + d / len * maxStep;
+}
+
+template <class T> void adopt(Ref<T>& ref, World& world) {
+    if (!ref) ref = world.findBehaviour<T>();
+}
+
+GameObject& required(const KiraScript& k, GameObject* o, const char* name) {
+    if (!o)
+        throw std::runtime_error("KiraScript on '" + k.gameObject().name() + "': no scene object '" + name + "'");
+    return *o;
+}
+
+} // namespace
+
+const std::array<std::string, KiraScript::kLevels>& KiraScript::counterKeys() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::kira(), &ExperienceTable::counterKey);
+    return names;
+}
+
+const std::array<std::string, KiraScript::kLevels>& KiraScript::divisorNames() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::kira(), &ExperienceTable::divisorField);
+    return names;
+}
+
+void KiraScript::start() {
+    // A clone takes hits like Kira, so it needs the hit flash as well.
+    flash_.setup(gameObject());
+    startHero();
+    if (isClone()) return;
+    startPlayer();
+}
+
+void KiraScript::startHero() {
+    World& world = engine().world();
+    GameObject& krip = required(*this, world.findIncludingInactive("Krip"), "Krip");
+    Krip = &krip;
+    krip.setActive(ScorEGuardian > 14);
+    gameObject().addComponent<Diam>();
+    gameObject().addComponent<Ticke>();
+
+    anim = gameObject().getComponent<Animator>();
+    rb = gameObject().getComponent<Rigidbody2D>();
+    startHealth1k = healthk;
+    startHealthk = static_cast<float>(healthk);
+    startEnergy1 = energy1;
+    startEnergy = static_cast<float>(energy1);
+    // A clone is built from a template, which cannot point into the level: it takes the
+    // level's shops and services the way the player's Kira has them.
+    adopt(shop, world);
+    adopt(shop1, world);
+    adopt(shop3, world);
+    adopt(shop4, world);
+    adopt(AdsM, world);
+
+    ButtonClone = &required(*this, world.findIncludingInactive("ButtonClone"), "ButtonClone");
+    CountCloneText =
+        required(*this, world.findIncludingInactive("CountCloneText"), "CountCloneText").getComponent<Text>();
+
+    for (int i = 0; i < kLevels; ++i) FinishScore[i] = ExperienceTable::kira().divisor(i);
+    Lev = prefs().getInt("Lev", Lev);
+
+    shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
+    if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
+    shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
+    if (shop->timerRunnin1 == 1) healthStat().boost(kBoostHealthAdd);
+
+    GameObject& diam = required(*this, find("Diam"), "Diam");
+    DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
+    DiamondShop1->timerRunninDiamondk = prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+    AllAbilites = diam.getComponent<triada::AllAbilites>();
+    AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+}
+
+void KiraScript::startPlayer() {
+    heal_.find(*this);
+    gunPress_.watch(gunBtn.tryGet());
+    countKHealth_ = prefs().getInt("countKHealth", countKHealth_);
+    ScorE = prefs().getInt("ScorE", ScorE);
+    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+}
+
+void KiraScript::fixedUpdate() {
+    if (death1 || isClone()) return;
+    moveInput = joystick->Horizontal();
+    rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
+    if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
+    anim->setBool("isRunning", moveInput != 0);
+}
+
+void KiraScript::Flip() {
+    facingRight = !facingRight;
+    hero_scene::turnAbout(transform());
+}
+
+void KiraScript::update() {
+    if (isClone()) {
+        cloneFrame();
+        return;
+    }
+    if (death1) return;
+    heroFrame();
+}
+
+void KiraScript::cloneFrame() {
+    float step = kCloneWalk * time().deltaTime();
+    transform().setPosition(moveTowards(transform().position(), firePoint->position(), step));
+    if (Shot == 1) Shot1();
+}
+
+void KiraScript::heroFrame() {
+    readCounters();
+    ScoRE->text = std::to_string(ScorE);
+
+    isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
+    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
+    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
+
+    if (isGrounded) {
+        anim->setBool("isJumping", false);
+    } else {
+        anim->setBool("isRunning", false);
+        anim->setBool("isJumping", true);
+    }
+
+    if (!gunPress_.held()) {
+        anim->setBool("Attack", false);
+        anim->setBool("Run-Attack", false);
+        anim->setBool("Jump-Attack", false);
+    } else if (gun && energy1 > 0) {
+        Shoot();
+    }
+
+    levelText->text = std::to_string(Lev);
+    if (newlevel) NewLvl();
+    applyLevelRaises();
+
+    ButtonClone->setActive(Lev >= kCloneButtonLevel);
+    if (TimerSpeed || DiamondShop1->timerRunninDiamondk == 1) BtnSpeed->setActive(C);
+    ConHealth->text = std::to_string(countKHealth_);
+
+    if (stealth) {
+        StealthTxT->text = std::to_string(roundHalfToEven(StealthTimer));
+        StealthTimer -= time().deltaTime();
+        hero_scene::setFill(*this, "BtnStealth", StealthTimer / kStealthSeconds);
+    }
+
+    heal_.follow(transform(), facingRight);
+    scheduleRegeneration();
+    writeKeys();
+}
+
+void KiraScript::applyLevelRaises() {
+    int H = shop->timerRunnin1;
+    int S = shop->timerRunnin2;
+    kHealthRaises[0].apply(healthStat(), Lev, H);
+    kEnergyRaises[0].apply(energyStat(), Lev, S);
+    if (Lev >= kStealthLevel) btnStealth->setActive(true);
+    kHealthRaises[1].apply(healthStat(), Lev, H);
+    kEnergyRaises[1].apply(energyStat(), Lev, S);
+}
+
+void KiraScript::scheduleRegeneration() {
+    if (AllAbilites->timerRunninDiamond3 != 1) return;
+    if (startHealthk > healthk)
+        invoke(&KiraScript::AdH, 17.0f);
+    else if (startHealthk == healthk)
+        invoke(&KiraScript::ST, 12.0f);
+    if (energy1 < startEnergy)
+        invoke(&KiraScript::AdS, 18.0f);
+    else if (energy1 == startEnergy)
+        invoke(&KiraScript::ST, 13.0f);
+}
+
+void KiraScript::AdH() {
+    if (startHealthk >= healthk) healthk += 1;
+}
+
+void KiraScript::AdS() {
+    if (startEnergy >= energy1) energy1 += 1;
+}
+
+void KiraScript::readCounters() {
+    for (int i = 0; i < kLevels; ++i) counters[i] = prefs().getInt(counterKeys()[i], 0);
+}
+
+void KiraScript::writeKeys() {
+    PreferencesStore& p = prefs();
+    for (int i = 0; i < kLevels; ++i) p.setInt(counterKeys()[i], counters[i]);
+    p.setInt("Lev", Lev);
+    p.setFloat("startHealthk", startHealthk);
+    p.setFloat("startEnergy", startEnergy);
+    p.setInt("timer1Bullet1", timer1Bullet1);
+    p.setInt("countKHealth", countKHealth_);
+    p.setInt("ScorE", ScorE);
+    p.setInt("ScorEGuardian", ScorEGuardian);
+}
+
+void KiraScript::Shoot() {
+    gun = false;
+    const char* pose = !isGrounded ? "Jump-Attack" : moveInput == 0 ? "Attack" : "Run-Attack";
+    anim->setBool(pose, true);
+    Attackk->play();
+    energy1 -= kShotCost;
+    energyStat().recordShortfall();
+    instantiate(bullet, firePoint->position(), firePoint->rotation());
+    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
+    invoke(&KiraScript::AttackReset, kShotPeriod);
+}
+
+void KiraScript::AttackReset() { gun = true; }
+
+void KiraScript::Shot1() {
+    if (!gun || healthk <= 0) return;
+    gun = false;
+    anim->setTrigger("Attack");
+    Attackk->play();
+    instantiate(bullet, firePoint->position(), firePoint->rotation());
+    invoke(&KiraScript::AttackReset, kShotPeriod);
+}
+
+void KiraScript::Speed1() {
+    if (!Ys) return;
+    Ys = false;
+    C = false;
+    speed *= 2;
+    AudioSpeed->play();
+    if (!stealth) {
+        flash_.tint(kBurstTint);
+        invoke(&KiraScript::EndSpeed, kBurstSeconds);
+    } else {
+        invoke(&KiraScript::EndSpeed1, kBurstSeconds);
+    }
+    invoke(&KiraScript::Ys1, kBurstPeriod);
+}
+
+void KiraScript::EndSpeed() {
+    EndSpeed1();
+    flash_.tint(kOpaque);
+}
+
+void KiraScript::EndSpeed1() {
+    if (speed > kSpeedHalvingAbove) speed *= 0.5f;
+}
+
+void KiraScript::Ys1() {
+    Ys = true;
+    C = true;
+}
+
+void KiraScript::ButtonSpeed() {
+    AdsM->ShowInterstitial();
+    if (!AdsM->ShowInterstitial1) return;
+    AdsM->ShowInterstitial1 = false;
+    TimerSpeed = true;
+    btnSp->setActive(false);
+    aa->setActive(true);
+}
+
+void KiraScript::ButtonBullet1() {
+    AdsM->ShowInterstitial();
+    if (!AdsM->ShowInterstitial1) return;
+    AdsM->ShowInterstitial1 = false;
+    timer1Bullet1 = 1;
+    BtnshopBullet1->setActive(false);
+    bb->setActive(true);
+}
+
+void KiraScript::Stealth() {
+    flash_.tint(kStealthTint);
+    stealth = true;
+    gunBtn->setActive(false);
+    invoke(&KiraScript::AndStealth, kStealthSeconds);
+}
+
+void KiraScript::AndStealth() {
+    flash_.tint(kOpaque);
+    stealth = false;
+    btnStealth->setActive(false);
+    gunBtn->setActive(true);
+    invoke(&KiraScript::AddStealth, kStealthRest);
+}
+
+void KiraScript::AddStealth() {
+    StealthTimer = kStealthSeconds;
+    StealthTxT->text.clear();
+    btnStealth->setActive(true);
+    hero_scene::setFill(*this, "BtnStealth", 1.0f);
+}
+
+void KiraScript::btnKiraClone() {
+    if (CountClone == 0) return;
+    instantiate(KiraClone, firePoint->position(), firePoint->rotation());
+    CountClone -= 1;
+    CountCloneText->text = progressText("{0}/2", CountClone);
+    if (CountClone == 0) ButtonClone->setActive(false);
+}
+
+void KiraScript::Jump1() { rb->setVelocity(Vec2(0, jumpForce)); }
+
+void KiraScript::onTriggerEnter(Collider2D& other) {
+    const GameObject& o = other.gameObject();
+    if (isClone()) {
+        if (o.compareTag("Ground")) Jump1();
+        return;
+    }
+    if (o.compareTag("DeathZone")) enterDeathZone();
+}
+
+void KiraScript::onTriggerStay(Collider2D& other) {
+    if (isClone()) Shot = other.gameObject().compareTag("Enemy") ? 1 : 0;
+}
+
+void KiraScript::enterDeathZone() {
+    hero_scene::setFill(*this, "healthBar", 0.0f);
+    death1 = true;
+    anim->setTrigger("Death");
+    hero_scene::openDeathPanel(*this);
+    AdsM->ShowInterstitial();
+}
+
+void KiraScript::CountHealth() { HealPotions::buy(Money->money, countKHealth_); }
+
+void KiraScript::AddHealth() {
+    if (!HealPotions::drink(healthStat(), countKHealth_, kLargeHeal)) return;
+    heal_.play();
+    invoke(&KiraScript::AndHealthAnim, HealEffect::kSeconds);
+}
+
+void KiraScript::AndHealthAnim() { heal_.stop(); }
+
+void KiraScript::TakeDamage(int damage) { hurt(damage); }
+
+void KiraScript::TakeDamage1(int damage1) { hurt(damage1); }
+
+void KiraScript::hurt(int damage) {
+    if (!newlevel) {
+        flash_.flash();
+        invoke(&KiraScript::ResetMaterial, HitFlash::kSeconds);
+        healthk -= damage;
+    }
+    healthStat().recordShortfall();
+    if (healthk <= 0 && !isClone()) {
+        death1 = true;
+        anim->setTrigger("Death");
+        hero_scene::openContinuePanel(*this);
+    }
+    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
+}
+
+void KiraScript::ResetMaterial() { flash_.reset(); }
+
+void KiraScript::NewLvl() {
+    anim->setBool("NewLvL", true);
+    invoke(&KiraScript::EnD1, 1.3f);
+}
+
+void KiraScript::EnD1() {
+    anim->setBool("NewLvL", false);
+    newlevel = false;
+}
+
+void KiraScript::describe(TypeRegistry& r) {
+    r.add<KiraScript>("KiraScript", [](TypeRegistry::Builder<KiraScript>& b) {
+        b.field("speed", &KiraScript::speed)
+            .field("jumpForce", &KiraScript::jumpForce)
+            .field("btnJump", &KiraScript::btnJump)
+            .field("rb", &KiraScript::rb)
+            .field("death1", &KiraScript::death1)
+            .field("gunBtn", &KiraScript::gunBtn)
+            .field("BtnSpeed", &KiraScript::BtnSpeed)
+            .field("btnSp", &KiraScript::btnSp)
+            .field("aa", &KiraScript::aa)
+            .field("timer1Bullet1", &KiraScript::timer1Bullet1)
+            .field("BtnshopBullet1", &KiraScript::BtnshopBullet1)
+            .field("bb", &KiraScript::bb)
+            .field("Money", &KiraScript::Money)
+            .field("bullet", &KiraScript::bullet)
+            .field("firePoint", &KiraScript::firePoint);
+        describeIndexed(b, &KiraScript::FinishScore, divisorNames());
+        b.field("Lev", &KiraScript::Lev).field("levelText", &KiraScript::levelText);
+        describeIndexed(b, &KiraScript::counters, counterKeys());
+        b.field("energy1", &KiraScript::energy1)
+            .field("startEnergy", &KiraScript::startEnergy)
+            .field("startEnergy1", &KiraScript::startEnergy1)
+            .field("energy2", &KiraScript::energy2)
+            .field("newlevel", &KiraScript::newlevel)
+            .field("gun", &KiraScript::gun)
+            .field("healthk", &KiraScript::healthk)
+            .field("startHealthk", &KiraScript::startHealthk)
+            .field("startHealth1k", &KiraScript::startHealth1k)
+            .field("health2k", &KiraScript::health2k)
+            .field("shop", &KiraScript::shop)
+            .field("shop1", &KiraScript::shop1)
+            .field("shop3", &KiraScript::shop3)
+            .field("shop4", &KiraScript::shop4)
+            .field("isGrounded", &KiraScript::isGrounded)
+            .field("feetpos", &KiraScript::feetpos)
+            .field("checkRadius", &KiraScript::checkRadius)
+            .field("whatIsGround", &KiraScript::whatIsGround)
+            .field("Jump", &KiraScript::Jump)
+            .field("Attackk", &KiraScript::Attackk)
+            .field("AudioSpeed", &KiraScript::AudioSpeed)
+            .field("joystick", &KiraScript::joystick)
+            .field("ConHealth", &KiraScript::ConHealth)
+            .field("stealth", &KiraScript::stealth)
+            .field("btnStealth", &KiraScript::btnStealth)
+            .field("StealthTxT", &KiraScript::StealthTxT)
+            .field("StealthTimer", &KiraScript::StealthTimer)
+            .field("AdsM", &KiraScript::AdsM)
+            .field("ScorE", &KiraScript::ScorE)
+            .field("ScoRE", &KiraScript::ScoRE)
+            .field("ScorEGuardian", &KiraScript::ScorEGuardian)
+            .field("KiraClone", &KiraScript::KiraClone)
+            .field("CloneKira", &KiraScript::CloneKira)
+            .method("Shoot", &KiraScript::Shoot)
+            .method("Speed1", &KiraScript::Speed1)
+            .method("ButtonSpeed", &KiraScript::ButtonSpeed)
+            .method("ButtonBullet1", &KiraScript::ButtonBullet1)
+            .method("Stealth", &KiraScript::Stealth)
+            .method("btnKiraClone", &KiraScript::btnKiraClone)
+            .method("CountHealth", &KiraScript::CountHealth)
+            .method("AddHealth", &KiraScript::AddHealth)
+            .method("Jump1", &KiraScript::Jump1)
+            .method("TakeDamage", &KiraScript::TakeDamage)
+            .method("TakeDamage1", &KiraScript::TakeDamage1);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "heroes/controls/PressWatch.h"
+#include "heroes/kira/HealEffect.h"
+#include "heroes/kira/HeroStat.h"
+#include "heroes/kira/HitFlash.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <array>
+
+namespace triada {
+
+class AdsManager;
+class AllAbilites;
+class Animator;
+class AudioSource;
+class DiamondShop1;
+class JoystickController;
+class Money;
+class Rigidbody2D;
+class Shop;
+class Shop1;
+class Shop3;
+class Shop4;
+class Text;
+
+// The Kira hero: a shooter whose shots cost energy, with a speed burst, stealth and two clones
+// per game level. The same behaviour drives a clone (CloneKira = 1), which walks forward on its
+// own, shoots whatever enemy is in its trigger and never dies.
+class KiraScript : public Behaviour {
+public:
+    static constexpr int kLevels = 21; // hero levels with a counter; the last one leads to 22
+    static constexpr int kShotCost = 2;
+    static constexpr float kShotPeriod = 0.25f;
+    static constexpr float kStealthSeconds = 15.0f;
+    static constexpr float kStealthRest = 10.0f;
+    static constexpr float kBurstSeconds = 0.5f;
+    static constexpr float kBurstPeriod = 7.0f;
+    static constexpr float kCloneWalk = 4.0f;
+    static constexpr int kClonesPerLevel = 2;
+    static constexpr int kLargeHeal = 70;
+    static constexpr int kCloneButtonLevel = 20;
+
+    float speed = 0;
+    float jumpForce = 0;
+    Ref<GameObject> btnJump;
+    Ref<Rigidbody2D> rb;
+    bool death1 = false;
+    Ref<GameObject> gunBtn;
+    Ref<GameObject> BtnSpeed;
+    Ref<GameObject> btnSp;
+    Ref<GameObject> aa;
+    int timer1Bullet1 = 0;
+    Ref<GameObject> BtnshopBullet1;
+    Ref<GameObject> bb;
+    Ref<triada::Money> Money;
+    Template bullet;
+    Ref<Transform> firePoint;
+    std::array<float, kLevels> FinishScore{}; // FinishScorek, FinishScore1k ... FinishScore20k
+    int Lev = 1;
+    Ref<Text> levelText;
+    std::array<int, kLevels> counters{}; // sc, StSc, StSc1 ... StSc19
+    int energy1 = 600;
+    float startEnergy = 0;
+    int startEnergy1 = 0;
+    int energy2 = 0;
+    bool newlevel = false;
+    bool gun = true;
+    int healthk = 0;
+    float startHealthk = 0;
+    int startHealth1k = 0;
+    int health2k = 0;
+    Ref<Shop> shop;
+    Ref<Shop1> shop1;
+    Ref<Shop3> shop3;
+    Ref<Shop4> shop4;
+    bool isGrounded = false;
+    Ref<Transform> feetpos;
+    float checkRadius = 0;
+    int whatIsGround = 0;
+    Ref<AudioSource> Jump;
+    Ref<AudioSource> Attackk;
+    Ref<AudioSource> AudioSpeed;
+    Ref<JoystickController> joystick;
+    Ref<Text> ConHealth;
+    bool stealth = false;
+    Ref<GameObject> btnStealth;
+    Ref<Text> StealthTxT;
+    float StealthTimer = 0;
+    Ref<AdsManager> AdsM;
+    int ScorE = 0;
+    Ref<Text> ScoRE;
+    int ScorEGuardian = 0;
+    Template KiraClone;
+    int CloneKira = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+    void onTriggerStay(Collider2D& other) override;
+
+    void Shoot();
+    void Speed1();
+    void ButtonSpeed();
+    void ButtonBullet1();
+    void Stealth();
+    void btnKiraClone();
+    void CountHealth();
+    void AddHealth();
+    void Jump1();
+    void TakeDamage(int damage);
+    void TakeDamage1(int damage1);
+
+    bool isClone() const { return CloneKira == 1; }
+    HeroStat healthStat() { return {healthk, startHealthk, startHealth1k, health2k}; }
+    HeroStat energyStat() { return {energy1, startEnergy, startEnergy1, energy2}; }
+    int countKHealth() const { return countKHealth_; }
+    int clonesLeft() const { return CountClone; }
+    bool burstReady() const { return Ys; }
+    Color tint() const { return flash_.tintColor(); }
+
+    static const std::array<std::string, kLevels>& counterKeys();
+    static const std::array<std::string, kLevels>& divisorNames();
+    static void describe(TypeRegistry& r);
+
+private:
+    void startHero();
+    void startPlayer();
+    void heroFrame();
+    void cloneFrame();
+    void applyLevelRaises();
+    void scheduleRegeneration();
+    void readCounters();
+    void writeKeys();
+    void hurt(int damage);
+    void enterDeathZone();
+
+    void Flip();
+    void Shot1();
+    void EndSpeed();
+    void EndSpeed1();
+    void Ys1();
+    void AndStealth();
+    void AddStealth();
+    void AttackReset();
+    void NewLvl();
+    void EnD1();
+    void AdH();
+    void AdS();
+    void ST() {}
+    void AndHealthAnim();
+    void ResetMaterial();
+
+    float moveInput = 0;
+    Ref<Animator> anim;
+    bool facingRight = true;
+    HitFlash flash_;
+    bool Ys = true;
+    bool C = true;
+    bool TimerSpeed = false;
+    bool energy = true;
+    PressWatch gunPress_;
+    int countKHealth_ = 0;
+    HealEffect heal_;
+    Ref<triada::DiamondShop1> DiamondShop1;
+    Ref<triada::AllAbilites> AllAbilites;
+    int Shot = 0;
+    int CountClone = kClonesPerLevel;
+    Ref<GameObject> ButtonClone;
+    Ref<Text> CountCloneText;
+    Ref<GameObject> Krip;
+};
+
+} // namespace triada

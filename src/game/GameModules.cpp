@@ -19,6 +19,12 @@
 #ifdef HAVE_TRIADA_ADS
 #include "platform/ads/LocalAdNetwork.h"
 #endif
+#ifdef HAVE_TRIADA_UI
+#include "platform/ui/UiModule.h"
+#endif
+#ifdef HAVE_TRIADA_INPUT
+#include "platform/input/InputModule.h"
+#endif
 
 namespace triada {
 
@@ -45,7 +51,18 @@ void installGameModules(Engine& engine, const AppOptions& options) {
         render = RenderModule::headless(options.width, options.height);
     if (options.fullscreen && render->mode() == RenderModule::Mode::Windowed) render->setFullscreen(true);
     render->setArtDirectory(options.assetsDir + "/art");
-    engine.addModule(std::move(render));
+    RenderModule& renderer = engine.addModule(std::move(render));
+#endif
+#ifdef HAVE_TRIADA_INPUT
+    // Keys and pad buttons press on-screen buttons, so input comes before the UI's pointer routing.
+    engine.addModule(std::make_unique<InputModule>(InputBindings::fromFile(options.assetsDir + "/input_bindings.json")));
+#endif
+#ifdef HAVE_TRIADA_UI
+    UiModule& ui = engine.addModule(std::make_unique<UiModule>(engine));
+#ifdef HAVE_TRIADA_RENDER
+    ui.setDrawQueue(&renderer.queue());
+    ui.trackScreen([&renderer] { return renderer.screenSize(); }, [&renderer] { return renderer.pixelScale(); });
+#endif
 #endif
 #ifdef HAVE_TRIADA_ADS
     // The advert network the advert manager talks to; settings from assets/ads.json.

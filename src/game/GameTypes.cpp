@@ -4,8 +4,12 @@
 #include "heroes/camera/CameraTypes.h"
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
+#include "economy/maps/MapTypes.h"
+#include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
+#include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
+#include "heroes/art/ArtTypes.h"
 
 #ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
@@ -18,6 +22,9 @@
 #endif
 #ifdef HAVE_TRIADA_ANIM
 #include "platform/anim/AnimTypes.h"
+#endif
+#ifdef HAVE_TRIADA_UI
+#include "platform/ui/UiTypes.h"
 #endif
 
 namespace triada {
@@ -35,13 +42,20 @@ void registerAllTypes(TypeRegistry& r) {
 #ifdef HAVE_TRIADA_ANIM
     registerAnimTypes(r);
 #endif
+#ifdef HAVE_TRIADA_UI
+    registerUiTypes(r);
+#endif
     // Game subsystems.
     registerProgressTypes(r);
     registerCameraTypes(r);
     registerControlTypes(r);
     registerLevelTypes(r);
+    registerMapTypes(r);
+    registerWalletTypes(r);
     registerAdsTypes(r);
+    registerStoryUiTypes(r);
     registerKiraFillTypes(r);
+    registerArtTypes(r);
 }
 
 } // namespace triada

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ads/AdsManager.h"
+#include "economy/maps/ChapterLevels.h"
+#include "economy/maps/EnSystem.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/Button.h"
+
+#include <array>
+
+namespace triada {
+
+// What differs between the three chapter maps.
+struct ChapterMapKind {
+    static constexpr int kButtons = 14;
+
+    const char* typeName;
+    const char* recordKey;   // the chapter's completion record
+    const char* recordField; // scene name of the record field; null keeps it private
+    std::array<const char*, kButtons> buttonFields; // levels 2 to 15, in unlock order
+    ChapterLevels levels;
+    bool refillButton; // offers end1()
+};
+
+// A chapter map, written once for the three chapters: fifteen level buttons of which the first
+// is always open and the others follow the completion record, a level start that costs one
+// energy unit, and a reset that wipes the store.
+class ChapterMap : public Behaviour {
+public:
+    std::array<Ref<Button>, ChapterMapKind::kButtons> levelButtons;
+    int levelComplete = 0;
+    Ref<AdsManager> AM; // set in the scenes; the map itself shows no adverts
+    Ref<triada::EnSystem> EnSystem;
+
+    void start() override;
+    void update() override;
+
+    // Starts the level at `level` (a build index) for one energy unit; without energy nothing.
+    void LoadTo(int level);
+    // Locks the level buttons and deletes every stored key.
+    void Reset();
+    // Opens every level button for the rest of the visit; nothing is stored.
+    void Run();
+    // One more energy unit; the energy system's cap applies on its next frame.
+    void end1();
+
+    const ChapterMapKind& kind() const { return kind_; }
+
+protected:
+    explicit ChapterMap(const ChapterMapKind& kind) : kind_(kind) {}
+
+    template <class T> static void describeMap(TypeRegistry& r);
+
+private:
+    void setButtons(int openCount);
+
+    const ChapterMapKind& kind_;
+};
+
+template <class T> void ChapterMap::describeMap(TypeRegistry& r) {
+    const ChapterMapKind& k = T::kKind;
+    r.add<T>(k.typeName, [&k](TypeRegistry::Builder<T>& b) {
+        for (int i = 0; i < ChapterMapKind::kButtons; ++i) {
+            const char* name = k.buttonFields[i];
+            FieldInfo f;
+            f.name = name;
+            f.kind = FieldCodec<Ref<Button>>::kind();
+            f.load = [i, name](Component& c, const Json& j, LoadScope& s) {
+                FieldCodec<Ref<Button>>::load(j, static_cast<T&>(c).levelButtons[i], s, name);
+            };
+            f.dump = [i](const Component& c) {
+                return FieldCodec<Ref<Button>>::dump(static_cast<const T&>(c).levelButtons[i]);
+            };
+            b.info().fields.push_back(std::move(f));
+        }
+        if (k.recordField) b.field(k.recordField, &ChapterMap::levelComplete);
+        b.field("AM", &ChapterMap::AM)
+            .field("EnSystem", &ChapterMap::EnSystem)
+            .method("LoadTo", &ChapterMap::LoadTo)
+            .method("Reset", &ChapterMap::Reset)
+            .method("Run", &ChapterMap::Run);
+        if (k.refillButton) b.method("end1", &ChapterMap::end1);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,24 @@
+#include "economy/maps/Enn.h"
+
+#include "ads/AdsManager.h"
+#include "economy/maps/EnSystem.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace triada {
+
+void Enn::start() { EnSystem->Ener = prefs().getInt("Ener", EnSystem->Ener); }
+
+void Enn::update() { prefs().setInt("Ener", EnSystem->Ener); }
+
+void Enn::D() {
+    if (!AdsManager->ShowVideoReward1) return;
+    if (EnSystem->Ener < triada::EnSystem::kFull) EnSystem->Ener = triada::EnSystem::kFull;
+}
+
+void Enn::describe(TypeRegistry& r) {
+    r.add<Enn>("Enn", [](TypeRegistry::Builder<Enn>& b) {
+        b.field("AdsManager", &Enn::AdsManager).field("EnSystem", &Enn::EnSystem).method("D", &Enn::D);
+    });
+}
+
+} // namespace triada

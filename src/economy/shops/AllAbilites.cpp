@@ -1,0 +1,41 @@
+#include "economy/shops/AllAbilites.h"
+#include "platform/ui/Text.h"
+
+#include "economy/shops/BoostSlots.h"
+
+#include <array>
+
+namespace triada {
+
+namespace {
+using A = AllAbilites;
+constexpr std::array<TimedSlot<A>, 1> kSlots = {{
+    {"timerRunninDiamond3", &A::timerRunninDiamond3, &A::timeStartDiamond3, &A::timerTextDiamond3,
+     &A::timerText11Diamond3, &A::ButtonDiamond3},
+}};
+} // namespace
+
+void AllAbilites::start() {
+    takeWallets();
+    boost_slots::loadFlags<A, TimedSlot<A>>(*this, prefs(), kSlots);
+    boost_slots::showSeconds(*this, kSlots[0]);
+}
+
+// Unlike the other diamond shops it does not store the wallets.
+void AllAbilites::update() {
+    boost_slots::showTimed<A>(*this, kSlots);
+    boost_slots::storeFlags<A, TimedSlot<A>>(*this, prefs(), kSlots);
+}
+
+void AllAbilites::describe(TypeRegistry& r) {
+    r.add<A>("AllAbilites", [](TypeRegistry::Builder<A>& b) {
+        b.field("timeStartDiamond3", &A::timeStartDiamond3)
+            .field("timerTextDiamond3", &A::timerTextDiamond3)
+            .field("timerText11Diamond3", &A::timerText11Diamond3)
+            .field("timerRunningDiamond3", &A::timerRunningDiamond3)
+            .field("timerRunninDiamond3", &A::timerRunninDiamond3)
+            .field("ButtonDiamond3", &A::ButtonDiamond3);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,49 @@
+#include "economy/shops/DiamondShop.h"
+#include "platform/ui/Text.h"
+
+#include "economy/shops/BoostSlots.h"
+
+#include <array>
+
+namespace triada {
+
+namespace {
+using D = DiamondShop;
+constexpr std::array<TimedSlot<D>, 2> kSlots = {{
+    {"timerRunninDiamond", &D::timerRunninDiamond, &D::timeStartDiamond, &D::timerTextDiamond,
+     &D::timerText11Diamond, &D::ButtonDiamond},
+    {"timerRunninDiamond2", &D::timerRunninDiamond2, &D::timeStartDiamond2, &D::timerTextDiamond2,
+     &D::timerText11Diamond2, &D::ButtonDiamond2},
+}};
+} // namespace
+
+void DiamondShop::start() {
+    takeWallets();
+    boost_slots::loadFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
+    for (const auto& s : kSlots) boost_slots::showSeconds(*this, s);
+}
+
+void DiamondShop::update() {
+    storeWallets();
+    boost_slots::showTimed<D>(*this, kSlots);
+    boost_slots::storeFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
+}
+
+void DiamondShop::describe(TypeRegistry& r) {
+    r.add<D>("DiamondShop", [](TypeRegistry::Builder<D>& b) {
+        b.field("timeStartDiamond", &D::timeStartDiamond)
+            .field("timeStartDiamond2", &D::timeStartDiamond2)
+            .field("timerTextDiamond", &D::timerTextDiamond)
+            .field("timerTextDiamond2", &D::timerTextDiamond2)
+            .field("timerText11Diamond", &D::timerText11Diamond)
+            .field("timerText11Diamond2", &D::timerText11Diamond2)
+            .field("timerRunningDiamond", &D::timerRunningDiamond)
+            .field("timerRunningDiamond2", &D::timerRunningDiamond2)
+            .field("timerRunninDiamond", &D::timerRunninDiamond)
+            .field("timerRunninDiamond2", &D::timerRunninDiamond2)
+            .field("ButtonDiamond", &D::ButtonDiamond)
+            .field("ButtonDiamond2", &D::ButtonDiamond2);
+    });
+}
+
+} // namespace triada

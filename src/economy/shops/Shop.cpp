@@ -1,0 +1,50 @@
+#include "economy/shops/Shop.h"
+#include "platform/ui/Text.h"
+
+#include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Money.h"
+
+#include <array>
+
+namespace triada {
+
+namespace {
+constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
+    {"timerRunnin", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerText, &Shop::timerText11, nullptr},
+    {"timerRunnin1", &Shop::timerRunnin1, &Shop::timeStart1, &Shop::timerText1, &Shop::timerText21, nullptr},
+    {"timerRunnin2", &Shop::timerRunnin2, &Shop::timeStart2, &Shop::timerText2, &Shop::timerText31, nullptr},
+}};
+} // namespace
+
+void Shop::start() {
+    boost_slots::loadFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
+    for (const auto& s : kSlots) boost_slots::showSeconds(*this, s);
+}
+
+void Shop::update() {
+    boost_slots::showTimed<Shop>(*this, kSlots);
+    boost_slots::storeFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
+}
+
+void Shop::describe(TypeRegistry& r) {
+    r.add<Shop>("Shop", [](TypeRegistry::Builder<Shop>& b) {
+        b.field("timeStart", &Shop::timeStart)
+            .field("timeStart1", &Shop::timeStart1)
+            .field("timeStart2", &Shop::timeStart2)
+            .field("timerText", &Shop::timerText)
+            .field("timerText1", &Shop::timerText1)
+            .field("timerText2", &Shop::timerText2)
+            .field("timerText11", &Shop::timerText11)
+            .field("timerText21", &Shop::timerText21)
+            .field("timerText31", &Shop::timerText31)
+            .field("timerRunning", &Shop::timerRunning)
+            .field("timerRunning1", &Shop::timerRunning1)
+            .field("timerRunning2", &Shop::timerRunning2)
+            .field("timerRunnin", &Shop::timerRunnin)
+            .field("timerRunnin1", &Shop::timerRunnin1)
+            .field("timerRunnin2", &Shop::timerRunnin2)
+            .field("Money", &Shop::Money);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+class Money;
+class Text;
+
+// The second coin shop: two timed boosts, of which only the first (Art's rounds, slot 4) is
+// stored; slot 5 lives in memory. Here it keeps its flags (load on start, show, store each
+// frame); buying and the countdown arrive with the shops work.
+class Shop1 : public Behaviour {
+public:
+    static constexpr float kIdleSeconds = 300;
+
+    float timeStart4 = kIdleSeconds;
+    Ref<Text> timerText4;
+    Ref<GameObject> timerText41;
+    bool timerRunning4 = false;
+    int timerRunnin4 = 0;
+    float timeStart5 = kIdleSeconds;
+    Ref<Text> timerText5;
+    Ref<GameObject> timerText51;
+    bool timerRunning5 = false;
+    int timerRunnin5 = 0;
+    Ref<::triada::Money> Money;
+
+    void start() override;
+    void update() override;
+
+    static void describe(TypeRegistry& r);
+};
+
+} // namespace triada

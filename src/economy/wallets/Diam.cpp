@@ -1,0 +1,7 @@
+#include "economy/wallets/Diam.h"
+
+namespace triada {
+
+const WalletKind Diam::kKind{"diam", "diamond", "DiamondTxT"};
+
+} // namespace triada

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/wallets/Wallet.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+// Diamonds held by the hero.
+class Diam : public Wallet {
+public:
+    static const WalletKind kKind;
+
+    int diam = 0;
+
+    Diam() : Wallet(kKind) {}
+    int& counter() override { return diam; }
+
+    static void describe(TypeRegistry& r) {
+        r.add<Diam>("Diam", [](TypeRegistry::Builder<Diam>& b) { b.field("diam", &Diam::diam); });
+    }
+};
+
+} // namespace triada

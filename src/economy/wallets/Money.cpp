@@ -1,0 +1,7 @@
+#include "economy/wallets/Money.h"
+
+namespace triada {
+
+const WalletKind Money::kKind{"Money", "Money", "MoneyTxT"};
+
+} // namespace triada

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/wallets/Wallet.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+// Coins held by the hero.
+class Money : public Wallet {
+public:
+    static const WalletKind kKind;
+
+    int money = 0;
+
+    Money() : Wallet(kKind) {}
+    int& counter() override { return money; }
+
+    static void describe(TypeRegistry& r) {
+        r.add<Money>("Money", [](TypeRegistry::Builder<Money>& b) { b.field("money", &Money::money); });
+    }
+};
+
+} // namespace triada

@@ -1,0 +1,7 @@
+#include "economy/wallets/Ticke.h"
+
+namespace triada {
+
+const WalletKind Ticke::kKind{"Tike", "ticket", nullptr};
+
+} // namespace triada

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "economy/wallets/Wallet.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+// Tickets (the New Year event) held by the hero.
+class Ticke : public Wallet {
+public:
+    static const WalletKind kKind;
+
+    int Tike = 0;
+
+    Ticke() : Wallet(kKind) {}
+    int& counter() override { return Tike; }
+
+    static void describe(TypeRegistry& r) {
+        r.add<Ticke>("Ticke", [](TypeRegistry::Builder<Ticke>& b) { b.field("Tike", &Ticke::Tike); });
+    }
+};
+
+} // namespace triada

@@ -1,0 +1,30 @@
+#include "economy/wallets/Wallet.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace triada {
+
+void Wallet::start() {
+    if (kind_.displayName) {
+        GameObject* shown = find(kind_.displayName);
+        display_ = shown ? shown->getComponent<Text>() : nullptr;
+    }
+    counter() = prefs().getInt(kind_.key, counter());
+}
+
+void Wallet::update() {
+    // A scene without the display still stores the counter.
+    if (display_) display_->text = std::to_string(counter());
+    prefs().setInt(kind_.key, counter());
+}
+
+void Wallet::onTriggerEnter(Collider2D& other) {
+    if (other.gameObject().compareTag(kind_.pickupTag)) counter() += 1;
+}
+
+} // namespace triada

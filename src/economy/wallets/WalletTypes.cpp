@@ -1,0 +1,21 @@
+#include "economy/wallets/WalletTypes.h"
+
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/DiamondScript.h"
+#include "economy/wallets/Money.h"
+#include "economy/wallets/Ticke.h"
+#include "economy/wallets/diamonD1.h"
+#include "economy/wallets/moneY1.h"
+
+namespace triada {
+
+void registerWalletTypes(TypeRegistry& r) {
+    Money::describe(r);
+    Diam::describe(r);
+    Ticke::describe(r);
+    DiamondScript::describe(r);
+    moneY1::describe(r);
+    diamonD1::describe(r);
+}
+
+} // namespace triada

@@ -1,7 +1,7 @@
 #include "economy/shops/AllAbilites.h"
-#include "platform/ui/Text.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "platform/ui/Text.h"
 
 #include <array>
 

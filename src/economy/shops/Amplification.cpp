@@ -1,8 +1,8 @@
 #include "economy/shops/Amplification.h"
-#include "platform/ui/Text.h"
 
 #include "economy/wallets/Money.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
 
 #include <array>
 
@@ -26,15 +26,18 @@ constexpr std::array<StoredInt, 3> kPrices = {{
 } // namespace
 
 void Amplification::start() {
-    for (const auto& s : kLevels) this->*s.field = prefs().getInt(s.key, this->*s.field);
-    for (const auto& s : kPrices) this->*s.field = prefs().getInt(s.key, this->*s.field);
+    for (const auto& s : kLevels)
+        this->*s.field = prefs().getInt(s.key, this->*s.field);
+    for (const auto& s : kPrices)
+        this->*s.field = prefs().getInt(s.key, this->*s.field);
     FinishSkill = kGunMax;
     FinishSkill2 = kAttackMax;
     FinishSkill3 = kBulletMax;
 }
 
 void Amplification::update() {
-    for (const auto& s : kLevels) prefs().setInt(s.key, this->*s.field);
+    for (const auto& s : kLevels)
+        prefs().setInt(s.key, this->*s.field);
 }
 
 void Amplification::describe(TypeRegistry& r) {

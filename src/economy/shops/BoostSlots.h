@@ -50,7 +50,8 @@ template <class S, class Slot> void loadFlags(S& shop, PreferencesStore& prefs, 
         if (s.flagKey) shop.*s.flag = prefs.getInt(s.flagKey, shop.*s.flag);
 }
 
-template <class S, class Slot> void storeFlags(S& shop, PreferencesStore& prefs, std::span<const Slot> slots) {
+template <class S, class Slot>
+void storeFlags(S& shop, PreferencesStore& prefs, std::span<const Slot> slots) {
     for (const Slot& s : slots)
         if (s.flagKey) prefs.setInt(s.flagKey, shop.*s.flag);
 }

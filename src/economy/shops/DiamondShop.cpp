@@ -1,7 +1,7 @@
 #include "economy/shops/DiamondShop.h"
-#include "platform/ui/Text.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "platform/ui/Text.h"
 
 #include <array>
 
@@ -20,7 +20,8 @@ constexpr std::array<TimedSlot<D>, 2> kSlots = {{
 void DiamondShop::start() {
     takeWallets();
     boost_slots::loadFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots) boost_slots::showSeconds(*this, s);
+    for (const auto& s : kSlots)
+        boost_slots::showSeconds(*this, s);
 }
 
 void DiamondShop::update() {

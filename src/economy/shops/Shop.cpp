@@ -1,8 +1,8 @@
 #include "economy/shops/Shop.h"
-#include "platform/ui/Text.h"
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/ui/Text.h"
 
 #include <array>
 
@@ -18,7 +18,8 @@ constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
 
 void Shop::start() {
     boost_slots::loadFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots) boost_slots::showSeconds(*this, s);
+    for (const auto& s : kSlots)
+        boost_slots::showSeconds(*this, s);
 }
 
 void Shop::update() {

@@ -1,8 +1,8 @@
 #include "economy/shops/Shop1.h"
-#include "platform/ui/Text.h"
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/ui/Text.h"
 
 #include <array>
 
@@ -10,7 +10,8 @@ namespace triada {
 
 namespace {
 constexpr std::array<TimedSlot<Shop1>, 2> kSlots = {{
-    {"timerRunnin4", &Shop1::timerRunnin4, &Shop1::timeStart4, &Shop1::timerText4, &Shop1::timerText41, nullptr},
+    {"timerRunnin4", &Shop1::timerRunnin4, &Shop1::timeStart4, &Shop1::timerText4, &Shop1::timerText41,
+     nullptr},
     {nullptr, &Shop1::timerRunnin5, &Shop1::timeStart5, &Shop1::timerText5, &Shop1::timerText51, nullptr},
 }};
 } // namespace

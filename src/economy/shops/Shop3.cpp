@@ -14,7 +14,9 @@ constexpr std::array<PermanentSlot<Shop3>, 3> kSlots = {{
 }};
 } // namespace
 
-void Shop3::start() { boost_slots::loadFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots); }
+void Shop3::start() {
+    boost_slots::loadFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
+}
 
 void Shop3::update() {
     boost_slots::showPermanent<Shop3>(*this, kSlots);

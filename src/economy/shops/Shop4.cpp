@@ -13,7 +13,9 @@ constexpr std::array<PermanentSlot<Shop4>, 2> kSlots = {{
 }};
 } // namespace
 
-void Shop4::start() { boost_slots::loadFlags<Shop4, PermanentSlot<Shop4>>(*this, prefs(), kSlots); }
+void Shop4::start() {
+    boost_slots::loadFlags<Shop4, PermanentSlot<Shop4>>(*this, prefs(), kSlots);
+}
 
 void Shop4::update() {
     boost_slots::showPermanent<Shop4>(*this, kSlots);

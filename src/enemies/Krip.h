@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+class ArtScript;
+class AudioSource;
+class FillScript;
+class KiraScript;
+
+// The Krip ally on the scene object "Krip": it waits at "KripPoint" and fights beside the hero of
+// the chapter. On start it finds its point and the hero, scales its damage by the hero level
+// (x2 from level 15, x4 from 20) and, in the Art chapter, loads the stored experience counters
+// into the hero; every frame of the Art chapter it stores them back, since its hits credit the
+// hero between the hero's own reads and writes. Its approach and hits arrive with the enemies
+// work.
+class Krip : public Behaviour {
+public:
+    enum Chapter { kArt = 1, kKira = 2, kFill = 3 };
+
+    Ref<Transform> attackPos;
+    float attackRange = 0;
+    int isEnemy = 0;
+    int damage = 0;
+    Ref<AudioSource> Attak1;
+    int Player = 0;
+
+    void start() override;
+    void update() override;
+
+    ArtScript* art() const { return Art.tryGet(); }
+    Transform* point() const { return KripPoint.tryGet(); }
+
+    static void describe(TypeRegistry& r);
+
+private:
+    void findChapter();
+    int heroLevel() const;
+
+    float flip = 0;
+    float flip1 = 180;
+    Ref<Transform> KripPoint;
+    Ref<Transform> TransformEnemy;
+    float a = 2.5f;
+    int StartAttack = 0;
+    bool attack = true;
+    Ref<ArtScript> Art;
+    Ref<KiraScript> Kira;
+    Ref<FillScript> Fill;
+};
+
+} // namespace triada

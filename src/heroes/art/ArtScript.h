@@ -1,0 +1,248 @@
+#pragma once
+
+#include "heroes/controls/PressWatch.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/render/Material.h"
+
+#include <array>
+#include <vector>
+
+namespace triada {
+
+class AdsManager;
+class AllAbilites;
+class Amplification;
+class Animator;
+class AudioSource;
+class Bullet;
+class DiamondShop;
+class JoystickController;
+class Money;
+class ReplacementBtn;
+class Rigidbody2D;
+class Shop;
+class Shop1;
+class Shop3;
+class Shop4;
+class SpriteRenderer;
+class Text;
+class UIScript;
+
+// The Art hero of the Art chapter: runs under the joystick, jumps (jet boots from hero level
+// 21), swings, fires the ultimate, the shotgun, the shield and the wave, drinks potions, takes
+// damage, earns experience and keeps its progress in the store. Other behaviours read and write
+// its public fields directly (enemies read `Level` and add to `ScorE`, the jump button reads
+// `isGrounded`, `rb`, `jumpForce` and `Jump`, the continue panel revives through `death`,
+// `health` and `health2`).
+class ArtScript : public Behaviour {
+public:
+    static constexpr int kCounters = 31; // one experience counter per hero level 1-30
+    static constexpr int kStartRounds = 7;
+    static constexpr int kRoundsPerSkill = 5; // per magazine upgrade level 1-5
+    static constexpr int kPotionPrice = 5;
+    static constexpr int kMostPotions = 9;
+    static constexpr int kLargeHeal = 125;
+    static constexpr int kJetFuel = 7; // fuel a jet jump takes and its refill gives back
+    static constexpr int kMeleeGain = 3;
+    static constexpr int kShotGain = 4;
+    static constexpr int kUltimateFactor = 4;
+    static constexpr int kKripGuardians = 14; // the Krip shows above this many guardians
+
+    float speed = 0;
+    float jumpForce = 0;
+    int bullet11 = 0;
+    float startBullet = 0;
+    int startBullet1 = 0;
+    int Bullet2 = 0;
+    Ref<Text> bulletText;
+    bool newlevel = false;
+    Ref<GameObject> btnJump;
+    Ref<GameObject> btnShield;
+    Ref<GameObject> btnAttack;
+    Ref<GameObject> gunBtn;
+    Ref<GameObject> btnWave;
+    Ref<GameObject> Wave1;
+    Ref<GameObject> btnUltimate;
+    Ref<GameObject> PanelShop;
+    Ref<GameObject> Btnshop;
+    Ref<GameObject> a;
+    int timer1Bullet = 0;
+    Ref<GameObject> BtnshopBullet;
+    Ref<GameObject> b;
+    Ref<GameObject> JB2;
+    Ref<::triada::Money> Money;
+    Ref<Rigidbody2D> rb;
+    Ref<AudioSource> Shot1;
+    Ref<AudioSource> Shot2;
+    Ref<AudioSource> Attak1;
+    Ref<AudioSource> ShielD;
+    Ref<AudioSource> Jump;
+    Ref<AudioSource> AudioWave;
+    Ref<AudioSource> AudUltimate;
+    bool isGrounded = false;
+    Ref<Transform> feetpos;
+    float checkRadius = 0;
+    int whatIsGround = 0; // layer mask
+    Ref<Transform> attackPos;
+    float attackRange = 0;
+    int isEnemy = 0; // layer mask
+    int da1mage = 0;
+    int health = 0;
+    float startHealth = 0;
+    int startHealth1 = 0;
+    int health2 = 0;
+    int JB = 0;
+    float startJB = 0;
+    float shield1 = 600;
+    float startShield = 0;
+    float startShield1 = 0;
+    float shield2 = 0;
+    bool death = false;
+    // "score", "StartScore", "StartScore1" ... "StartScore29"; the first 25 are stored.
+    std::array<int, kCounters> counters{};
+    int Level = 1;
+    Ref<Text> levelText;
+    Ref<ReplacementBtn> RB;
+    Ref<GameObject> ShotgunPanel;
+    Ref<Transform> firePoint;
+    Template bullet;
+    Ref<GameObject> Replbtn;
+    bool gun = true;
+    Ref<triada::Shop> shop;
+    Ref<triada::Shop1> shop1;
+    Ref<triada::Shop3> shop3;
+    Ref<triada::Shop4> shop4;
+    Ref<Bullet> BL;
+    Ref<::triada::Amplification> Amplification;
+    Ref<JoystickController> joystick;
+    Ref<AdsManager> AdsM;
+    Ref<Text> ConHealth;
+    int ScorE = 0;
+    Ref<Text> ScoRE;
+    int ScorEGuardian = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+
+    // Jumps (bound to scene buttons).
+    void Jump1();
+    void j();
+    void jB();
+    // Combat, called by the frame while their buttons are held.
+    void Attack();
+    void Ultimate();
+    void Shoot();
+    void Shield();
+    void Health();
+    // Scene buttons.
+    void wave();
+    void ButtonShop();
+    void ButtonExitShop();
+    void ButtonWave();
+    void ButtonBullet();
+    void CountHealth();
+    void AddHealth();
+    // Damage from melee enemies and from projectiles.
+    void TakeDamage(int damage);
+    void TakeDamage1(int damage1);
+    // Experience from melee hits and the Krip ally (hero levels 1-24).
+    void AddScore(int Plus);
+
+    // Read-only views of the hero's private state.
+    int potions() const { return countHealth; }
+    bool facesRight() const { return facingRight; }
+    bool attackReady() const { return attack; }
+    bool waveReady() const { return Yes; }
+    bool waveUnlocked() const { return TimerWave; }
+    bool shieldRaised() const { return shield; }
+    float horizontalInput() const { return moveInput; }
+    float divisor(int counter) const { return FinishScore[counter]; }
+    ::triada::DiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
+    ::triada::AllAbilites* allAbilites() const { return AllAbilites.tryGet(); }
+    GameObject* krip() const { return Krip.tryGet(); }
+
+    static void describe(TypeRegistry& r);
+
+private:
+    void startBoosts();
+    void raiseHealth(int n);
+    void raiseShield(int n);
+    void raiseRounds(int n);
+    void readCounters();
+    void writeKeys();
+    void pollButtons();
+    void showWeaponMode();
+    void scheduleRegeneration();
+    void hurt(int damage);
+    void creditShot();
+    // The colliders of the melee circle on the enemy layers.
+    std::vector<Collider2D*> inReach() const;
+    bool closeCombat() const;
+    bool shotgunMode() const;
+    // The UI image on the active scene object `name`; throws naming the hero and the object
+    // when the scene has none.
+    void setFill(const char* name, float fill);
+    GameObject& required(GameObject* found, const char* name) const;
+    UIScript& levelUi() const;
+    void setBool(const char* name, bool v);
+    void setTrigger(const char* name);
+    static void play(const Ref<AudioSource>& source);
+
+    void Flip();
+    void JUM();
+    void JUM2();
+    void jb();
+    void JB1() {}
+    void AttackReset();
+    void UltAtt();
+    void EndUlt();
+    void AttackReset1();
+    void EndWave();
+    void Yes1();
+    void AndHealthAnim();
+    void AdH();
+    void AdS();
+    void ST() {}
+    void ResetMaterial();
+    void NewLvl();
+    void EnD1();
+    void Upgrade();
+
+    float moveInput = 0;
+    bool Yes = true;
+    bool D = true;
+    bool TimerWave = false;
+    float PosbtnJump = 0;
+    float PosbtnShield = 0;
+    float PosbtnAttack = 0;
+    float PosGunBtn = 0;
+    float PosUltimateBtn = 0;
+    float PosJBBtn = 0;
+    Ref<Animator> anim;
+    bool facingRight = true;
+    bool attack = true;
+    bool shield = true;
+    std::array<float, kCounters> FinishScore{}; // "FinishScore" ... "FinishScore30"
+    Material matBlink;
+    Material matDefault;
+    Ref<SpriteRenderer> spriteRend;
+    int countHealth = 0;
+    Ref<Animator> AddHealthAnim;
+    Ref<AudioSource> AddHealthAudio;
+    Ref<GameObject> AddHealth1;
+    Ref<::triada::DiamondShop> DiamondShop;
+    Ref<::triada::AllAbilites> AllAbilites;
+    Ref<GameObject> Krip;
+
+    PressWatch shieldPress_;
+    PressWatch attackPress_;
+    PressWatch gunPress_;
+    PressWatch ultimatePress_;
+};
+
+} // namespace triada

@@ -1,6 +1,9 @@
 #include "game/GameTypes.h"
 
 #include "progress/ProgressTypes.h"
+#include "game/sandbox/SandboxBlinker.h"
+#include "game/sandbox/SandboxWalker.h"
+#include "game/sandbox/SandboxZone.h"
 #include "heroes/camera/CameraTypes.h"
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
@@ -9,7 +12,6 @@
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
-#include "heroes/art/ArtTypes.h"
 
 #ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
@@ -45,6 +47,10 @@ void registerAllTypes(TypeRegistry& r) {
 #ifdef HAVE_TRIADA_UI
     registerUiTypes(r);
 #endif
+    // The engine sandbox scene.
+    SandboxZone::describe(r);
+    SandboxBlinker::describe(r);
+    SandboxWalker::describe(r);
     // Game subsystems.
     registerProgressTypes(r);
     registerCameraTypes(r);
@@ -55,7 +61,6 @@ void registerAllTypes(TypeRegistry& r) {
     registerAdsTypes(r);
     registerStoryUiTypes(r);
     registerKiraFillTypes(r);
-    registerArtTypes(r);
 }
 
 } // namespace triada

@@ -63,7 +63,7 @@ TEST(RunnerTest, OptionsParseEveryFlag) {
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(*o.scene, "Map");
     EXPECT_EQ(*o.frames, 10);
-    EXPECT_DOUBLE_EQ(o.dt, 0.05);
+    EXPECT_DOUBLE_EQ(*o.dt, 0.05);
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(o.inputScript, "in.txt");
     EXPECT_EQ(o.screenshotFile, "s.png");

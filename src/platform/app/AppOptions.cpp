@@ -58,7 +58,7 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
             throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
     if (o.scene && o.buildIndex) throw std::invalid_argument("give --scene or --build-index, not both");
-    if (o.dt <= 0 || o.dt > 1) throw std::invalid_argument("--dt must be in (0, 1] seconds");
+    if (o.dt && (*o.dt <= 0 || *o.dt > 1)) throw std::invalid_argument("--dt must be in (0, 1] seconds");
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
     if (o.width < 64 || o.height < 64) throw std::invalid_argument("--width/--height must be at least 64");
     return o;
@@ -75,7 +75,8 @@ Without options the game opens a window at the start scene (build index 0).
   --scene NAME         start in the named scene instead of build index 0
   --build-index N      start in the scene at build index N
   --frames N           stop after N frames (headless default: 600)
-  --dt SECONDS         frame time of a headless run (default 0.016667)
+  --dt SECONDS         fixed frame time (headless default 0.016667; a window otherwise
+                       runs on real time)
   --seed N             seed of the game's random source (default: 1 headless, clock otherwise)
   --input FILE         scripted input for the run, one event per line:
                          <frame> down|up|click <object name>

@@ -13,7 +13,7 @@ struct AppOptions {
     std::optional<std::string> scene;
     std::optional<int> buildIndex;
     std::optional<long> frames;     // headless default 600; windowed runs until closed
-    double dt = 1.0 / 60.0;         // fixed frame time of headless runs
+    std::optional<double> dt;       // fixed frame time; headless default 1/60, windowed real time
     std::optional<unsigned long long> seed;
     std::string inputScript;
     std::string dumpFile;

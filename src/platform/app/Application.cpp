@@ -117,7 +117,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
 
     long frames = opt.frames.value_or(opt.headless ? 600 : -1);
     if (opt.headless) {
-        for (long i = 0; i < frames; ++i) engine.frame(opt.dt);
+        for (long i = 0; i < frames; ++i) engine.frame(opt.dt.value_or(1.0 / 60.0));
     } else {
         double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {
@@ -126,7 +126,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
             // A long stall (a dragged window, a debugger) must not turn into one huge step.
             double dt = std::min(t - last, 0.1);
             last = t;
-            engine.frame(dt);
+            engine.frame(opt.dt.value_or(dt));
         }
     }
 

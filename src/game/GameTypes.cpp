@@ -12,6 +12,7 @@
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
+#include "heroes/art/ArtTypes.h"
 
 #ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
@@ -61,6 +62,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAdsTypes(r);
     registerStoryUiTypes(r);
     registerKiraFillTypes(r);
+    registerArtTypes(r);
 }
 
 } // namespace triada

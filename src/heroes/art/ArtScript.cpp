@@ -1,0 +1,777 @@
+#include "heroes/art/ArtScript.h"
+
+#include "ads/AdsManager.h"
+#include "economy/shops/AllAbilites.h"
+#include "economy/shops/Amplification.h"
+#include "economy/shops/DiamondShop.h"
+#include "economy/shops/Shop.h"
+#include "economy/shops/Shop1.h"
+#include "economy/shops/Shop3.h"
+#include "economy/shops/Shop4.h"
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/Money.h"
+#include "economy/wallets/Ticke.h"
+#include "heroes/art/ArtUpgrade.h"
+#include "heroes/art/DamageEntry.h"
+#include "heroes/controls/JoystickController.h"
+#include "heroes/controls/ReplacementBtn.h"
+#include "heroes/experience/ExperienceFields.h"
+#include "heroes/experience/ExperienceTable.h"
+#include "heroes/projectiles/Bullet.h"
+#include "platform/ads/AdService.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "story_ui/UIScript.h"
+
+#include <algorithm>
+#include <string>
+
+namespace triada {
+
+namespace {
+
+constexpr float kAttackReload = 1.0f;
+constexpr float kUltimateHit = 1.0f;
+constexpr float kUltimateReload = 8.0f;
+constexpr float kGunReload = 1.5f;
+constexpr float kShieldHeal = 4.0f;
+constexpr int kShieldHealFrom = 7;
+constexpr float kWaveLasts = 0.28f;
+constexpr float kWaveReload = 15.0f;
+constexpr float kJetPose = 0.3f;
+constexpr float kJetRefill = 15.0f;
+constexpr float kJetRefillRest = 5.0f;
+constexpr int kJetBootsFrom = 21;
+constexpr float kHealPose = 0.7f;
+constexpr float kFlash = 0.15f;
+constexpr float kCelebration = 2.0f;
+constexpr float kRegenHealth = 17.0f;
+constexpr float kRegenHealthIdle = 12.0f;
+constexpr float kRegenShield = 18.0f;
+constexpr float kRegenShieldIdle = 13.0f;
+constexpr int kUltimateSkill = 10;
+constexpr int kBulletTemplateLevel = 9; // above it the bullet template gains its bonus on start
+constexpr int kBulletTemplateUpTo = 94;
+constexpr int kBulletTemplateBonus = 25;
+constexpr int kDamageBelow = 30; // a stored damage below this gains the base bonus
+constexpr int kDamageBonus = 20;
+constexpr float kHealVolume = 0.41f;
+constexpr float kHealDepthRight = 0.52f;
+constexpr float kHealDepthLeft = 1.38578f;
+
+std::string decimal(int v) {
+    return std::to_string(v);
+}
+
+void setText(const Ref<Text>& t, const std::string& s) {
+    t->text = s;
+}
+
+} // namespace
+
+void ArtScript::start() {
+    // The guardian count decides whether the Krip shows, so it is loaded before that test.
+    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+    Krip = &required(engine().world().findIncludingInactive("Krip"), "Krip");
+    Krip->setActive(ScorEGuardian > kKripGuardians);
+
+    // The hero collects the diamonds and tickets it touches; a scene that already gave it the
+    // wallets keeps its own, so no pickup or purchase is counted by two copies.
+    if (!gameObject().getComponent<Diam>()) gameObject().addComponent<Diam>();
+    if (!gameObject().getComponent<Ticke>()) gameObject().addComponent<Ticke>();
+
+    Level = prefs().getInt("Level", Level);
+
+    // The round template is shared by every round fired in this level: its bonus counts once.
+    if (!BL && bullet) {
+        GameObject& proto = *instantiate(bullet, transform().position());
+        proto.setActive(false);
+        BL = proto.getComponent<Bullet>();
+    }
+    if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo)
+        BL->damage1 += kBulletTemplateBonus;
+
+    int stored = prefs().getInt("damage", da1mage);
+    da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
+
+    startHealth1 = health;
+    startHealth = static_cast<float>(health);
+    startShield = shield1;
+    startShield1 = shield1;
+
+    bullet11 = kStartRounds;
+    Amplification->SkillBullet = prefs().getInt("SkillBullet", Amplification->SkillBullet);
+    if (Amplification->SkillBullet >= 1 && Amplification->SkillBullet <= 5)
+        bullet11 += kRoundsPerSkill * Amplification->SkillBullet;
+    startBullet1 = bullet11;
+    startBullet = static_cast<float>(bullet11);
+
+    const ExperienceTable& xp = ExperienceTable::art();
+    for (int i = 0; i < kCounters; ++i)
+        FinishScore[i] = xp.divisor(i);
+
+    startBoosts();
+
+    GameObject& diam = required(find("Diam"), "Diam");
+    DiamondShop = diam.getComponent<::triada::DiamondShop>();
+    DiamondShop->timerRunninDiamond = prefs().getInt("timerRunninDiamond", DiamondShop->timerRunninDiamond);
+    AllAbilites = diam.getComponent<::triada::AllAbilites>();
+    AllAbilites->timerRunninDiamond3 =
+        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+
+    Upgrade();
+
+    GameObject& heal = required(find("AddHealth_0"), "AddHealth_0");
+    AddHealthAnim = heal.getComponent<Animator>();
+    AddHealthAudio = required(find("AddHealth(Audio)"), "AddHealth(Audio)").getComponent<AudioSource>();
+    AddHealthAudio->setVolume(kHealVolume);
+    AddHealth1 = &heal;
+
+    rb = gameObject().getComponent<Rigidbody2D>();
+    countHealth = prefs().getInt("countHealth", countHealth);
+
+    shieldPress_.watch(btnShield.tryGet());
+    attackPress_.watch(btnAttack.tryGet());
+    gunPress_.watch(gunBtn.tryGet());
+    ultimatePress_.watch(btnUltimate.tryGet());
+    PosbtnShield = shieldPress_.restingY();
+    PosbtnAttack = attackPress_.restingY();
+    PosGunBtn = gunPress_.restingY();
+    PosUltimateBtn = ultimatePress_.restingY();
+
+    anim = gameObject().getComponent<Animator>();
+    spriteRend = gameObject().getComponent<SpriteRenderer>();
+    matBlink = Material::load("Blink");
+    if (spriteRend) matDefault = spriteRend->sharedMaterial();
+
+    Amplification->SkillAttack = prefs().getInt("SkillAttack", Amplification->SkillAttack);
+    ScorE = prefs().getInt("ScorE", ScorE);
+    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+}
+
+// The running shop boosts, each flag loaded from its key into the shop first.
+void ArtScript::startBoosts() {
+    enum class What { Health, Shield, Damage, Rounds };
+    struct Boost {
+        const char* key;
+        int& flag;
+        int inForce;
+        What what;
+        int amount;
+    };
+    const std::array<Boost, 8> boosts = {{
+        {"timerRunnin1", shop->timerRunnin1, 1, What::Health, 100},
+        {"timerRunnin7", shop3->timerRunnin7, 2, What::Health, 100},
+        {"timerRunnin2", shop->timerRunnin2, 1, What::Shield, 450},
+        {"timerRunnin8", shop3->timerRunnin8, 2, What::Shield, 450},
+        {"timerRunnin", shop->timerRunnin, 1, What::Damage, 20},
+        {"timerRunnin6", shop3->timerRunnin6, 2, What::Damage, 20},
+        {"timerRunnin4", shop1->timerRunnin4, 1, What::Rounds, 10},
+        {"timerRunnin9", shop4->timerRunnin9, 2, What::Rounds, 10},
+    }};
+    for (const Boost& bo : boosts) {
+        bo.flag = prefs().getInt(bo.key, bo.flag);
+        if (bo.flag != bo.inForce) continue;
+        switch (bo.what) {
+        case What::Health:
+            raiseHealth(bo.amount);
+            break;
+        case What::Shield:
+            raiseShield(bo.amount);
+            break;
+        case What::Damage:
+            da1mage += bo.amount;
+            break;
+        case What::Rounds:
+            raiseRounds(bo.amount);
+            break;
+        }
+    }
+}
+
+void ArtScript::raiseHealth(int n) {
+    health += n;
+    startHealth = static_cast<float>(health);
+    startHealth1 = health;
+}
+
+void ArtScript::raiseShield(int n) {
+    shield1 += static_cast<float>(n);
+    startShield = shield1;
+    startShield1 = shield1;
+}
+
+void ArtScript::raiseRounds(int n) {
+    bullet11 += n;
+    startBullet = static_cast<float>(bullet11);
+    startBullet1 = bullet11;
+}
+
+void ArtScript::fixedUpdate() {
+    if (death) return;
+    moveInput = joystick->Horizontal();
+    if (rb) rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
+    if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
+
+    bool running = moveInput != 0;
+    if (closeCombat()) {
+        setBool("isRunning", running);
+        if (!running) setBool("Idle", true);
+    } else if (shotgunMode()) {
+        setBool("Run2", running);
+        if (!running) setBool("Idle2", true);
+    }
+}
+
+void ArtScript::Flip() {
+    facingRight = !facingRight;
+    Vec3 e = transform().eulerAngles();
+    transform().setEulerAngles(Vec3(e.x, e.y + 180.0f, e.z));
+}
+
+void ArtScript::update() {
+    if (death) return;
+    readCounters();
+    setText(ScoRE, decimal(ScorE));
+
+    PhysicsWorld* physics = engine().module<PhysicsWorld>();
+    Vec3 feet = feetpos->position();
+    isGrounded =
+        physics &&
+        !physics->overlapCircle(Vec2(feet.x, feet.y), checkRadius, static_cast<unsigned>(whatIsGround))
+             .empty();
+
+    setFill("healthBar", static_cast<float>(health) / startHealth);
+    setText(bulletText, decimal(bullet11));
+
+    if (closeCombat()) {
+        if (isGrounded) {
+            setBool("isJumping", false);
+            setBool("Idle", true);
+        } else {
+            setBool("isJumping", true);
+        }
+    } else if (shotgunMode()) {
+        if (isGrounded) {
+            setBool("Idle2", true);
+            setBool("Jump2", false);
+        } else {
+            setBool("Jump2", true);
+            setBool("Run2", false);
+            setBool("Idle2", false);
+        }
+    }
+
+    pollButtons();
+    setText(levelText, decimal(Level));
+    if (newlevel) {
+        NewLvl();
+        Upgrade();
+    }
+    showWeaponMode();
+    if (Level >= kJetBootsFrom) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
+    if (TimerWave || (DiamondShop && DiamondShop->timerRunninDiamond == 1)) btnWave->setActive(D);
+    if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) scheduleRegeneration();
+    setText(ConHealth, decimal(countHealth));
+
+    Vec3 p = transform().position();
+    AddHealth1->transform().setPosition(
+        Vec3(p.x, p.y, p.z - (facingRight ? kHealDepthRight : kHealDepthLeft)));
+    writeKeys();
+}
+
+void ArtScript::pollButtons() {
+    if (attackPress_.held() && isGrounded) Attack();
+    if (gunPress_.held()) {
+        if (gun && bullet11 >= 1)
+            Shoot();
+        else if (bullet11 == 0)
+            play(Shot2);
+    }
+    shield = shieldPress_.held() && moveInput == 0 && shield1 > 0 && isGrounded;
+    Shield();
+    if (ultimatePress_.held() && isGrounded) Ultimate();
+}
+
+void ArtScript::showWeaponMode() {
+    if (closeCombat()) {
+        btnShield->setActive(true);
+        btnAttack->setActive(true);
+        if (D) btnWave->setActive(false);
+        if (Amplification->SkillAttack >= kUltimateSkill) btnUltimate->setActive(true);
+        ShotgunPanel->setActive(false);
+    } else if (shotgunMode()) {
+        btnShield->setActive(false);
+        btnAttack->setActive(false);
+        btnWave->setActive(false);
+        btnUltimate->setActive(false);
+        ShotgunPanel->setActive(true);
+    }
+}
+
+// One timer per frame while the regeneration ability runs.
+void ArtScript::scheduleRegeneration() {
+    if (startHealth > static_cast<float>(health))
+        invoke(&ArtScript::AdH, kRegenHealth);
+    else if (startHealth == static_cast<float>(health))
+        invoke(&ArtScript::ST, kRegenHealthIdle);
+    if (shield1 < startShield)
+        invoke(&ArtScript::AdS, kRegenShield);
+    else if (shield1 == startShield)
+        invoke(&ArtScript::ST, kRegenShieldIdle);
+}
+
+void ArtScript::readCounters() {
+    const ExperienceTable& xp = ExperienceTable::art();
+    for (size_t i = 0; i < xp.persistedCounters(); ++i)
+        counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+}
+
+void ArtScript::writeKeys() {
+    PreferencesStore& store = prefs();
+    const ExperienceTable& xp = ExperienceTable::art();
+    for (size_t i = 0; i < xp.persistedCounters(); ++i)
+        store.setInt(xp.counterKey(i), counters[i]);
+    store.setInt("Level", Level);
+    store.setFloat("startHealth", startHealth);
+    store.setFloat("startShield", startShield);
+    store.setInt("da1mage", da1mage);
+    store.setInt("timer1Bullet", timer1Bullet);
+    store.setInt("countHealth", countHealth);
+    store.setInt("ScorE", ScorE);
+    store.setInt("ScorEGuardian", ScorEGuardian);
+}
+
+void ArtScript::Jump1() {
+    if (!isGrounded) return;
+    play(Jump);
+    rb->setVelocity(Vec2(0, jumpForce));
+}
+
+void ArtScript::j() {
+    if (isGrounded) play(Jump);
+}
+
+void ArtScript::jB() {
+    if (JB < 1) return;
+    rb->setVelocity(Vec2(0, jumpForce));
+    play(ShielD);
+    if (closeCombat()) {
+        setBool("JUMP", true);
+        JB -= kJetFuel;
+        invoke(&ArtScript::JUM, kJetPose);
+    } else if (shotgunMode()) {
+        setBool("JUMP2", true);
+        JB -= kJetFuel;
+        invoke(&ArtScript::JUM2, kJetPose);
+    } else {
+        return;
+    }
+    invoke(&ArtScript::jb, kJetRefill);
+}
+
+void ArtScript::JUM() {
+    setBool("JUMP", false);
+}
+
+void ArtScript::JUM2() {
+    setBool("JUMP2", false);
+}
+
+void ArtScript::jb() {
+    if (startJB > static_cast<float>(JB)) JB += kJetFuel;
+    invoke(&ArtScript::JB1, kJetRefillRest);
+}
+
+void ArtScript::Attack() {
+    if (!attack || newlevel) return;
+    play(Attak1);
+    attack = false;
+    setTrigger("Attack");
+    for (Collider2D* hit : inReach())
+        if (DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage)) AddScore(kMeleeGain);
+    invoke(&ArtScript::AttackReset, kAttackReload);
+}
+
+void ArtScript::AttackReset() {
+    attack = true;
+}
+
+void ArtScript::Ultimate() {
+    if (!attack || newlevel) return;
+    play(AudUltimate);
+    attack = false;
+    setBool("Ultimate", true);
+    invoke(&ArtScript::UltAtt, kUltimateHit);
+    invoke(&ArtScript::AttackReset, kUltimateReload);
+}
+
+void ArtScript::UltAtt() {
+    play(Attak1);
+    for (Collider2D* hit : inReach())
+        DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage * kUltimateFactor);
+}
+
+void ArtScript::EndUlt() {
+    setBool("Ultimate", false);
+}
+
+void ArtScript::Shoot() {
+    play(Shot1);
+    gun = false;
+    setTrigger(isGrounded ? "Attack1" : "Attack2");
+    bullet11 -= 1;
+    if (startBullet > static_cast<float>(bullet11)) Bullet2 = startBullet1 - bullet11;
+    GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
+    if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr) {
+        shot->takeFrom(*this);
+        if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
+    }
+    creditShot();
+    invoke(&ArtScript::AttackReset1, kGunReload);
+}
+
+void ArtScript::AttackReset1() {
+    gun = true;
+}
+
+void ArtScript::Shield() {
+    if (shield && moveInput == 0 && shield1 > 0 && isGrounded && !newlevel) {
+        if (Level >= kShieldHealFrom) {
+            setTrigger("Shield1");
+            invoke(&ArtScript::Health, kShieldHeal);
+        } else {
+            setTrigger("Shield");
+        }
+        shield1 -= 1;
+        if (startShield > shield1) shield2 = startShield1 - shield1;
+    }
+    setFill("SheildBar", shield1 / startShield);
+}
+
+void ArtScript::Health() {
+    if (shield && startHealth > static_cast<float>(health)) health += 1;
+}
+
+void ArtScript::wave() {
+    if (!Yes) return;
+    Yes = false;
+    D = false;
+    Wave1->setActive(true);
+    setBool("Wave", true);
+    play(AudioWave);
+    invoke(&ArtScript::EndWave, kWaveLasts);
+    invoke(&ArtScript::Yes1, kWaveReload);
+}
+
+void ArtScript::EndWave() {
+    Wave1->setActive(false);
+    setBool("Wave", false);
+}
+
+void ArtScript::Yes1() {
+    Yes = true;
+    D = true;
+}
+
+void ArtScript::ButtonShop() {
+    PanelShop->setActive(true);
+}
+
+void ArtScript::ButtonExitShop() {
+    PanelShop->setActive(false);
+}
+
+void ArtScript::ButtonWave() {
+    AdsM->ShowInterstitial();
+    if (!AdsM->ShowInterstitial1) return;
+    AdsM->ShowInterstitial1 = false;
+    TimerWave = true;
+    Btnshop->setActive(false);
+    a->setActive(true);
+}
+
+void ArtScript::ButtonBullet() {
+    AdsM->ShowInterstitial();
+    if (!AdsM->ShowInterstitial1) return;
+    AdsM->ShowInterstitial1 = false;
+    timer1Bullet = 1;
+    BtnshopBullet->setActive(false);
+    b->setActive(true);
+}
+
+void ArtScript::CountHealth() {
+    if (Money->money > kPotionPrice - 1 && countHealth <= kMostPotions - 1) {
+        Money->money -= kPotionPrice;
+        countHealth += 1;
+    }
+}
+
+void ArtScript::AddHealth() {
+    if (countHealth <= 0) return;
+    float missing = startHealth - static_cast<float>(health);
+    if (missing <= 0) return;
+    AddHealthAnim->setBool("AddHealth", true);
+    play(AddHealthAudio);
+    if (missing >= static_cast<float>(kLargeHeal)) {
+        health += kLargeHeal;
+        health2 -= kLargeHeal;
+    } else {
+        // The shortfall recorded at the last hit, but never past full health: regeneration or
+        // the shield's heal may have made some of it good since.
+        health += std::min(health2, startHealth1 - health);
+        health2 = 0;
+    }
+    countHealth -= 1;
+    invoke(&ArtScript::AndHealthAnim, kHealPose);
+}
+
+void ArtScript::AndHealthAnim() {
+    AddHealthAnim->setBool("AddHealth", false);
+}
+
+// Regeneration stops at full health and a full shield.
+void ArtScript::AdH() {
+    if (startHealth > static_cast<float>(health)) health += 1;
+}
+
+void ArtScript::AdS() {
+    if (shield1 < startShield) shield1 += 1;
+}
+
+void ArtScript::TakeDamage(int damage) {
+    hurt(damage);
+}
+
+void ArtScript::TakeDamage1(int damage1) {
+    hurt(damage1);
+}
+
+void ArtScript::hurt(int damage) {
+    if ((!shield || shield1 <= 0) && !newlevel) {
+        if (spriteRend) spriteRend->setMaterial(matBlink);
+        invoke(&ArtScript::ResetMaterial, kFlash);
+        health -= damage;
+    }
+    if (startHealth > static_cast<float>(health)) health2 = startHealth1 - health;
+    if (health <= 0) {
+        death = true;
+        setTrigger("Death");
+        levelUi().Panell();
+    }
+    setFill("healthBar", static_cast<float>(health) / startHealth);
+}
+
+void ArtScript::ResetMaterial() {
+    if (spriteRend) spriteRend->setMaterial(matDefault);
+}
+
+void ArtScript::onTriggerEnter(Collider2D& other) {
+    if (!other.gameObject().compareTag("DeathZone")) return;
+    setFill("healthBar", 0);
+    death = true;
+    setTrigger("Death");
+    levelUi().Death();
+    if (auto* ads = engine().module<AdService>(); ads && ads->isInterstitialLoaded()) ads->showInterstitial();
+}
+
+void ArtScript::AddScore(int Plus) {
+    ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, Plus,
+                                                 ExperienceTable::kArtAddScoreLastLevel);
+}
+
+void ArtScript::creditShot() {
+    ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, kShotGain,
+                                                 ExperienceTable::kArtShotLastLevel);
+}
+
+void ArtScript::NewLvl() {
+    setBool("NewLvL", true);
+    invoke(&ArtScript::EnD1, kCelebration);
+}
+
+void ArtScript::EnD1() {
+    setBool("NewLvL", false);
+    newlevel = false;
+}
+
+void ArtScript::Upgrade() {
+    ArtUpgrade::apply(*this);
+}
+
+std::vector<Collider2D*> ArtScript::inReach() const {
+    PhysicsWorld* physics = engine().module<PhysicsWorld>();
+    if (!physics) return {};
+    Vec3 c = attackPos->position();
+    return physics->overlapCircle(Vec2(c.x, c.y), attackRange, static_cast<unsigned>(isEnemy));
+}
+
+bool ArtScript::closeCombat() const {
+    return RB->Repl;
+}
+
+bool ArtScript::shotgunMode() const {
+    return !RB->Repl && RB->Repl1;
+}
+
+GameObject& ArtScript::required(GameObject* found, const char* name) const {
+    if (!found)
+        throw MissingReferenceError("ArtScript on '" + gameObject().name() + "': the scene has no object '" +
+                                    name + "'");
+    return *found;
+}
+
+void ArtScript::setFill(const char* name, float fill) {
+    Image* image = required(find(name), name).getComponent<Image>();
+    if (!image)
+        throw MissingReferenceError("ArtScript on '" + gameObject().name() + "': object '" + name +
+                                    "' has no Image");
+    image->fillAmount = fill;
+}
+
+UIScript& ArtScript::levelUi() const {
+    Camera* cam = Camera::main(engine().world());
+    UIScript* ui = cam ? cam->gameObject().getComponent<UIScript>() : nullptr;
+    if (!ui)
+        throw MissingReferenceError("ArtScript on '" + gameObject().name() +
+                                    "': the main camera carries no UIScript");
+    return *ui;
+}
+
+void ArtScript::setBool(const char* name, bool v) {
+    if (anim) anim->setBool(name, v);
+}
+
+void ArtScript::setTrigger(const char* name) {
+    if (anim) anim->setTrigger(name);
+}
+
+void ArtScript::play(const Ref<AudioSource>& source) {
+    if (source) source->play();
+}
+
+void ArtScript::describe(TypeRegistry& r) {
+    r.add<ArtScript>("ArtScript", [](TypeRegistry::Builder<ArtScript>& b) {
+        using A = ArtScript;
+        b.field("speed", &A::speed)
+            .field("jumpForce", &A::jumpForce)
+            .field("bullet11", &A::bullet11)
+            .field("startBullet", &A::startBullet)
+            .field("startBullet1", &A::startBullet1)
+            .field("Bullet2", &A::Bullet2)
+            .field("bulletText", &A::bulletText)
+            .field("newlevel", &A::newlevel)
+            .field("btnJump", &A::btnJump)
+            .field("btnShield", &A::btnShield)
+            .field("btnAttack", &A::btnAttack)
+            .field("gunBtn", &A::gunBtn)
+            .field("btnWave", &A::btnWave)
+            .field("Wave1", &A::Wave1)
+            .field("btnUltimate", &A::btnUltimate)
+            .field("PanelShop", &A::PanelShop)
+            .field("Btnshop", &A::Btnshop)
+            .field("a", &A::a)
+            .field("timer1Bullet", &A::timer1Bullet)
+            .field("BtnshopBullet", &A::BtnshopBullet)
+            .field("b", &A::b)
+            .field("JB2", &A::JB2)
+            .field("Money", &A::Money)
+            .field("rb", &A::rb)
+            .field("Shot1", &A::Shot1)
+            .field("Shot2", &A::Shot2)
+            .field("Attak1", &A::Attak1)
+            .field("ShielD", &A::ShielD)
+            .field("Jump", &A::Jump)
+            .field("AudioWave", &A::AudioWave)
+            .field("AudUltimate", &A::AudUltimate)
+            .field("isGrounded", &A::isGrounded)
+            .field("feetpos", &A::feetpos)
+            .field("checkRadius", &A::checkRadius)
+            .field("whatIsGround", &A::whatIsGround)
+            .field("attackPos", &A::attackPos)
+            .field("attackRange", &A::attackRange)
+            .field("isEnemy", &A::isEnemy)
+            .field("da1mage", &A::da1mage)
+            .field("health", &A::health)
+            .field("startHealth", &A::startHealth)
+            .field("startHealth1", &A::startHealth1)
+            .field("health2", &A::health2)
+            .field("JB", &A::JB)
+            .field("startJB", &A::startJB)
+            .field("shield1", &A::shield1)
+            .field("startShield", &A::startShield)
+            .field("startShield1", &A::startShield1)
+            .field("shield2", &A::shield2)
+            .field("death", &A::death);
+        describeCounters(b, &A::counters, ExperienceTable::art());
+        b.field("Level", &A::Level)
+            .field("levelText", &A::levelText)
+            .field("RB", &A::RB)
+            .field("ShotgunPanel", &A::ShotgunPanel)
+            .field("firePoint", &A::firePoint)
+            .field("bullet", &A::bullet)
+            .field("Replbtn", &A::Replbtn)
+            .field("gun", &A::gun)
+            .field("shop", &A::shop)
+            .field("shop1", &A::shop1)
+            .field("shop3", &A::shop3)
+            .field("shop4", &A::shop4)
+            .field("BL", &A::BL)
+            .field("Amplification", &A::Amplification)
+            .field("joystick", &A::joystick)
+            .field("AdsM", &A::AdsM)
+            .field("ConHealth", &A::ConHealth)
+            .field("ScorE", &A::ScorE)
+            .field("ScoRE", &A::ScoRE)
+            .field("ScorEGuardian", &A::ScorEGuardian);
+        // Operations that scene buttons, animation events and named timers call by name.
+        b.method("Jump1", &A::Jump1)
+            .method("j", &A::j)
+            .method("jB", &A::jB)
+            .method("JUM", &A::JUM)
+            .method("JUM2", &A::JUM2)
+            .method("jb", &A::jb)
+            .method("JB1", &A::JB1)
+            .method("Flip", &A::Flip)
+            .method("Attack", &A::Attack)
+            .method("AttackReset", &A::AttackReset)
+            .method("Ultimate", &A::Ultimate)
+            .method("UltAtt", &A::UltAtt)
+            .method("EndUlt", &A::EndUlt)
+            .method("Shoot", &A::Shoot)
+            .method("AttackReset1", &A::AttackReset1)
+            .method("Shield", &A::Shield)
+            .method("Health", &A::Health)
+            .method("wave", &A::wave)
+            .method("EndWave", &A::EndWave)
+            .method("Yes1", &A::Yes1)
+            .method("ButtonShop", &A::ButtonShop)
+            .method("ButtonExitShop", &A::ButtonExitShop)
+            .method("ButtonWave", &A::ButtonWave)
+            .method("ButtonBullet", &A::ButtonBullet)
+            .method("CountHealth", &A::CountHealth)
+            .method("AddHealth", &A::AddHealth)
+            .method("AndHealthAnim", &A::AndHealthAnim)
+            .method("AdH", &A::AdH)
+            .method("AdS", &A::AdS)
+            .method("ST", &A::ST)
+            .method("TakeDamage", &A::TakeDamage)
+            .method("TakeDamage1", &A::TakeDamage1)
+            .method("ResetMaterial", &A::ResetMaterial)
+            .method("AddScore", &A::AddScore)
+            .method("NewLvl", &A::NewLvl)
+            .method("EnD1", &A::EnD1)
+            .method("Upgrade", &A::Upgrade);
+    });
+}
+
+} // namespace triada

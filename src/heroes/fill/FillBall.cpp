@@ -20,7 +20,9 @@ constexpr int kDamageBoost = 20;
 constexpr int kSkillStep = 5;
 constexpr int kSkillTop = 10;
 
-int skillBonus(int level) { return level >= 1 && level <= kSkillTop ? kSkillStep * level : 0; }
+int skillBonus(int level) {
+    return level >= 1 && level <= kSkillTop ? kSkillStep * level : 0;
+}
 
 template <class T> void adopt(Ref<T>& ref, World& world) {
     if (!ref) ref = world.findBehaviour<T>();
@@ -92,6 +94,8 @@ void FillBall::onTriggerEnter(Collider2D& other) {
     if (spent || touched.compareTag("Ground")) destroyBullet();
 }
 
-void FillBall::destroyBullet() { destroy(gameObject()); }
+void FillBall::destroyBullet() {
+    destroy(gameObject());
+}
 
 } // namespace triada

@@ -55,7 +55,8 @@ constexpr int kChoices = 5;
 
 GameObject& required(const FillScript& f, GameObject* o, const char* name) {
     if (!o)
-        throw std::runtime_error("FillScript on '" + f.gameObject().name() + "': no scene object '" + name + "'");
+        throw std::runtime_error("FillScript on '" + f.gameObject().name() + "': no scene object '" + name +
+                                 "'");
     return *o;
 }
 
@@ -95,13 +96,15 @@ void FillScript::start() {
     gameObject().addComponent<Ticke>();
 
     NumberBull = 1;
-    for (const FillBallKind& k : ballKinds()) this->*k.maximum = kPowerMaximum;
+    for (const FillBallKind& k : ballKinds())
+        this->*k.maximum = kPowerMaximum;
     startHealthf = static_cast<float>(healthf);
     startHealth1f = healthf;
     startEnergyf = static_cast<float>(energy1f);
     startEnergy1f = energy1f;
 
-    for (int i = 0; i < kLevels; ++i) FinishScore[i] = ExperienceTable::fill().divisor(i);
+    for (int i = 0; i < kLevels; ++i)
+        FinishScore[i] = ExperienceTable::fill().divisor(i);
     Levelf = prefs().getInt("Levelf", Levelf);
 
     shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
@@ -112,7 +115,8 @@ void FillScript::start() {
     if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
 
     AllAbilites = required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
-    AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+    AllAbilites->timerRunninDiamond3 =
+        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
 
     heal_.find(*this);
     countHealthf_ = prefs().getInt("countHealthf", countHealthf_);
@@ -142,9 +146,11 @@ void FillScript::Flip() {
 
 void FillScript::update() {
     if (death) return;
-    for (int i = 0; i < kLevels; ++i) counters[i] = prefs().getInt(counterKeys()[i], 0);
+    for (int i = 0; i < kLevels; ++i)
+        counters[i] = prefs().getInt(counterKeys()[i], 0);
     ScoRE->text = std::to_string(ScorE);
-    for (const FillBallKind& k : ballKinds()) this->*k.powerInt = static_cast<int>(this->*k.power);
+    for (const FillBallKind& k : ballKinds())
+        this->*k.powerInt = static_cast<int>(this->*k.power);
 
     isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
@@ -159,7 +165,8 @@ void FillScript::update() {
 
     Tablet->setActive(OpenTabl);
     if (OpenTabl)
-        for (const FillBallKind& k : ballKinds()) showPowerBar(k);
+        for (const FillBallKind& k : ballKinds())
+            showPowerBar(k);
 
     if (gunPress_.held() && isGrounded && gun && energy1f > 0) Shoot();
     if (newlevel) NewLvl();
@@ -174,8 +181,12 @@ void FillScript::update() {
 void FillScript::applyLevelRaises() {
     for (const FillRaise& row : kRaises) {
         switch (row.what) {
-        case FillRaise::What::Health: row.raise.apply(healthStat(), Levelf, shop->timerRunnin1); break;
-        case FillRaise::What::Energy: row.raise.apply(energyStat(), Levelf, shop->timerRunnin2); break;
+        case FillRaise::What::Health:
+            row.raise.apply(healthStat(), Levelf, shop->timerRunnin1);
+            break;
+        case FillRaise::What::Energy:
+            row.raise.apply(energyStat(), Levelf, shop->timerRunnin2);
+            break;
         case FillRaise::What::Button:
             if (Levelf >= row.raise.fromLevel) (this->*row.button)->setActive(true);
             break;
@@ -205,7 +216,8 @@ void FillScript::AdS() {
 
 void FillScript::writeKeys() {
     PreferencesStore& p = prefs();
-    for (int i = 0; i < kLevels; ++i) p.setInt(counterKeys()[i], counters[i]);
+    for (int i = 0; i < kLevels; ++i)
+        p.setInt(counterKeys()[i], counters[i]);
     p.setInt("Levelf", Levelf);
     p.setFloat("startHealthf", startHealthf);
     p.setFloat("startEnergyf", startEnergyf);
@@ -218,7 +230,9 @@ void FillScript::writeKeys() {
     p.setInt("countHealthf", countHealthf_);
 }
 
-void FillScript::OpenTablet() { OpenTabl = !OpenTabl; }
+void FillScript::OpenTablet() {
+    OpenTabl = !OpenTabl;
+}
 
 void FillScript::chooseBall(int number) {
     NumberBull = number;
@@ -254,8 +268,11 @@ void FillScript::Shoot() {
         // The ReZero volley: one cost for four balls, hung at the four throw points.
         energy1f -= static_cast<int>(forceReZeroBall);
         invoke(&FillScript::EndAnim, kThrowPose);
-        for (Transform* at : {firePoint1.tryGet(), firePoint2.tryGet(), firePoint4.tryGet(), firePoint3.tryGet()}) {
-            if (!at) throw std::runtime_error("FillScript on '" + gameObject().name() + "': a ReZero throw point is not set");
+        for (Transform* at :
+             {firePoint1.tryGet(), firePoint2.tryGet(), firePoint4.tryGet(), firePoint3.tryGet()}) {
+            if (!at)
+                throw std::runtime_error("FillScript on '" + gameObject().name() +
+                                         "': a ReZero throw point is not set");
             instantiate(bullet5, at->position(), aim);
         }
     }
@@ -264,11 +281,17 @@ void FillScript::Shoot() {
     invoke(&FillScript::AttackReset, kThrowPeriod);
 }
 
-void FillScript::EndAnim() { anim->setBool("Attack1", false); }
+void FillScript::EndAnim() {
+    anim->setBool("Attack1", false);
+}
 
-void FillScript::AttackReset() { gun = true; }
+void FillScript::AttackReset() {
+    gun = true;
+}
 
-void FillScript::CountHealth() { HealPotions::buy(Money->money, countHealthf_); }
+void FillScript::CountHealth() {
+    HealPotions::buy(Money->money, countHealthf_);
+}
 
 void FillScript::AddHealth() {
     if (!HealPotions::drink(healthStat(), countHealthf_, kLargeHeal)) return;
@@ -276,11 +299,17 @@ void FillScript::AddHealth() {
     invoke(&FillScript::AndHealthAnim, HealEffect::kSeconds);
 }
 
-void FillScript::AndHealthAnim() { heal_.stop(); }
+void FillScript::AndHealthAnim() {
+    heal_.stop();
+}
 
-void FillScript::TakeDamage(int damage) { hurt(damage); }
+void FillScript::TakeDamage(int damage) {
+    hurt(damage);
+}
 
-void FillScript::TakeDamage1(int damage1) { hurt(damage1); }
+void FillScript::TakeDamage1(int damage1) {
+    hurt(damage1);
+}
 
 void FillScript::hurt(int damage) {
     if (!newlevel) {
@@ -297,7 +326,9 @@ void FillScript::hurt(int damage) {
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
 }
 
-void FillScript::ResetMaterial() { flash_.reset(); }
+void FillScript::ResetMaterial() {
+    flash_.reset();
+}
 
 void FillScript::onTriggerEnter(Collider2D& other) {
     if (other.gameObject().compareTag("DeathZone")) enterDeathZone();

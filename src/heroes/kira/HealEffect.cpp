@@ -34,7 +34,9 @@ void HealEffect::play() {
     audio->play();
 }
 
-void HealEffect::stop() { anim->setBool("AddHealth", false); }
+void HealEffect::stop() {
+    anim->setBool("AddHealth", false);
+}
 
 void HealEffect::follow(const Transform& hero, bool facingRight) {
     Vec3 p = hero.position();

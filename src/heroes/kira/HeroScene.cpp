@@ -36,7 +36,8 @@ void setFill(const Behaviour& hero, std::string_view bar, float fill) {
     GameObject* o = hero.find(bar);
     Image* image = o ? o->getComponent<Image>() : nullptr;
     if (!image)
-        throw std::runtime_error(who(hero) + ": no active scene object '" + std::string(bar) + "' with an Image");
+        throw std::runtime_error(who(hero) + ": no active scene object '" + std::string(bar) +
+                                 "' with an Image");
     image->fillAmount = fill;
 }
 
@@ -48,8 +49,12 @@ void setText(Text* text, const std::string& s) {
     if (text) text->text = s;
 }
 
-void openContinuePanel(const Behaviour& hero) { hud(hero).Panell(); }
+void openContinuePanel(const Behaviour& hero) {
+    hud(hero).Panell();
+}
 
-void openDeathPanel(const Behaviour& hero) { hud(hero).Death(); }
+void openDeathPanel(const Behaviour& hero) {
+    hud(hero).Death();
+}
 
 } // namespace triada::hero_scene

@@ -11,9 +11,13 @@ void HitFlash::setup(GameObject& obj) {
     if (renderer_) own_ = renderer_->sharedMaterial();
 }
 
-void HitFlash::flash() { renderer_->setMaterial(blink_); }
+void HitFlash::flash() {
+    renderer_->setMaterial(blink_);
+}
 
-void HitFlash::reset() { renderer_->setMaterial(own_); }
+void HitFlash::reset() {
+    renderer_->setMaterial(own_);
+}
 
 void HitFlash::tint(Color c) {
     own_.color = c;

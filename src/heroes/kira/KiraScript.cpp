@@ -54,7 +54,8 @@ template <class T> void adopt(Ref<T>& ref, World& world) {
 
 GameObject& required(const KiraScript& k, GameObject* o, const char* name) {
     if (!o)
-        throw std::runtime_error("KiraScript on '" + k.gameObject().name() + "': no scene object '" + name + "'");
+        throw std::runtime_error("KiraScript on '" + k.gameObject().name() + "': no scene object '" + name +
+                                 "'");
     return *o;
 }
 
@@ -104,7 +105,8 @@ void KiraScript::startHero() {
     CountCloneText =
         required(*this, world.findIncludingInactive("CountCloneText"), "CountCloneText").getComponent<Text>();
 
-    for (int i = 0; i < kLevels; ++i) FinishScore[i] = ExperienceTable::kira().divisor(i);
+    for (int i = 0; i < kLevels; ++i)
+        FinishScore[i] = ExperienceTable::kira().divisor(i);
     Lev = prefs().getInt("Lev", Lev);
 
     shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
@@ -114,9 +116,11 @@ void KiraScript::startHero() {
 
     GameObject& diam = required(*this, find("Diam"), "Diam");
     DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
-    DiamondShop1->timerRunninDiamondk = prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+    DiamondShop1->timerRunninDiamondk =
+        prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
     AllAbilites = diam.getComponent<triada::AllAbilites>();
-    AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+    AllAbilites->timerRunninDiamond3 =
+        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
 }
 
 void KiraScript::startPlayer() {
@@ -228,12 +232,14 @@ void KiraScript::AdS() {
 }
 
 void KiraScript::readCounters() {
-    for (int i = 0; i < kLevels; ++i) counters[i] = prefs().getInt(counterKeys()[i], 0);
+    for (int i = 0; i < kLevels; ++i)
+        counters[i] = prefs().getInt(counterKeys()[i], 0);
 }
 
 void KiraScript::writeKeys() {
     PreferencesStore& p = prefs();
-    for (int i = 0; i < kLevels; ++i) p.setInt(counterKeys()[i], counters[i]);
+    for (int i = 0; i < kLevels; ++i)
+        p.setInt(counterKeys()[i], counters[i]);
     p.setInt("Lev", Lev);
     p.setFloat("startHealthk", startHealthk);
     p.setFloat("startEnergy", startEnergy);
@@ -255,7 +261,9 @@ void KiraScript::Shoot() {
     invoke(&KiraScript::AttackReset, kShotPeriod);
 }
 
-void KiraScript::AttackReset() { gun = true; }
+void KiraScript::AttackReset() {
+    gun = true;
+}
 
 void KiraScript::Shot1() {
     if (!gun || healthk <= 0) return;
@@ -343,7 +351,9 @@ void KiraScript::btnKiraClone() {
     if (CountClone == 0) ButtonClone->setActive(false);
 }
 
-void KiraScript::Jump1() { rb->setVelocity(Vec2(0, jumpForce)); }
+void KiraScript::Jump1() {
+    rb->setVelocity(Vec2(0, jumpForce));
+}
 
 void KiraScript::onTriggerEnter(Collider2D& other) {
     const GameObject& o = other.gameObject();
@@ -366,7 +376,9 @@ void KiraScript::enterDeathZone() {
     AdsM->ShowInterstitial();
 }
 
-void KiraScript::CountHealth() { HealPotions::buy(Money->money, countKHealth_); }
+void KiraScript::CountHealth() {
+    HealPotions::buy(Money->money, countKHealth_);
+}
 
 void KiraScript::AddHealth() {
     if (!HealPotions::drink(healthStat(), countKHealth_, kLargeHeal)) return;
@@ -374,11 +386,17 @@ void KiraScript::AddHealth() {
     invoke(&KiraScript::AndHealthAnim, HealEffect::kSeconds);
 }
 
-void KiraScript::AndHealthAnim() { heal_.stop(); }
+void KiraScript::AndHealthAnim() {
+    heal_.stop();
+}
 
-void KiraScript::TakeDamage(int damage) { hurt(damage); }
+void KiraScript::TakeDamage(int damage) {
+    hurt(damage);
+}
 
-void KiraScript::TakeDamage1(int damage1) { hurt(damage1); }
+void KiraScript::TakeDamage1(int damage1) {
+    hurt(damage1);
+}
 
 void KiraScript::hurt(int damage) {
     if (!newlevel) {
@@ -395,7 +413,9 @@ void KiraScript::hurt(int damage) {
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
 }
 
-void KiraScript::ResetMaterial() { flash_.reset(); }
+void KiraScript::ResetMaterial() {
+    flash_.reset();
+}
 
 void KiraScript::NewLvl() {
     anim->setBool("NewLvL", true);

@@ -88,7 +88,9 @@ void Bullet1::paint(Color c) {
     if (auto* sprite = gameObject().getComponent<SpriteRenderer>()) sprite->material().color = c;
 }
 
-void Bullet1::update() { invoke(&Bullet1::destroyBullet, kLifetime); }
+void Bullet1::update() {
+    invoke(&Bullet1::destroyBullet, kLifetime);
+}
 
 void Bullet1::onTriggerEnter(Collider2D& other) {
     GameObject& touched = other.gameObject();
@@ -96,7 +98,9 @@ void Bullet1::onTriggerEnter(Collider2D& other) {
     if (spent || touched.compareTag("Ground")) destroyBullet();
 }
 
-void Bullet1::destroyBullet() { destroy(gameObject()); }
+void Bullet1::destroyBullet() {
+    destroy(gameObject());
+}
 
 void Bullet1::describe(TypeRegistry& r) {
     r.add<Bullet1>("Bullet1", [](TypeRegistry::Builder<Bullet1>& b) {

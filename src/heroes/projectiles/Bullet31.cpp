@@ -4,8 +4,17 @@
 
 namespace triada {
 
-const FillBallRule Bullet31::kRule = {&Amplification3::FSkillBull1, "FSkillBull1", &FillScript::FirBol, "FirBol", "TakeDamage1", true, 1.0f, false};
+const FillBallRule Bullet31::kRule = {&Amplification3::FSkillBull1,
+                                      "FSkillBull1",
+                                      &FillScript::FirBol,
+                                      "FirBol",
+                                      "TakeDamage1",
+                                      true,
+                                      1.0f,
+                                      false};
 
-void Bullet31::describe(TypeRegistry& r) { describeFillBall<Bullet31>(r, "Bullet31"); }
+void Bullet31::describe(TypeRegistry& r) {
+    describeFillBall<Bullet31>(r, "Bullet31");
+}
 
 } // namespace triada

@@ -4,8 +4,17 @@
 
 namespace triada {
 
-const FillBallRule Bullet33::kRule = {&Amplification3::FSkillBull3, "FSkillBull3", &FillScript::YadBol, "YadBol", "TakeDamage3", true, 1.0f, false};
+const FillBallRule Bullet33::kRule = {&Amplification3::FSkillBull3,
+                                      "FSkillBull3",
+                                      &FillScript::YadBol,
+                                      "YadBol",
+                                      "TakeDamage3",
+                                      true,
+                                      1.0f,
+                                      false};
 
-void Bullet33::describe(TypeRegistry& r) { describeFillBall<Bullet33>(r, "Bullet33"); }
+void Bullet33::describe(TypeRegistry& r) {
+    describeFillBall<Bullet33>(r, "Bullet33");
+}
 
 } // namespace triada

@@ -4,8 +4,17 @@
 
 namespace triada {
 
-const FillBallRule Bullet34::kRule = {&Amplification3::FSkillBull4, "FSkillBull4", &FillScript::EnergyBol, "EnergyBol", "TakeDamage1", false, 7.0f, false};
+const FillBallRule Bullet34::kRule = {&Amplification3::FSkillBull4,
+                                      "FSkillBull4",
+                                      &FillScript::EnergyBol,
+                                      "EnergyBol",
+                                      "TakeDamage1",
+                                      false,
+                                      7.0f,
+                                      false};
 
-void Bullet34::describe(TypeRegistry& r) { describeFillBall<Bullet34>(r, "Bullet34"); }
+void Bullet34::describe(TypeRegistry& r) {
+    describeFillBall<Bullet34>(r, "Bullet34");
+}
 
 } // namespace triada

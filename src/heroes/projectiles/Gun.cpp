@@ -19,7 +19,9 @@ void Gun::Shoot() {
     invoke(&Gun::AttackReset, kReload);
 }
 
-void Gun::AttackReset() { gun = true; }
+void Gun::AttackReset() {
+    gun = true;
+}
 
 void Gun::describe(TypeRegistry& r) {
     r.add<Gun>("Gun", [](TypeRegistry::Builder<Gun>& b) {

@@ -1,0 +1,116 @@
+#include "kira_fill/KiraFillLevel.h"
+
+#include "heroes/kira/KiraScript.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace triada::testing {
+namespace {
+
+class KiraClones : public KiraFillLevel {
+protected:
+    KiraScript* firstClone() {
+        for (auto& o : engine.world().objects())
+            if (o->name() == "KiraClone" && !o->pendingRemoval()) return o->getComponent<KiraScript>();
+        return nullptr;
+    }
+};
+
+TEST_F(KiraClones, TwoClonesPerLevelCountedDownOnTheButtonText) {
+    KiraScript& kira = buildKira();
+    frames(1);
+    kira.btnKiraClone();
+    EXPECT_EQ(text("CountCloneText"), "1/2");
+    kira.btnKiraClone();
+    EXPECT_EQ(text("CountCloneText"), "0/2");
+    EXPECT_FALSE(obj("ButtonClone")->activeSelf());
+    kira.btnKiraClone(); // the third press does nothing
+    EXPECT_EQ(text("CountCloneText"), "0/2");
+    EXPECT_EQ(count("KiraClone"), 2);
+    EXPECT_EQ(kira.clonesLeft(), 0);
+}
+
+TEST_F(KiraClones, TheCloneButtonShowsFromLevelTwentyEvenWithNoClonesLeft) {
+    prefs.setInt("Lev", 20);
+    KiraScript& kira = buildKira();
+    frames(1);
+    EXPECT_TRUE(obj("ButtonClone")->activeSelf());
+    kira.btnKiraClone();
+    kira.btnKiraClone();
+    frames(1);
+    EXPECT_TRUE(obj("ButtonClone")->activeSelf());
+    kira.btnKiraClone();
+    EXPECT_EQ(count("KiraClone"), 2);
+}
+
+TEST_F(KiraClones, ACloneWalksForwardFourUnitsASecondAndSpendsNoEnergy) {
+    KiraScript& kira = buildKira();
+    frames(1);
+    kira.btnKiraClone();
+    frames(1); // the clone starts
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    float x0 = clone->transform().position().x;
+    frames(50);
+    EXPECT_NEAR(clone->transform().position().x - x0, 4.0f, 0.05f);
+    EXPECT_EQ(kira.energy1, 600);
+}
+
+TEST_F(KiraClones, ACloneShootsWhileAnEnemyStaysInItsTrigger) {
+    KiraScript& kira = buildKira();
+    frames(1);
+    kira.btnKiraClone();
+    frames(1);
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    clone->gameObject().addComponent<BoxCollider2D>().setTrigger(true);
+    GameObject& enemy = make("Target");
+    enemy.setTag("Enemy");
+    enemy.transform().setPosition(clone->transform().position());
+    enemy.addComponent<BoxCollider2D>().setSize(Vec2(50, 50));
+    frames(40); // 0.8 s: shots every 0.25 s
+    int shots = count("KiraShot");
+    EXPECT_GE(shots, 3);
+    EXPECT_LE(shots, 4);
+    EXPECT_EQ(kira.energy1, 600);
+}
+
+TEST_F(KiraClones, ACloneTakesHitsButNeverDies) {
+    KiraScript& kira = buildKira();
+    frames(1);
+    kira.btnKiraClone();
+    frames(1);
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    clone->TakeDamage(30);
+    EXPECT_EQ(clone->healthk, 30);
+    EXPECT_FLOAT_EQ(fill("healthBar"), 0.5f); // the clone's own ratio
+    clone->TakeDamage1(100);
+    EXPECT_FALSE(clone->death1);
+    EXPECT_FALSE(obj("Panel")->activeSelf());
+    frames(20);
+    EXPECT_EQ(count("KiraClone"), 1);
+}
+
+TEST_F(KiraClones, ACloneHopsWhenItMeetsGround) {
+    KiraScript& kira = buildKira();
+    frames(1);
+    kira.btnKiraClone();
+    frames(1);
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    BoxCollider2D& body = clone->gameObject().addComponent<BoxCollider2D>();
+    body.setSize(Vec2(0.5f, 0.5f));
+    body.setTrigger(true);
+    frames(2);
+    EXPECT_FLOAT_EQ(clone->rb->velocity().y, 0);
+    GameObject& step = make("Step");
+    step.setTag("Ground");
+    step.transform().setPosition(clone->transform().position() + Vec3(0.5f, 0, 0));
+    step.addComponent<BoxCollider2D>();
+    frames(2);
+    EXPECT_FLOAT_EQ(clone->rb->velocity().y, 10);
+}
+
+} // namespace
+} // namespace triada::testing

@@ -32,6 +32,8 @@ struct LoadCase {
     bool errors;
 };
 
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+
 class AdLoadTest : public AdNetworkFixture, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(AdLoadTest, FillAndLoadErrors) {
@@ -122,6 +124,8 @@ struct ErrorCase {
     bool showOtherFirst;
     const char* text;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class AdShowErrorTest : public AdNetworkFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -1,0 +1,13 @@
+#include "story_ui/IgnoreUiRaycastWhenInactive.h"
+
+#include "platform/core/GameObject.h"
+
+namespace triada {
+
+bool IgnoreUiRaycastWhenInactive::isRaycastLocationValid(Vec2) const { return gameObject().activeInHierarchy(); }
+
+void IgnoreUiRaycastWhenInactive::describe(TypeRegistry& r) {
+    r.add<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");
+}
+
+} // namespace triada

@@ -7,12 +7,15 @@
 
 namespace triada {
 
-AdService* AdsManager::sdk() const { return engine().module<AdService>(); }
+AdService* AdsManager::sdk() const {
+    return engine().module<AdService>();
+}
 
 void AdsManager::start() {
     AdService* ads = sdk();
     if (!ads) {
-        Log::warning("AdsManager on '" + gameObject().name() + "': the engine has no advert SDK; adverts stay off");
+        Log::warning("AdsManager on '" + gameObject().name() +
+                     "': the engine has no advert SDK; adverts stay off");
         return;
     }
     ads->initialize();
@@ -37,7 +40,9 @@ void AdsManager::ShowInterstitial() {
     if (ads && ads->isInterstitialLoaded()) ads->showInterstitial();
 }
 
-void AdsManager::ShowTextInConsole(const std::string& text) { Log::debug(text); }
+void AdsManager::ShowTextInConsole(const std::string& text) {
+    Log::debug(text);
+}
 
 void AdsManager::onRewardedVideo(int code, const AdError& error) {
     std::string tag = sdk() ? sdk()->tag() : "[Ads]";
@@ -61,7 +66,8 @@ void AdsManager::onRewardedVideo(int code, const AdError& error) {
         ShowVideoReward1 = false;
         ShowTextInConsole(tag + " Rewarded video ad error: " + error.text());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -81,7 +87,8 @@ void AdsManager::onInterstitial(int code, const AdError& error) {
         ShowTextInConsole(tag + " Interstitial ad has been closed");
         ShowInterstitial1 = true;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace triada {
 
-void registerAdsTypes(TypeRegistry& r) { AdsManager::describe(r); }
+void registerAdsTypes(TypeRegistry& r) {
+    AdsManager::describe(r);
+}
 
 } // namespace triada

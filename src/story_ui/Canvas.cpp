@@ -19,7 +19,9 @@ void Canvas::start() {
 
 void Canvas::describe(TypeRegistry& r) {
     r.add<Canvas>("Canvas", [](TypeRegistry::Builder<Canvas>& b) {
-        b.field("OR", &Canvas::OR).field("ArtCanvas", &Canvas::ArtCanvas).field("KiraCanvas", &Canvas::KiraCanvas);
+        b.field("OR", &Canvas::OR)
+            .field("ArtCanvas", &Canvas::ArtCanvas)
+            .field("KiraCanvas", &Canvas::KiraCanvas);
     });
 }
 

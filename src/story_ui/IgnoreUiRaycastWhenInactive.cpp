@@ -4,7 +4,9 @@
 
 namespace triada {
 
-bool IgnoreUiRaycastWhenInactive::isRaycastLocationValid(Vec2) const { return gameObject().activeInHierarchy(); }
+bool IgnoreUiRaycastWhenInactive::isRaycastLocationValid(Vec2) const {
+    return gameObject().activeInHierarchy();
+}
 
 void IgnoreUiRaycastWhenInactive::describe(TypeRegistry& r) {
     r.add<IgnoreUiRaycastWhenInactive>("IgnoreUiRaycastWhenInactive");

@@ -22,6 +22,8 @@ void KripProgress::start() {
     Progress->text = progressText("{0}/15", std::min(beaten, kGuardians));
 }
 
-void KripProgress::describe(TypeRegistry& r) { r.add<KripProgress>("KripProgress"); }
+void KripProgress::describe(TypeRegistry& r) {
+    r.add<KripProgress>("KripProgress");
+}
 
 } // namespace triada

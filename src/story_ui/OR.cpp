@@ -4,7 +4,9 @@
 
 namespace triada {
 
-void OR::update() { prefs().setInt("Or", Or); }
+void OR::update() {
+    prefs().setInt("Or", Or);
+}
 
 void OR::describe(TypeRegistry& r) {
     r.add<OR>("OR", [](TypeRegistry::Builder<OR>& b) { b.field("Or", &OR::Or); });

@@ -16,7 +16,8 @@ namespace triada {
 namespace {
 
 // The revived hero gets back the health its last hit took.
-template <class Dead, class Health, class Missing> void reviveHero(Dead& death, Health& health, Missing& missing) {
+template <class Dead, class Health, class Missing>
+void reviveHero(Dead& death, Health& health, Missing& missing) {
     death = false;
     health += missing;
     missing = 0;
@@ -27,16 +28,25 @@ template <class Dead, class Health, class Missing> void reviveHero(Dead& death, 
 void UIScript::start() {
     if (GameObject* player = findWithTag("Player")) {
         switch (ArtOrKiraOrFill) {
-        case 0: Art = player->getComponent<ArtScript>(); break;
-        case 2: Kira = player->getComponent<KiraScript>(); break;
-        case 3: Fill = player->getComponent<FillScript>(); break;
-        default: break; // no hero for this level: the revive buttons only ask for adverts
+        case 0:
+            Art = player->getComponent<ArtScript>();
+            break;
+        case 2:
+            Kira = player->getComponent<KiraScript>();
+            break;
+        case 3:
+            Fill = player->getComponent<FillScript>();
+            break;
+        default:
+            break; // no hero for this level: the revive buttons only ask for adverts
         }
     }
     showWholeSeconds();
 }
 
-void UIScript::showWholeSeconds() { Text->text = std::to_string(roundHalfToEven(Time1)); }
+void UIScript::showWholeSeconds() {
+    Text->text = std::to_string(roundHalfToEven(Time1));
+}
 
 void UIScript::update() {
     if (Panel1 && Time1 > 0) {
@@ -106,9 +116,15 @@ void UIScript::RestartLevel() {
     scenes().loadScene(scenes().activeBuildIndex());
 }
 
-void UIScript::Menu() { leaveTo("Menu"); }
-void UIScript::Menu1() { leaveTo("Menu(1)"); }
-void UIScript::Menu3() { leaveTo("Menu(3)"); }
+void UIScript::Menu() {
+    leaveTo("Menu");
+}
+void UIScript::Menu1() {
+    leaveTo("Menu(1)");
+}
+void UIScript::Menu3() {
+    leaveTo("Menu(3)");
+}
 
 void UIScript::describe(TypeRegistry& r) {
     r.add<UIScript>("UIScript", [](TypeRegistry::Builder<UIScript>& b) {

@@ -50,7 +50,8 @@ protected:
         return out;
     }
     void frames(int n, double dt = 0.02) {
-        for (int i = 0; i < n; ++i) engine.frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine.frame(dt);
     }
     // Initialises and steps until both adverts are loaded.
     void loadBoth() {

@@ -25,10 +25,11 @@ TEST(AdNetworkSettingsTest, MistakesNameTheFileAndTheField) {
         const char* json;
         const char* field;
     };
-    for (Case c : {Case{R"({"fillRate": 1.5})", "fillRate"}, Case{R"({"loadDelay": -1})", "loadDelay"},
-                   Case{R"({"rewardedDuration": 0})", "rewardedDuration"},
-                   Case{R"({"showErrorRate": "often"})", "showErrorRate"}, Case{R"({"pauseGame": 1})", "pauseGame"},
-                   Case{R"({"seed": -3})", "seed"}, Case{R"({"fillrate": 1})", "fillrate"}}) {
+    for (Case c :
+         {Case{R"({"fillRate": 1.5})", "fillRate"}, Case{R"({"loadDelay": -1})", "loadDelay"},
+          Case{R"({"rewardedDuration": 0})", "rewardedDuration"},
+          Case{R"({"showErrorRate": "often"})", "showErrorRate"}, Case{R"({"pauseGame": 1})", "pauseGame"},
+          Case{R"({"seed": -3})", "seed"}, Case{R"({"fillrate": 1})", "fillrate"}}) {
         try {
             AdNetworkSettings::fromJson(nlohmann::json::parse(c.json), "my/ads.json");
             ADD_FAILURE() << c.json << " was accepted";
@@ -41,7 +42,8 @@ TEST(AdNetworkSettingsTest, MistakesNameTheFileAndTheField) {
 }
 
 TEST(AdNetworkSettingsTest, MissingFileGivesDefaultsAndTheProjectFileLoads) {
-    EXPECT_FLOAT_EQ(AdNetworkSettings::loadFile("/nonexistent/ads.json").loadDelay, AdNetworkSettings{}.loadDelay);
+    EXPECT_FLOAT_EQ(AdNetworkSettings::loadFile("/nonexistent/ads.json").loadDelay,
+                    AdNetworkSettings{}.loadDelay);
     auto project = AdNetworkSettings::loadFile(std::string(TRIADA_TEST_ASSETS) + "/ads.json");
     EXPECT_GT(project.fillRate, 0.0f);
 

@@ -32,7 +32,9 @@ struct LoadCase {
     bool errors;
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdLoadTest : public AdNetworkFixture, public ::testing::WithParamInterface<LoadCase> {};
 
@@ -125,7 +127,9 @@ struct ErrorCase {
     const char* text;
 };
 
-void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AdShowErrorTest : public AdNetworkFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -148,15 +152,16 @@ TEST_P(AdShowErrorTest, FailedShowSendsMinusOneWithItsReason) {
         if (e.kind == "interstitial") {
             EXPECT_NE(e.error.find(c.text), std::string::npos) << e.error;
         }
-    EXPECT_EQ(engine.time().timeScale(), c.showOtherFirst ? 0.0f : 1.0f) << "a failed show does not stop the game";
+    EXPECT_EQ(engine.time().timeScale(), c.showOtherFirst ? 0.0f : 1.0f)
+        << "a failed show does not stop the game";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AdShowErrorTest,
-    ::testing::Values(ErrorCase{"NotLoaded", 0, false, false, "none is loaded"},
-                      ErrorCase{"InjectedShowError", 1, true, false, "failed to play"},
-                      ErrorCase{"AnotherAdvertOnScreen", 0, true, true, "the rewarded advert is on screen"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AdShowErrorTest,
+                         ::testing::Values(ErrorCase{"NotLoaded", 0, false, false, "none is loaded"},
+                                           ErrorCase{"InjectedShowError", 1, true, false, "failed to play"},
+                                           ErrorCase{"AnotherAdvertOnScreen", 0, true, true,
+                                                     "the rewarded advert is on screen"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AdNetworkFixture, EventsArriveOnTheMainThreadAtTheStartOfTheNextFrame) {
     loadBoth();
@@ -193,7 +198,8 @@ TEST_F(AdNetworkFixture, CardCoversTheScreenWithTitleSecondsLeftAndCloseButton) 
     EXPECT_EQ(close->center, ads->closeButtonCenter());
     bool coversScreen = false;
     for (const DrawItem& item : render->queue().items())
-        coversScreen = coversScreen || (item.kind == DrawItem::Kind::Rect && item.size == render->screenSize());
+        coversScreen =
+            coversScreen || (item.kind == DrawItem::Kind::Rect && item.size == render->screenSize());
     EXPECT_TRUE(coversScreen);
     ads->press(ads->closeButtonCenter());
     frames(1);

@@ -57,7 +57,8 @@ protected:
         engine.scenes().setBuildOrder(order);
         engine.scenes().setSource([this](Engine&, const std::string& name) {
             auto it = scenes.find(name);
-            loader.loadDocument(Json::parse(it != scenes.end() ? it->second : R"({"objects": []})"), name + ".json");
+            loader.loadDocument(Json::parse(it != scenes.end() ? it->second : R"({"objects": []})"),
+                                name + ".json");
         });
         useLevel("ArtScript", 0, 5.0f);
     }
@@ -77,7 +78,8 @@ protected:
     float barFill() { return obj("PlayBar")->getComponent<Image>()->fillAmount; }
     // Waits until an interstitial is loaded, then shows it through `press` and closes it early.
     template <class Press> void watchInterstitial(Press press) {
-        for (int i = 0; i < 20 && !network->isInterstitialLoaded(); ++i) frames(1);
+        for (int i = 0; i < 20 && !network->isInterstitialLoaded(); ++i)
+            frames(1);
         ASSERT_TRUE(network->isInterstitialLoaded());
         press();
         ASSERT_TRUE(network->showing());

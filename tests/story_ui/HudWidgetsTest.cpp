@@ -44,16 +44,17 @@ TEST_F(HudWidgetsTest, CanvasShowsTheHudOfTheStoredArenaChoice) {
         bool art;
         bool kira;
     };
-    for (Case c : {Case{std::nullopt, 0, true, false}, Case{std::nullopt, 1, false, true}, Case{1, 0, false, true},
-                   Case{0, 1, true, false}, Case{2, 0, false, false}}) {
+    for (Case c : {Case{std::nullopt, 0, true, false}, Case{std::nullopt, 1, false, true},
+                   Case{1, 0, false, true}, Case{0, 1, true, false}, Case{2, 0, false, false}}) {
         prefs.deleteAll();
         if (c.stored) prefs.setInt("Or", *c.stored);
         loadArenaHud(c.field);
-        std::string label = "stored " + (c.stored ? std::to_string(*c.stored) : std::string("none")) + ", field " +
-                            std::to_string(c.field);
+        std::string label = "stored " + (c.stored ? std::to_string(*c.stored) : std::string("none")) +
+                            ", field " + std::to_string(c.field);
         EXPECT_EQ(obj("ArtHud")->activeSelf(), c.art) << label;
         EXPECT_EQ(obj("KiraHud")->activeSelf(), c.kira) << label;
-        EXPECT_EQ(prefs.getInt("Or", -1), c.stored.value_or(c.field)) << "OR stores the choice it holds; " << label;
+        EXPECT_EQ(prefs.getInt("Or", -1), c.stored.value_or(c.field))
+            << "OR stores the choice it holds; " << label;
     }
 }
 

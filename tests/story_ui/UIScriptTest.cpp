@@ -125,7 +125,9 @@ struct ReviveCase {
     std::function<std::tuple<bool, int, int>(GameObject&)> get;
 };
 
-void PrintTo(const ReviveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReviveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReviveTest : public HudFixture, public ::testing::WithParamInterface<ReviveCase> {};
 
@@ -143,40 +145,39 @@ TEST_P(ReviveTest, HeroComesBackWithTheHealthItsLastHitTook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, ReviveTest,
-    ::testing::Values(
-        ReviveCase{"Art", "ArtScript", 0, [](UIScript& u) { u.Play(); },
-                   [](GameObject& h, bool d, int hp, int m) {
-                       auto* a = h.getComponent<ArtScript>();
-                       a->death = d;
-                       a->health = hp;
-                       a->health2 = m;
-                   },
-                   [](GameObject& h) {
-                       auto* a = h.getComponent<ArtScript>();
-                       return std::make_tuple(a->death, a->health, a->health2);
-                   }},
-        ReviveCase{"Kira", "KiraScript", 2, [](UIScript& u) { u.Play1(); },
-                   [](GameObject& h, bool d, int hp, int m) {
-                       auto* k = h.getComponent<KiraScript>();
-                       k->death1 = d;
-                       k->healthk = hp;
-                       k->health2k = m;
-                   },
-                   [](GameObject& h) {
-                       auto* k = h.getComponent<KiraScript>();
-                       return std::make_tuple(k->death1, k->healthk, k->health2k);
-                   }},
-        ReviveCase{"Fill", "FillScript", 3, [](UIScript& u) { u.Play3(); },
-                   [](GameObject& h, bool d, int hp, int m) {
-                       auto* f = h.getComponent<FillScript>();
-                       f->death = d;
-                       f->healthf = hp;
-                       f->health2f = m;
-                   },
-                   [](GameObject& h) {
-                       auto* f = h.getComponent<FillScript>();
-                       return std::make_tuple(f->death, f->healthf, f->health2f);
-                   }}),
+    ::testing::Values(ReviveCase{"Art", "ArtScript", 0, [](UIScript& u) { u.Play(); },
+                                 [](GameObject& h, bool d, int hp, int m) {
+                                     auto* a = h.getComponent<ArtScript>();
+                                     a->death = d;
+                                     a->health = hp;
+                                     a->health2 = m;
+                                 },
+                                 [](GameObject& h) {
+                                     auto* a = h.getComponent<ArtScript>();
+                                     return std::make_tuple(a->death, a->health, a->health2);
+                                 }},
+                      ReviveCase{"Kira", "KiraScript", 2, [](UIScript& u) { u.Play1(); },
+                                 [](GameObject& h, bool d, int hp, int m) {
+                                     auto* k = h.getComponent<KiraScript>();
+                                     k->death1 = d;
+                                     k->healthk = hp;
+                                     k->health2k = m;
+                                 },
+                                 [](GameObject& h) {
+                                     auto* k = h.getComponent<KiraScript>();
+                                     return std::make_tuple(k->death1, k->healthk, k->health2k);
+                                 }},
+                      ReviveCase{"Fill", "FillScript", 3, [](UIScript& u) { u.Play3(); },
+                                 [](GameObject& h, bool d, int hp, int m) {
+                                     auto* f = h.getComponent<FillScript>();
+                                     f->death = d;
+                                     f->healthf = hp;
+                                     f->health2f = m;
+                                 },
+                                 [](GameObject& h) {
+                                     auto* f = h.getComponent<FillScript>();
+                                     return std::make_tuple(f->death, f->healthf, f->health2f);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HudFixture, HeroChoiceWithoutAHeroKeepsTheAdvertAndThePanel) {
@@ -208,7 +209,8 @@ TEST_F(HudFixture, HubButtonsLeaveForTheirHubAtNormalSpeed) {
         void (UIScript::*op)();
         const char* scene;
     };
-    for (Case c : {Case{&UIScript::Menu, "Menu"}, Case{&UIScript::Menu1, "Menu(1)"}, Case{&UIScript::Menu3, "Menu(3)"}}) {
+    for (Case c : {Case{&UIScript::Menu, "Menu"}, Case{&UIScript::Menu1, "Menu(1)"},
+                   Case{&UIScript::Menu3, "Menu(3)"}}) {
         useLevel("ArtScript", 0, 5);
         ui->Pause();
         (ui->*c.op)();

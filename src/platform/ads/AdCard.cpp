@@ -38,7 +38,9 @@ bool AdCard::Box::contains(Vec2 p) const {
 
 AdCard::AdCard(Vec2 screenSize) : screen_(screenSize) {}
 
-AdCard::Box AdCard::card() const { return {screen_ * 0.5f, screen_ * 0.8f}; }
+AdCard::Box AdCard::card() const {
+    return {screen_ * 0.5f, screen_ * 0.8f};
+}
 
 AdCard::Box AdCard::closeButton() const {
     Box c = card();
@@ -48,7 +50,9 @@ AdCard::Box AdCard::closeButton() const {
     return {corner + Vec2(-side * 0.5f - side * 0.25f, side * 0.5f + side * 0.25f), Vec2(side, side)};
 }
 
-int AdCard::secondsShown(float secondsLeft) { return std::max(0, static_cast<int>(std::ceil(secondsLeft - 1e-4f))); }
+int AdCard::secondsShown(float secondsLeft) {
+    return std::max(0, static_cast<int>(std::ceil(secondsLeft - 1e-4f)));
+}
 
 void AdCard::draw(DrawQueue& queue, bool rewarded, float elapsed, float duration) const {
     Box c = card();
@@ -60,8 +64,9 @@ void AdCard::draw(DrawQueue& queue, bool rewarded, float elapsed, float duration
     queue.add(rect(screen_ * 0.5f, screen_, Color{0, 0, 0, 0.85f}, 0));
     queue.add(rect(c.center, c.size, Color{0.16f, 0.2f, 0.3f, 1}, 1));
     queue.add(text("Реклама", c.center + Vec2(0, -unit * 2.5f), lineBox, font * 2, true, 2));
-    queue.add(text(rewarded ? "Досмотрите до конца, чтобы получить награду" : "Игра продолжится после рекламы",
-                   c.center + Vec2(0, -unit * 0.5f), lineBox, font, false, 2));
+    queue.add(
+        text(rewarded ? "Досмотрите до конца, чтобы получить награду" : "Игра продолжится после рекламы",
+             c.center + Vec2(0, -unit * 0.5f), lineBox, font, false, 2));
     float left = std::max(0.0f, duration - elapsed);
     queue.add(text("Осталось секунд: " + std::to_string(secondsShown(left)), c.center + Vec2(0, unit * 1.5f),
                    lineBox, font, false, 2));

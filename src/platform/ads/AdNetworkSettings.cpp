@@ -18,13 +18,14 @@ void readFloat(const nlohmann::json& j, const std::string& file, const char* nam
     auto it = j.find(name);
     if (it == j.end()) return;
     if (!it->is_number())
-        throw std::runtime_error(file + ": advert setting '" + name + "' must be a number, got " + it->dump());
+        throw std::runtime_error(file + ": advert setting '" + name + "' must be a number, got " +
+                                 it->dump());
     float v = it->get<float>();
     bool low = lim.minExclusive ? v <= lim.min : v < lim.min;
     if (low || v > lim.max)
-        throw std::runtime_error(file + ": advert setting '" + name + "' = " + it->dump() + " is out of range " +
-                                 (lim.minExclusive ? "(" : "[") + std::to_string(lim.min) + ", " +
-                                 std::to_string(lim.max) + "]");
+        throw std::runtime_error(file + ": advert setting '" + name + "' = " + it->dump() +
+                                 " is out of range " + (lim.minExclusive ? "(" : "[") +
+                                 std::to_string(lim.min) + ", " + std::to_string(lim.max) + "]");
     out = v;
 }
 
@@ -32,12 +33,19 @@ void readFloat(const nlohmann::json& j, const std::string& file, const char* nam
 
 AdNetworkSettings AdNetworkSettings::fromJson(const nlohmann::json& j, const std::string& file) {
     if (!j.is_object()) throw std::runtime_error(file + ": advert settings must be a JSON object");
-    static const char* known[] = {"fillRate",      "loadDelay",     "retryDelay", "rewardedDuration",
-                                  "interstitialDuration", "loadErrorRate", "showErrorRate", "pauseGame",
+    static const char* known[] = {"fillRate",
+                                  "loadDelay",
+                                  "retryDelay",
+                                  "rewardedDuration",
+                                  "interstitialDuration",
+                                  "loadErrorRate",
+                                  "showErrorRate",
+                                  "pauseGame",
                                   "seed"};
     for (auto& [key, value] : j.items()) {
         bool found = false;
-        for (const char* k : known) found = found || key == k;
+        for (const char* k : known)
+            found = found || key == k;
         if (!found) throw std::runtime_error(file + ": unknown advert setting '" + key + "'");
     }
     AdNetworkSettings s;
@@ -51,7 +59,8 @@ AdNetworkSettings AdNetworkSettings::fromJson(const nlohmann::json& j, const std
     readFloat(j, file, "showErrorRate", s.showErrorRate, {0, 1, false});
     if (auto it = j.find("pauseGame"); it != j.end()) {
         if (!it->is_boolean())
-            throw std::runtime_error(file + ": advert setting 'pauseGame' must be true or false, got " + it->dump());
+            throw std::runtime_error(file + ": advert setting 'pauseGame' must be true or false, got " +
+                                     it->dump());
         s.pauseGame = it->get<bool>();
     }
     if (auto it = j.find("seed"); it != j.end()) {

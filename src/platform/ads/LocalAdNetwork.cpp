@@ -21,7 +21,9 @@ void LocalAdNetwork::configure(AdNetworkSettings settings) {
     rng_.seed(settings.seed);
 }
 
-const char* LocalAdNetwork::label(Kind k) { return k == Kind::Rewarded ? "rewarded" : "interstitial"; }
+const char* LocalAdNetwork::label(Kind k) {
+    return k == Kind::Rewarded ? "rewarded" : "interstitial";
+}
 
 float LocalAdNetwork::duration(Kind k) const {
     return k == Kind::Rewarded ? settings_.rewardedDuration : settings_.interstitialDuration;
@@ -41,13 +43,17 @@ void LocalAdNetwork::initialize() {
     startLoad(Kind::Interstitial);
 }
 
-void LocalAdNetwork::setRewardedHandler(AdEventHandler handler) { slot(Kind::Rewarded).handler = std::move(handler); }
+void LocalAdNetwork::setRewardedHandler(AdEventHandler handler) {
+    slot(Kind::Rewarded).handler = std::move(handler);
+}
 
 void LocalAdNetwork::setInterstitialHandler(AdEventHandler handler) {
     slot(Kind::Interstitial).handler = std::move(handler);
 }
 
-bool LocalAdNetwork::loaded(Kind kind) const { return slot(kind).state == State::Loaded; }
+bool LocalAdNetwork::loaded(Kind kind) const {
+    return slot(kind).state == State::Loaded;
+}
 
 std::optional<LocalAdNetwork::Kind> LocalAdNetwork::showing() const {
     for (Kind k : {Kind::Rewarded, Kind::Interstitial})
@@ -69,7 +75,8 @@ void LocalAdNetwork::finishLoad(Kind k) {
     Slot& s = slot(k);
     if (roll(settings_.loadErrorRate)) {
         emit(k, AdEvent::Error,
-             std::string("the ") + label(k) + " advert failed to load: network error (injected by the advert settings)");
+             std::string("the ") + label(k) +
+                 " advert failed to load: network error (injected by the advert settings)");
     } else if (roll(settings_.fillRate)) {
         s.state = State::Loaded;
         return;
@@ -82,7 +89,8 @@ void LocalAdNetwork::finishLoad(Kind k) {
 void LocalAdNetwork::show(Kind k) {
     if (auto other = showing()) {
         emit(k, AdEvent::Error,
-             std::string("cannot show the ") + label(k) + " advert: the " + label(*other) + " advert is on screen");
+             std::string("cannot show the ") + label(k) + " advert: the " + label(*other) +
+                 " advert is on screen");
         return;
     }
     if (!loaded(k)) {
@@ -118,7 +126,8 @@ void LocalAdNetwork::advance(Kind k, float dt) {
     Slot& s = slot(k);
     switch (s.state) {
     case State::Idle:
-    case State::Loaded: return;
+    case State::Loaded:
+        return;
     case State::Loading:
         if ((s.timer -= dt) <= 0) finishLoad(k);
         return;
@@ -131,7 +140,9 @@ void LocalAdNetwork::advance(Kind k, float dt) {
     }
 }
 
-void LocalAdNetwork::emit(Kind k, int code, std::string error) { queue_.push_back({k, code, AdError{std::move(error)}}); }
+void LocalAdNetwork::emit(Kind k, int code, std::string error) {
+    queue_.push_back({k, code, AdError{std::move(error)}});
+}
 
 void LocalAdNetwork::deliver() {
     // A handler may show another advert; its events wait for the next frame.
@@ -143,8 +154,8 @@ void LocalAdNetwork::deliver() {
         try {
             handler(p.code, p.error);
         } catch (const std::exception& e) {
-            Log::error(tag() + " the " + label(p.kind) + " advert handler failed on " + adEventName(p.code) + ": " +
-                       e.what());
+            Log::error(tag() + " the " + label(p.kind) + " advert handler failed on " + adEventName(p.code) +
+                       ": " + e.what());
         }
     }
 }
@@ -168,7 +179,9 @@ void LocalAdNetwork::lateUpdate(Engine& engine) {
     AdCard(screenSize()).draw(render->queue(), *k == Kind::Rewarded, slot(*k).elapsed, duration(*k));
 }
 
-Vec2 LocalAdNetwork::closeButtonCenter() const { return AdCard(screenSize()).closeButton().center; }
+Vec2 LocalAdNetwork::closeButtonCenter() const {
+    return AdCard(screenSize()).closeButton().center;
+}
 
 bool LocalAdNetwork::press(Vec2 screenPosition) {
     auto k = showing();

@@ -1,5 +1,6 @@
 #include "economy/levels/LevelTypes.h"
 
+#include "economy/levels/CheckpointController.h"
 #include "economy/levels/LC1.h"
 #include "economy/levels/LC3.h"
 #include "economy/levels/LevelController.h"
@@ -16,6 +17,7 @@ void registerLevelTypes(TypeRegistry& r) {
     NextLevel::describe(r);
     NextLvL1::describe(r);
     NextLvL3::describe(r);
+    CheckpointController::describe(r);
 }
 
 } // namespace triada

@@ -8,8 +8,11 @@ namespace triada {
 
 void TouchPickup::onTriggerEnter(Collider2D& other) {
     if (!other.gameObject().compareTag("Player")) return;
+    // The sound starts first: a source on the pickup itself cannot start once removal is asked.
+    AudioSource* sound = a.tryGet();
+    if (sound) sound->play();
     destroy(gameObject());
-    a->play();
+    if (!sound) a.get(); // reports the missing sound by its field
 }
 
 } // namespace triada

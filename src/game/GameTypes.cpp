@@ -14,40 +14,20 @@
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 
-#ifdef HAVE_TRIADA_PHYSICS
 #include "platform/physics/PhysicsTypes.h"
-#endif
-#ifdef HAVE_TRIADA_RENDER
 #include "platform/render/RenderTypes.h"
-#endif
-#ifdef HAVE_TRIADA_AUDIO
 #include "platform/audio/AudioTypes.h"
-#endif
-#ifdef HAVE_TRIADA_ANIM
 #include "platform/anim/AnimTypes.h"
-#endif
-#ifdef HAVE_TRIADA_UI
 #include "platform/ui/UiTypes.h"
-#endif
 
 namespace triada {
 
 void registerAllTypes(TypeRegistry& r) {
-#ifdef HAVE_TRIADA_PHYSICS
     registerPhysicsTypes(r);
-#endif
-#ifdef HAVE_TRIADA_RENDER
     registerRenderTypes(r);
-#endif
-#ifdef HAVE_TRIADA_AUDIO
     registerAudioTypes(r);
-#endif
-#ifdef HAVE_TRIADA_ANIM
     registerAnimTypes(r);
-#endif
-#ifdef HAVE_TRIADA_UI
     registerUiTypes(r);
-#endif
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);

@@ -115,8 +115,11 @@ void UiModule::beginFrame(Engine&) {
     // Hooks may queue more (a script pressing from a pointer handler); take this frame's batch.
     std::vector<Queued> batch;
     batch.swap(queued_);
+    // Something covering the whole screen (an advert) takes new presses; releases still go
+    // through so that nothing stays held underneath.
+    bool covered = screenCovered_ && screenCovered_();
     for (const Queued& q : batch)
-        deliver(q);
+        if (!covered || q.kind != Queued::Kind::Down) deliver(q);
 }
 
 void UiModule::deliver(const Queued& q) {

@@ -43,6 +43,8 @@ public:
     void setPixelScale(float s) { pixelScale_ = s; }
     // Asks for the screen size and pixel scale at the start of every frame (a resizable window).
     void trackScreen(std::function<Vec2()> size, std::function<float()> pixelScale = {});
+    // While this answers true no press reaches the game's UI (an advert covers the screen).
+    void setScreenCovered(std::function<bool()> covered) { screenCovered_ = std::move(covered); }
 
     // Raw presses in screen pixels, delivered at the next beginFrame.
     void queuePointerDown(int pointerId, Vec2 screen);
@@ -103,6 +105,7 @@ private:
     Vec2 screen_{1280, 720};
     float pixelScale_ = 1;
     std::function<Vec2()> screenSource_;
+    std::function<bool()> screenCovered_;
     std::function<float()> pixelScaleSource_;
     std::vector<Queued> queued_;
     std::map<int, Press> presses_;

@@ -13,5 +13,7 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   sleep 1
 fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
+# Tests must not depend on a sound card.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 cd "$root/build"
 ctest --output-on-failure -j"${TRIADA_JOBS:-$(nproc)}" "$@"

@@ -76,7 +76,9 @@ const char* kScene = R"json({"objects": [
 ]})json";
 } // namespace
 
-void ArtLevel::SetUp() { loadJson(kScene); }
+void ArtLevel::SetUp() {
+    loadJson(kScene);
+}
 
 void ArtLevel::hold(const char* button, bool down) {
     Transform& t = obj(button)->transform();

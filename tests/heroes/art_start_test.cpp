@@ -17,13 +17,13 @@ TEST_F(ArtStart, DamageAndRoundsComeFromTheStoreAndTheBoosts) {
     struct Case {
         int storedDamage;
         int skillBullet;
-        int roundsBoost;    // Shop1 timerRunnin4
-        int ownedRounds;    // Shop4 timerRunnin9
+        int roundsBoost; // Shop1 timerRunnin4
+        int ownedRounds; // Shop4 timerRunnin9
         int damage;
         int rounds;
     };
     const Case cases[] = {
-        {29, 0, 0, 0, 49, 7}, {30, 6, 0, 0, 30, 7}, {0, 5, 0, 0, 20, 32},
+        {29, 0, 0, 0, 49, 7},  {30, 6, 0, 0, 30, 7},  {0, 5, 0, 0, 20, 32},
         {55, 0, 1, 0, 55, 17}, {55, 2, 0, 2, 55, 27}, {55, 1, 1, 2, 55, 32},
     };
     for (const Case& c : cases) {
@@ -123,7 +123,8 @@ TEST_F(ArtStart, AMissingNamedObjectStopsTheStartWithAReadableError) {
     frames(1);
     Log::setSink({});
     bool named = false;
-    for (auto& l : lines) named = named || (l.find("'Diam'") != std::string::npos && l.find("ArtScript") != std::string::npos);
+    for (auto& l : lines)
+        named = named || (l.find("'Diam'") != std::string::npos && l.find("ArtScript") != std::string::npos);
     EXPECT_TRUE(named);
     EXPECT_EQ(art().diamondShop(), nullptr);
 }
@@ -132,7 +133,7 @@ TEST_F(ArtStart, AMissingNamedObjectStopsTheStartWithAReadableError) {
 TEST_F(ArtStart, FrameReadsCountersAndWritesTheProgressKeys) {
     frames(1);
     prefs.setInt("StartScore5", 33); // as the Krip writes after the hero's frame
-    art().counters[26] = 9;           // StartScore25 is not stored
+    art().counters[26] = 9;          // StartScore25 is not stored
     art().health = 80;
     art().ScorE = 4;
     frames(1);

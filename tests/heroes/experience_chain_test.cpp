@@ -9,12 +9,16 @@ namespace {
 
 // A hero's experience state held apart from any behaviour, as the chain sees it.
 struct Ladder {
-    explicit Ladder(const ExperienceTable& t, int lvl = 1) : table(t), counters(t.counterCount(), 0), level(lvl) {}
-    std::optional<float> gain(int g, int upTo) { return table.chain().credit({level, newlevel, counters}, g, upTo); }
+    explicit Ladder(const ExperienceTable& t, int lvl = 1)
+        : table(t), counters(t.counterCount(), 0), level(lvl) {}
+    std::optional<float> gain(int g, int upTo) {
+        return table.chain().credit({level, newlevel, counters}, g, upTo);
+    }
     // Puts the hero at `lvl` with every lower level completed.
     void completeBelow(int lvl) {
         auto steps = table.chain().steps();
-        for (size_t i = 0; i < steps.size() && steps[i].level < lvl; ++i) counters[i] = steps[i].threshold;
+        for (size_t i = 0; i < steps.size() && steps[i].level < lvl; ++i)
+            counters[i] = steps[i].threshold;
         level = lvl;
     }
     const ExperienceTable& table;
@@ -52,7 +56,8 @@ TEST(ExperienceChain, LevelOneCounterBelowTwentyPutsTheHeroBackToLevelOne) {
     art.gain(3, ExperienceTable::kArtAddScoreLastLevel);
     EXPECT_EQ(art.level, 1);
     EXPECT_EQ(art.counters[0], 13);
-    for (size_t i = 1; i < art.counters.size(); ++i) EXPECT_EQ(art.counters[i], 0) << i;
+    for (size_t i = 1; i < art.counters.size(); ++i)
+        EXPECT_EQ(art.counters[i], 0) << i;
 }
 
 TEST(ExperienceChain, LevelOneCompletedFromEighteenMovesOnWithTheSameGain) {
@@ -81,7 +86,8 @@ TEST_P(Thresholds, ReachingTheThresholdRaisesTheLevel) {
     Ladder h(c.table);
     h.completeBelow(c.level);
     size_t counter = 0;
-    while (c.table.chain().steps()[counter].level != c.level) ++counter;
+    while (c.table.chain().steps()[counter].level != c.level)
+        ++counter;
     h.counters[counter] = c.threshold - 2;
     h.gain(1, c.upTo);
     EXPECT_EQ(h.level, c.level);
@@ -91,21 +97,22 @@ TEST_P(Thresholds, ReachingTheThresholdRaisesTheLevel) {
     EXPECT_TRUE(h.newlevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, Thresholds,
-    ::testing::Values(Threshold{"Art", ExperienceTable::art(), 2, 60, 24},
-                      Threshold{"Art", ExperienceTable::art(), 9, 290, 24},
-                      Threshold{"Art", ExperienceTable::art(), 18, 400, 24},
-                      Threshold{"Art", ExperienceTable::art(), 24, 550, 24},
-                      Threshold{"Art", ExperienceTable::art(), 27, 600, 30},
-                      Threshold{"Art", ExperienceTable::art(), 30, 625, 30},
-                      Threshold{"Kira", ExperienceTable::kira(), 9, 300, 21},
-                      Threshold{"Kira", ExperienceTable::kira(), 20, 620, 21},
-                      Threshold{"Kira", ExperienceTable::kira(), 21, 675, 21},
-                      Threshold{"Fill", ExperienceTable::fill(), 15, 375, 29},
-                      Threshold{"Fill", ExperienceTable::fill(), 22, 475, 29},
-                      Threshold{"Fill", ExperienceTable::fill(), 29, 625, 29}),
-    [](const auto& info) { return std::string(info.param.hero) + "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Tables, Thresholds,
+                         ::testing::Values(Threshold{"Art", ExperienceTable::art(), 2, 60, 24},
+                                           Threshold{"Art", ExperienceTable::art(), 9, 290, 24},
+                                           Threshold{"Art", ExperienceTable::art(), 18, 400, 24},
+                                           Threshold{"Art", ExperienceTable::art(), 24, 550, 24},
+                                           Threshold{"Art", ExperienceTable::art(), 27, 600, 30},
+                                           Threshold{"Art", ExperienceTable::art(), 30, 625, 30},
+                                           Threshold{"Kira", ExperienceTable::kira(), 9, 300, 21},
+                                           Threshold{"Kira", ExperienceTable::kira(), 20, 620, 21},
+                                           Threshold{"Kira", ExperienceTable::kira(), 21, 675, 21},
+                                           Threshold{"Fill", ExperienceTable::fill(), 15, 375, 29},
+                                           Threshold{"Fill", ExperienceTable::fill(), 22, 475, 29},
+                                           Threshold{"Fill", ExperienceTable::fill(), 29, 625, 29}),
+                         [](const auto& info) {
+                             return std::string(info.param.hero) + "Level" + std::to_string(info.param.level);
+                         });
 
 TEST(ExperienceChain, LevelNineteenHasTwoRungsAndTheFirstEndsIt) {
     Ladder art(ExperienceTable::art());
@@ -118,8 +125,8 @@ TEST(ExperienceChain, LevelNineteenHasTwoRungsAndTheFirstEndsIt) {
     art.counters[18] = 424;
     auto bar = art.gain(1, ExperienceTable::kArtShotLastLevel);
     EXPECT_EQ(art.level, 20);
-    EXPECT_EQ(art.counters[19], 5);  // the second rung no longer applies
-    EXPECT_EQ(art.counters[20], 1);  // level 20's counter, StartScore19
+    EXPECT_EQ(art.counters[19], 5); // the second rung no longer applies
+    EXPECT_EQ(art.counters[20], 1); // level 20's counter, StartScore19
     EXPECT_FLOAT_EQ(*bar, 1.0f / 450.0f);
 }
 
@@ -160,13 +167,15 @@ TEST(ExperienceChain, FillBarDivisorsDifferFromThresholds) {
         float divisor;
         int threshold;
     };
-    const Case cases[] = {{14, 375, 375}, {15, 390, 375}, {16, 400, 390}, {18, 425, 400}, {20, 475, 450}, {26, 600, 575}};
+    const Case cases[] = {{14, 375, 375}, {15, 390, 375}, {16, 400, 390},
+                          {18, 425, 400}, {20, 475, 450}, {26, 600, 575}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         Ladder fill(ExperienceTable::fill());
         fill.completeBelow(c.level);
         size_t counter = 0;
-        while (ExperienceTable::fill().chain().steps()[counter].level != c.level) ++counter;
+        while (ExperienceTable::fill().chain().steps()[counter].level != c.level)
+            ++counter;
         fill.counters[counter] = c.threshold - 2;
         auto bar = fill.gain(1, ExperienceTable::kFillLastLevel);
         EXPECT_FLOAT_EQ(*bar, static_cast<float>(c.threshold - 1) / c.divisor);

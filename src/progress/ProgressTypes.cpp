@@ -1,6 +1,10 @@
 #include "progress/ProgressTypes.h"
 
 #include "progress/Map.h"
+#include "progress/Menu.h"
+#include "progress/Menu1.h"
+#include "progress/Menu2.h"
+#include "progress/Menu3.h"
 #include "progress/o.h"
 
 namespace triada {
@@ -8,6 +12,10 @@ namespace triada {
 void registerProgressTypes(TypeRegistry& r) {
     o::describe(r);
     Map::describe(r);
+    Menu::describe(r);
+    Menu1::describe(r);
+    Menu2::describe(r);
+    Menu3::describe(r);
 }
 
 } // namespace triada

@@ -1,0 +1,12 @@
+#include "progress/Menu.h"
+
+namespace triada {
+
+Menu::Menu() : HeroScreen<ArtScript>({&ArtScript::Level, &ArtScript::startHealth, &ArtScript::startShield, "Level", "startHealth", "startShield", false}) {}
+
+void Menu::describe(TypeRegistry& r) {
+    static const char* const names[5] = {"LeveLText", "HealthText", "SpeedText", "SpeedText1", "Art"};
+    HeroScreen<ArtScript>::describe<Menu>(r, "Menu", names);
+}
+
+} // namespace triada

@@ -1,0 +1,12 @@
+#include "progress/Menu2.h"
+
+namespace triada {
+
+Menu2::Menu2() : HeroScreen<KiraScript>({&KiraScript::Lev, &KiraScript::startHealthk, &KiraScript::startEnergy, "Lev", "startHealthk", "startEnergy", true}) {}
+
+void Menu2::describe(TypeRegistry& r) {
+    static const char* const names[5] = {"LeveLText1", "HealthText1", "EnergyText1", "SpeedText", "kira"};
+    HeroScreen<KiraScript>::describe<Menu2>(r, "Menu2", names);
+}
+
+} // namespace triada

@@ -1,0 +1,46 @@
+#include "support/GameFixture.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "progress/Map.h"
+
+namespace triada::testing {
+
+using NavigationTest = GameFixture;
+
+TEST_F(NavigationTest, EveryMapOperationLoadsItsSceneByName) {
+    const TypeInfo* map = engine.types().find("Map");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->methods.size(), Map::kRouteCount);
+    loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
+    Component* nav = obj("Nav")->getComponent<Map>();
+    for (size_t i = 0; i < Map::kRouteCount; ++i) {
+        const Map::Route& route = Map::kRoutes[i];
+        SCOPED_TRACE(route.operation);
+        const MethodInfo* m = map->method(route.operation);
+        ASSERT_NE(m, nullptr);
+        bool listed = engine.scenes().buildOrder().indexOf(route.scene).has_value();
+        if (!listed) {
+            // Scenes still to be built are refused with a clear error, not a crash.
+            EXPECT_THROW(m->call(*nav, 0), UnknownSceneError);
+            continue;
+        }
+        m->call(*nav, 0);
+        frames(1);
+        EXPECT_EQ(engine.scenes().activeSceneName(), route.scene);
+        loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
+        nav = obj("Nav")->getComponent<Map>();
+    }
+}
+
+TEST_F(NavigationTest, StartSceneLeavesOnceAfterOnePointSevenSecondsWhateverHappens) {
+    loadScene("Start");
+    frames(85);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Start");
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)");
+    uint64_t loads = engine.scenes().loadsDone();
+    frames(100); // the later timers went with the start scene
+    EXPECT_EQ(engine.scenes().loadsDone(), loads);
+}
+
+} // namespace triada::testing

@@ -1,0 +1,629 @@
+#!/usr/bin/env python3
+"""Writes the six game level scenes (Art 1/2, Kira 1/2, Fill 1/2) and their templates.
+
+The levels share one frame (camera with the HUD script, background, shops, adverts, the hero and
+its HUD); what differs per level is the course table below and the hero of the chapter. Run from
+the repository root: `python3 tests/e2e/level_scenes.py` rewrites assets/scenes/<level>.json and
+assets/templates/*.json. The e2e tests play the written files; edit the tables, not the JSON.
+"""
+
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+ASSETS = os.path.join(ROOT, "assets")
+
+GROUND_LAYER_MASK = 1 << 10  # "Ground" in assets/layers.json
+ENEMY_LAYER_MASK = 1 << 9  # "Enemy"
+GROUND_Y = -4.0  # centre of the ground boxes
+GROUND_H = 1.5
+GROUND_TOP = GROUND_Y + GROUND_H / 2
+HERO_H = 1.4
+HERO_Y = GROUND_TOP + HERO_H / 2 + 0.02
+
+# A course: ground spans [x0, x1] (gaps between them are pits), platforms (x, height above the
+# ground top, width), coins (x, height above the ground top), the chance pickups, checkpoints
+# and the exit. The hero starts at `start` and runs right.
+COURSES = {
+    "Art 1": {
+        "start": -6, "ground": [(-12, 30), (33.5, 88)],
+        "platforms": [(12, 2.6, 4), (52, 2.6, 5)],
+        "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (4, 0.8), (11, 3.6), (12, 3.6), (13, 3.6),
+                  (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
+                  (60, 0.8), (62, 0.8), (64, 0.8)],
+        "diamond": (26, 1.2), "ticket": (57, 1.2), "checkpoints": [45], "exit": 78,
+    },
+    "Art 2": {
+        "start": -6, "ground": [(-12, 18), (21.5, 44), (47.5, 96)],
+        "platforms": [(8, 2.4, 4), (30, 2.8, 3), (36, 4.4, 3), (64, 2.6, 6)],
+        "coins": [(-1, 0.8), (1, 0.8), (8, 3.4), (19.7, 3.0), (30, 3.8), (36, 5.4), (45.7, 3.0),
+                  (55, 0.8), (57, 0.8), (63, 3.6), (65, 3.6), (72, 0.8), (74, 0.8)],
+        "diamond": (40, 1.2), "ticket": (68, 1.2), "checkpoints": [26, 58], "exit": 86,
+    },
+    "Kira 1": {
+        "start": -6, "ground": [(-12, 34), (37.5, 92)],
+        "platforms": [(16, 2.6, 4), (58, 2.6, 5)],
+        "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
+                  (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
+        "diamond": (30, 1.2), "ticket": (62, 1.2), "checkpoints": [50], "exit": 84,
+    },
+    "Kira 2": {
+        "start": -6, "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
+        "platforms": [(10, 2.4, 4), (36, 2.8, 4), (70, 2.6, 6)],
+        "coins": [(0, 0.8), (2, 0.8), (10, 3.4), (23.7, 3.0), (36, 3.8), (51.7, 3.0), (60, 0.8),
+                  (62, 0.8), (69, 3.6), (71, 3.6), (80, 0.8)],
+        "diamond": (44, 1.2), "ticket": (76, 1.2), "checkpoints": [30, 64], "exit": 90,
+    },
+    "Fill 1": {
+        "start": -6, "ground": [(-12, 26), (29.5, 72)],
+        "platforms": [(10, 2.6, 4), (44, 2.6, 5)],
+        "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
+                  (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
+        "diamond": (22, 1.2), "ticket": (48, 1.2), "checkpoints": [34], "exit": 62,
+    },
+    "Fill 2": {
+        "start": -6, "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
+        "platforms": [(6, 2.4, 4), (30, 2.8, 4), (54, 2.6, 5)],
+        "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
+                  (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
+        "diamond": (34, 1.2), "ticket": (58, 1.2), "checkpoints": [26, 50], "exit": 70,
+    },
+}
+
+# What differs between the chapters: hero, controller, exit, hub, revive operation, colours.
+CHAPTERS = {
+    "Art": {"hero": "Art", "script": "ArtScript", "controller": "LevelController", "exit": "NextLevel",
+            "menu": "Menu", "play": "Play", "who": 0, "energyColor": "#3b82f6", "sky": "#8fc8f0"},
+    "Kira": {"hero": "Kira", "script": "KiraScript", "controller": "LC1", "exit": "NextLvL1",
+             "menu": "Menu1", "play": "Play1", "who": 2, "energyColor": "#22d3ee", "sky": "#a8d8f0"},
+    "Fill": {"hero": "Fill", "script": "FillScript", "controller": "LC3", "exit": "NextLvL3",
+             "menu": "Menu3", "play": "Play3", "who": 3, "energyColor": "#facc15", "sky": "#c4b5fd"},
+}
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def call(target, method, arg=None):
+    b = {"target": target, "method": method}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+# ---- UI pieces -------------------------------------------------------------------------------
+
+def rect(anchor, pos, size, pivot=None):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot if pivot else (0.5, 0.5)), "anchoredPosition": list(pos),
+            "sizeDelta": list(size)}
+
+
+def stretch():
+    return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def text_obj(name, anchor, pos, size, text, font=40, color="#ffffff", align="Center", bold=False,
+             pivot=None, active=True):
+    o = {"name": name, "components": [rect(anchor, pos, size, pivot),
+                                      {"type": "Text", "text": text, "fontSize": font, "color": color,
+                                       "alignment": align, "bold": bold}]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+def label(name, text, font=34, color="#ffffff"):
+    return {"name": name, "components": [stretch(), {"type": "Text", "text": text, "fontSize": font,
+                                                     "color": color, "alignment": "Center", "bold": True}]}
+
+
+def icon(name, sprite, size, color="#ffffff"):
+    return {"name": name, "components": [rect((0.5, 0.5), (0, 0), size),
+                                         {"type": "Image", "sprite": sprite, "color": color,
+                                          "raycastTarget": False}]}
+
+
+def button(name, anchor, pos, size, text=None, on_click=None, sprite="Button", icon_sprite=None,
+           behaviours=(), active=True, color="#ffffff", font=34, children=()):
+    comps = [rect(anchor, pos, size), {"type": "Image", "sprite": sprite, "color": color}]
+    if on_click is not None:
+        comps.append({"type": "Button", "onClick": on_click})
+    comps.extend(behaviours)
+    kids = []
+    if icon_sprite:
+        kids.append(icon(name + " Icon", icon_sprite, (size[0] * 0.55, size[1] * 0.55)))
+    if text:
+        kids.append(label(name + " Label", text, font))
+    kids.extend(children)
+    o = {"name": name, "components": comps}
+    if kids:
+        o["children"] = kids
+    if not active:
+        o["active"] = False
+    return o
+
+
+def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None):
+    kids = [{"name": name, "components": [
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
+        {"type": "Image", "sprite": "BarFill", "color": color, "fillMethod": "Horizontal", "fillAmount": 1,
+         "raycastTarget": False}]}]
+    if caption:
+        kids.append(label(name + " Caption", caption, int(size[1] * 0.6)))
+    return {"name": name + " Back", "components": [rect(anchor, pos, size, pivot),
+                                                   {"type": "Image", "sprite": "Bar", "raycastTarget": False}],
+            "children": kids}
+
+
+def panel(name, size, title, children, active=False):
+    window = {"name": name + " Window", "components": [rect((0.5, 0.5), (0, 0), size),
+                                                       {"type": "Image", "sprite": "Panel"}],
+              "children": [text_obj(name + " Title", (0.5, 1), (0, -70), (size[0] - 60, 90), title, 58,
+                                    "#1d2a44", bold=True)] + children}
+    o = {"name": name, "components": [stretch(), {"type": "Image", "sprite": "White",
+                                                   "color": [0, 0, 0, 0.55]}],
+         "children": [window]}
+    if not active:
+        o["active"] = False
+    return o
+
+
+# ---- the HUD -----------------------------------------------------------------------------------
+
+BR = (1, 0)  # bottom-right anchor
+BL = (0, 0)
+TL = (0, 1)
+TR = (1, 1)
+
+
+def common_hud(ch, hero):
+    c = CHAPTERS[ch]
+    cam = "Main Camera"
+    energy_caption = "Щит" if ch == "Art" else "Энергия"
+    potions = "ConHealthf" if ch == "Fill" else "ConHealth"
+    items = [
+        bar("healthBar", TL, (30, -30), (460, 44), "#ef4444", caption="Здоровье"),
+        bar("SheildBar", TL, (30, -84), (460, 44), c["energyColor"], caption=energy_caption),
+        bar("LevelBar", (0.5, 1), (0, -28), (640, 30), "#22c55e", pivot=(0.5, 1)),
+        text_obj("LevelCaption", (0.5, 1), (-400, -22), (160, 44), "Ур.", 36, "#1d2a44", "Right", True,
+                 pivot=(0.5, 1)),
+        text_obj("LevelText", (0.5, 1), (380, -22), (100, 44), "1", 40, "#1d2a44", "Left", True,
+                 pivot=(0.5, 1)),
+        {"name": "MoneyIcon", "components": [rect(TR, (-520, -60), (56, 56)),
+                                             {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
+        text_obj("MoneyTxT", TR, (-420, -60), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        {"name": "DiamondIcon", "components": [rect(TR, (-520, -130), (56, 56)),
+                                               {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
+        text_obj("DiamondTxT", TR, (-420, -130), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        text_obj("ScoreCaption", TR, (-470, -200), (220, 50), "Врагов:", 34, "#1d2a44", "Left"),
+        text_obj("ScoRE", TR, (-330, -200), (120, 50), "0", 38, "#1d2a44", "Left", True),
+        button("PauseButton", TR, (-80, -80), (110, 110), sprite="Pause",
+               on_click=[call(cam, "Pause")]),
+        {"name": "Joystick", "components": [rect(BL, (240, 230), (300, 300)),
+                                            {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.85]},
+                                            {"type": "JoystickController"}],
+         "children": [{"name": "JoystickKnob", "components": [
+             rect((0.5, 0.5), (0, 0), (130, 130)),
+             {"type": "Image", "sprite": "JoystickKnob", "raycastTarget": False}]}]},
+        button("JumpButton", BR, (-150, 150), (190, 190), sprite="ButtonRound", icon_sprite="IconJump",
+               behaviours=[{"type": "btnJ"}]),
+        button("PotionButton", BL, (90, 560), (120, 120), sprite="ButtonRound", icon_sprite="IconPotion",
+               on_click=[call(hero, "AddHealth")],
+               children=[text_obj(potions, (1, 0), (-10, 14), (60, 44), "0", 34, "#ffffff", "Right", True)]),
+        button("PotionBuyButton", BL, (220, 560), (120, 120), text="+5", sprite="ButtonRound",
+               on_click=[call(hero, "CountHealth")], font=32,
+               children=[icon("PotionBuyCoin", "Coin", (36, 36))]),
+    ]
+    return items
+
+
+def art_hud(hero):
+    items = [
+        bar("JetBootsBar", TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
+        button("AttackButton", BR, (-370, 110), (160, 160), sprite="ButtonRound", icon_sprite="IconAttack",
+               behaviours=[{"type": "btn"}]),
+        button("ShieldButton", BR, (-150, 370), (150, 150), sprite="ButtonRound", icon_sprite="IconShield",
+               behaviours=[{"type": "BTN1"}]),
+        button("UltimateButton", BR, (-370, 320), (150, 150), sprite="ButtonRound", icon_sprite="IconUltimate",
+               behaviours=[{"type": "btn"}], active=False),
+        button("WaveButton", BR, (-570, 110), (150, 150), sprite="ButtonRound", icon_sprite="IconWave",
+               on_click=[call(hero, "wave")], active=False),
+        button("ReplButton", BR, (-570, 320), (130, 130), text="⇄", sprite="ButtonRound",
+               on_click=[call("Canvas/ReplButton", "Rep")], behaviours=[{"type": "ReplacementBtn"}],
+               active=False, font=56),
+        button("JetButton", BR, (-150, 570), (130, 130), sprite="ButtonRound", icon_sprite="IconJet",
+               on_click=[call(hero, "jB")], active=False),
+        {"name": "ShotgunPanel", "active": False, "components": [stretch()], "children": [
+            button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
+                   behaviours=[{"type": "btn"}]),
+            text_obj("BulletText", BR, (-370, 235), (160, 50), "7", 40, "#1d2a44", bold=True),
+        ]},
+        button("ShopButton", TR, (-210, -80), (110, 110), text="₽", sprite="ButtonRound",
+               on_click=[call(hero, "ButtonShop")], font=52),
+        panel("PanelShop", (980, 620), "Магазин уровня", [
+            button("Btnshop", (0.5, 0.5), (-220, 40), (400, 130), text="Волна за рекламу",
+                   on_click=[call(hero, "ButtonWave")]),
+            text_obj("a", (0.5, 0.5), (-220, 40), (400, 130), "Волна открыта", 36, "#166534", active=False),
+            button("BtnshopBullet", (0.5, 0.5), (220, 40), (400, 130), text="Двойной урон за рекламу",
+                   on_click=[call(hero, "ButtonBullet")], font=30),
+            text_obj("b", (0.5, 0.5), (220, 40), (400, 130), "Урон удвоен", 36, "#166534", active=False),
+            button("ShopPotionButton", (0.5, 0.5), (-220, -140), (400, 110), text="Зелье за 5 монет",
+                   on_click=[call(hero, "CountHealth")], font=30),
+            button("ShopCloseButton", (0.5, 0.5), (220, -140), (400, 110), text="Закрыть",
+                   on_click=[call(hero, "ButtonExitShop")]),
+        ]),
+    ]
+    return items
+
+
+def kira_hud(hero):
+    return [
+        button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
+               behaviours=[{"type": "btn"}]),
+        button("SpeedButton", BR, (-150, 370), (150, 150), text="»", sprite="ButtonRound",
+               on_click=[call(hero, "Speed1")], active=False, font=64),
+        {"name": "BtnStealth", "active": False, "components": [
+            rect(BR, (-370, 320), (150, 150)), {"type": "Image", "sprite": "ButtonRound",
+                                                  "fillMethod": "Horizontal", "fillAmount": 1},
+            {"type": "Button", "onClick": [call(hero, "Stealth")]}],
+         "children": [icon("BtnStealth Icon", "IconShield", (80, 80), "#94a3b8"),
+                      text_obj("StealthTxT", (0.5, 0.5), (0, 0), (140, 60), "", 40, "#ffffff", bold=True)]},
+        button("ButtonClone", BR, (-570, 110), (150, 150), text="Клон", sprite="ButtonRound",
+               on_click=[call(hero, "btnKiraClone")], font=32, active=False,
+               children=[text_obj("CountCloneText", (0.5, 0), (0, -24), (140, 44), "2/2", 32, "#1d2a44",
+                                  bold=True)]),
+        text_obj("AdvertCaption", BL, (560, 60), (360, 44), "Бонусы за рекламу:", 30, "#1d2a44", "Left",
+                 pivot=(0, 0.5)),
+        button("btnSp", BL, (660, 130), (200, 80), text="Скорость", on_click=[call(hero, "ButtonSpeed")],
+               font=28),
+        text_obj("aa", BL, (660, 130), (200, 80), "Скорость есть", 26, "#166534", active=False),
+        button("BtnshopBullet1", BL, (880, 130), (200, 80), text="Урон x2", on_click=[call(hero, "ButtonBullet1")],
+               font=28),
+        text_obj("bb", BL, (880, 130), (200, 80), "Урон удвоен", 26, "#166534", active=False),
+    ]
+
+
+BALLS = [  # choice button, scene bar, raise/lower ops, ball sprite, level it opens at
+    ("Fier", "FireBall", "AddFireBall", "AndFireBall", "FireBall", "Огонь"),
+    ("Ice", "IceBall", "AddIceBall", "AndIceBall", "IceBall", "Лёд"),
+    ("Yad", "YadBall", "AddYadBall", "AndYadBall", "PoisonBall", "Яд"),
+    ("Energy", "EnergyBall", "AddEnergyBall", "AndEnergyBall", "EnergyBall", "Энергия"),
+    ("ReZero", "ReZeroBall", "AddReZeroBall", "AndReZeroBall", "ReZeroBall", "Залп"),
+]
+
+
+def fill_hud(hero):
+    rows = []
+    for i, (choice, bar_name, up, down, sprite, title) in enumerate(BALLS):
+        y = 170 - i * 95
+        rows.append(button(choice, (0.5, 0.5), (-330, y), (220, 80), text=title,
+                           on_click=[call(hero, "AddNumberBull%d" % (i + 1))], active=(i == 0), font=30,
+                           children=[icon(choice + " Ball", sprite, (50, 50))]))
+        rows[-1]["children"][-1]["components"][0]["anchoredPosition"] = [-80, 0]
+        rows.append(button(bar_name + " Less", (0.5, 0.5), (-165, y), (70, 70), text="−",
+                           on_click=[call(hero, down)], sprite="ButtonRound", font=48))
+        rows.append(bar(bar_name, (0.5, 0.5), (-120, y), (360, 50), "#a855f7", pivot=(0, 0.5)))
+        rows.append(button(bar_name + " More", (0.5, 0.5), (290, y), (70, 70), text="+",
+                           on_click=[call(hero, up)], sprite="ButtonRound", font=48))
+    tablet = panel("Tablet", (900, 640), "Планшет: шар и сила", rows)
+    tablet["components"].append({"type": "Animator"})
+    return [
+        button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
+               behaviours=[{"type": "btn"}]),
+        button("TabletButton", BR, (-150, 370), (150, 150), text="Шар", sprite="ButtonRound",
+               on_click=[call(hero, "OpenTablet")], font=34),
+        tablet,
+    ]
+
+
+def panels(ch):
+    c = CHAPTERS[ch]
+    cam = "Main Camera"
+    return [
+        panel("PanelPause", (760, 560), "Пауза", [
+            button("ResumeButton", (0.5, 0.5), (0, 60), (480, 110), text="Продолжить",
+                   on_click=[call(cam, "OffPause")]),
+            button("PauseRestartButton", (0.5, 0.5), (0, -70), (480, 110), text="Заново",
+                   on_click=[call(cam, "OffPause"), call(cam, "RestartLevel")]),
+            button("PauseMenuButton", (0.5, 0.5), (0, -200), (480, 110), text="В меню",
+                   on_click=[call(cam, "OffPause"), call(cam, c["menu"])]),
+        ]),
+        panel("Panel", (760, 560), "Продолжить?", [
+            text_obj("ContinueText", (0.5, 0.5), (0, 70), (300, 110), "5", 90, "#1d2a44", bold=True),
+            bar("PlayBar", (0.5, 0.5), (-250, -30), (500, 40), "#f59e0b", pivot=(0, 0.5)),
+            button("ReviveButton", (0.5, 0.5), (0, -170), (520, 120), text="Смотреть рекламу",
+                   on_click=[call(cam, c["play"])]),
+        ]),
+        panel("PanelDeath", (760, 520), "Вы погибли", [
+            button("RestartButton", (0.5, 0.5), (0, 20), (480, 120), text="Заново",
+                   on_click=[call(cam, "RestartLevel")]),
+            button("DeathMenuButton", (0.5, 0.5), (0, -130), (480, 110), text="В меню",
+                   on_click=[call(cam, c["menu"])]),
+        ]),
+    ]
+
+
+# ---- the hero ------------------------------------------------------------------------------------
+
+def sound(name, clip, volume=0.6):
+    return {"name": name, "components": [{"type": "AudioSource", "clip": clip, "volume": volume}]}
+
+
+def hero_body(ch, x):
+    c = CHAPTERS[ch]
+    return {
+        "name": c["hero"], "tag": "Player", "layer": "Player", "position": [x, HERO_Y, 0],
+        "components": [
+            {"type": "SpriteRenderer", "sprite": c["hero"], "size": [1.1, 1.5], "sortingOrder": 5},
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
+            {"type": "CapsuleCollider2D", "size": [0.8, HERO_H], "friction": 0},
+            {"type": "Animator", "controller": c["hero"]},
+            {"type": "Money"},
+        ],
+        "children": [
+            {"name": "Feet", "position": [0, -HERO_H / 2]},
+            {"name": "FirePoint", "position": [0.75, 0.15]},
+            {"name": "KripPoint", "position": [-1.4, 0.3]},
+            sound("SndJump", "jump"),
+            sound("SndShot", "shot"),
+        ],
+    }
+
+
+def art_hero(x):
+    h = hero_body("Art", x)
+    h["components"].insert(5, {"type": "Diam"})
+    h["components"].insert(6, {"type": "Ticke"})
+    h["children"] += [
+        {"name": "AttackPos", "position": [0.85, 0]},
+        sound("SndEmpty", "click"), sound("SndAttack", "hit"), sound("SndJet", "jump"),
+        sound("SndWave", "explosion"), sound("SndUltimate", "explosion"),
+        {"name": "Wave1", "active": False, "position": [1.6, 0], "components": [
+            {"type": "SpriteRenderer", "sprite": "White", "size": [2.6, 1.6], "color": [0.55, 0.85, 1, 0.55],
+             "sortingOrder": 6}]},
+    ]
+    hud = "Canvas/"
+    h["components"].append({
+        "type": "ArtScript", "speed": 6, "jumpForce": 14, "health": 100, "JB": 14, "startJB": 14,
+        "checkRadius": 0.2, "whatIsGround": GROUND_LAYER_MASK, "attackRange": 1.1, "isEnemy": ENEMY_LAYER_MASK,
+        "da1mage": 10, "bullet": {"template": "ArtBullet"},
+        "feetpos": ref("Art/Feet"), "attackPos": ref("Art/AttackPos"), "firePoint": ref("Art/FirePoint"),
+        "Jump": ref("Art/SndJump"), "Shot1": ref("Art/SndShot"), "Shot2": ref("Art/SndEmpty"),
+        "Attak1": ref("Art/SndAttack"), "ShielD": ref("Art/SndJet"), "AudioWave": ref("Art/SndWave"),
+        "AudUltimate": ref("Art/SndUltimate"), "Wave1": ref("Art/Wave1"),
+        "shop": ref("Shops"), "shop1": ref("Shops"), "shop3": ref("Shops"), "shop4": ref("Shops"),
+        "Amplification": ref("Shops"), "AdsM": ref("Ads"), "Money": ref("Art"),
+        "joystick": ref(hud + "Joystick"), "RB": ref(hud + "ReplButton"),
+        "btnJump": ref(hud + "JumpButton"), "btnShield": ref(hud + "ShieldButton"),
+        "btnAttack": ref(hud + "AttackButton"), "gunBtn": ref(hud + "ShotgunPanel/FireButton"),
+        "btnUltimate": ref(hud + "UltimateButton"), "btnWave": ref(hud + "WaveButton"),
+        "ShotgunPanel": ref(hud + "ShotgunPanel"), "Replbtn": ref(hud + "ReplButton"), "JB2": ref(hud + "JetButton"),
+        "PanelShop": ref(hud + "PanelShop"), "Btnshop": ref(hud + "PanelShop/PanelShop Window/Btnshop"),
+        "a": ref(hud + "PanelShop/PanelShop Window/a"),
+        "BtnshopBullet": ref(hud + "PanelShop/PanelShop Window/BtnshopBullet"),
+        "b": ref(hud + "PanelShop/PanelShop Window/b"),
+        "bulletText": ref(hud + "ShotgunPanel/BulletText"), "levelText": ref(hud + "LevelText"),
+        "ConHealth": ref(hud + "PotionButton/ConHealth"), "ScoRE": ref(hud + "ScoRE"),
+    })
+    return h
+
+
+def kira_hero(x):
+    h = hero_body("Kira", x)
+    h["children"] += [sound("SndSpeed", "levelup")]
+    hud = "Canvas/"
+    h["components"].append({
+        "type": "KiraScript", "speed": 7, "jumpForce": 14, "healthk": 100, "energy1": 600,
+        "checkRadius": 0.2, "whatIsGround": GROUND_LAYER_MASK,
+        "bullet": {"template": "KiraBullet"}, "KiraClone": {"template": "KiraClone"},
+        "feetpos": ref("Kira/Feet"), "firePoint": ref("Kira/FirePoint"),
+        "Jump": ref("Kira/SndJump"), "Attackk": ref("Kira/SndShot"), "AudioSpeed": ref("Kira/SndSpeed"),
+        "shop": ref("Shops"), "shop1": ref("Shops"), "shop3": ref("Shops"), "shop4": ref("Shops"),
+        "AdsM": ref("Ads"), "Money": ref("Kira"), "joystick": ref(hud + "Joystick"),
+        "btnJump": ref(hud + "JumpButton"), "gunBtn": ref(hud + "FireButton"),
+        "BtnSpeed": ref(hud + "SpeedButton"), "btnStealth": ref(hud + "BtnStealth"),
+        "StealthTxT": ref(hud + "BtnStealth/StealthTxT"),
+        "btnSp": ref(hud + "btnSp"), "aa": ref(hud + "aa"), "BtnshopBullet1": ref(hud + "BtnshopBullet1"),
+        "bb": ref(hud + "bb"), "levelText": ref(hud + "LevelText"),
+        "ConHealth": ref(hud + "PotionButton/ConHealth"), "ScoRE": ref(hud + "ScoRE"),
+    })
+    return h
+
+
+FILL_BALL_TEMPLATES = ["BallFire", "BallIce", "BallPoison", "BallEnergy", "BallReZero"]
+
+
+def fill_hero(x):
+    h = hero_body("Fill", x)
+    h["children"] += [{"name": "FirePoint%d" % i, "position": p}
+                      for i, p in ((1, [0.6, 1.9]), (2, [0.6, 1.3]), (3, [-0.3, 2.2]), (4, [1.2, 2.2]))]
+    hud = "Canvas/"
+    comp = {
+        "type": "FillScript", "speed": 5.5, "jumpForce": 13.5, "healthf": 100, "energy1f": 600,
+        "checkRadius": 0.2, "whatIsGround": GROUND_LAYER_MASK,
+        "forceFireBall": 30, "forceIceBall": 30, "forceYadBall": 30, "forceEnergyBall": 30, "forceReZeroBall": 30,
+        "feetpos": ref("Fill/Feet"), "firePoint": ref("Fill/FirePoint"),
+        "firePoint1": ref("Fill/FirePoint1"), "firePoint2": ref("Fill/FirePoint2"),
+        "firePoint3": ref("Fill/FirePoint3"), "firePoint4": ref("Fill/FirePoint4"),
+        "Jump": ref("Fill/SndJump"), "Attackk": ref("Fill/SndShot"),
+        "anim": ref("Fill"), "rb": ref("Fill"), "TabletAnim": ref(hud + "Tablet"), "Tablet": ref(hud + "Tablet"),
+        "shop": ref("Shops"), "shop1": ref("Shops"), "shop3": ref("Shops"), "shop4": ref("Shops"),
+        "AdsM": ref("Ads"), "Money": ref("Fill"), "joystick": ref(hud + "Joystick"),
+        "gunBtn": ref(hud + "FireButton"), "levelText": ref(hud + "LevelText"),
+        "ConHealthf": ref(hud + "PotionButton/ConHealthf"), "ScoRE": ref(hud + "ScoRE"),
+    }
+    for field, (choice, *_rest) in zip(["Fier", "Ice", "Yad", "Energy", "ReZero"], BALLS):
+        comp[field] = ref(hud + "Tablet/Tablet Window/" + choice)
+    for i, t in enumerate(FILL_BALL_TEMPLATES):
+        comp["bullet" if i == 0 else "bullet%d" % (i + 1)] = {"template": t}
+    h["components"].append(comp)
+    return h
+
+
+# ---- the world ------------------------------------------------------------------------------------
+
+def course_objects(course, ch):
+    objs = []
+    xs = [x for span in course["ground"] for x in span]
+    left, right = min(xs), max(xs)
+    mid, width = (left + right) / 2, right - left
+    objs.append({"name": "Sky", "position": [course["start"], 1, 5], "components": [
+        {"type": "SpriteRenderer", "sprite": "Sky", "size": [26, 14], "sortingOrder": -30},
+        {"type": "ParallaxLayer", "factor": 1}]})
+    objs.append({"name": "Hills", "position": [mid * 0.45, -0.6, 4], "components": [
+        {"type": "SpriteRenderer", "sprite": "Hills", "size": [width * 0.6 + 40, 7], "sortingOrder": -20},
+        {"type": "ParallaxLayer", "factor": 0.55}]})
+    objs.append({"name": "Forest", "position": [mid * 0.8, -1.4, 3], "components": [
+        {"type": "SpriteRenderer", "sprite": "Forest", "size": [width * 0.85 + 30, 5], "sortingOrder": -10},
+        {"type": "ParallaxLayer", "factor": 0.2}]})
+    for i, (x0, x1) in enumerate(course["ground"], 1):
+        w = x1 - x0
+        objs.append({"name": "Ground %d" % i, "tag": "Ground", "layer": "Ground",
+                     "position": [(x0 + x1) / 2, GROUND_Y], "components": [
+                         {"type": "SpriteRenderer", "sprite": "Ground", "size": [w, GROUND_H]},
+                         {"type": "BoxCollider2D", "size": [w, GROUND_H], "friction": 0}]})
+        # Walls at the outer ends keep the hero on the course.
+    objs.append({"name": "Wall Left", "tag": "Ground", "layer": "Ground", "position": [left - 0.5, 2],
+                 "components": [{"type": "BoxCollider2D", "size": [1, 14], "friction": 0}]})
+    objs.append({"name": "Wall Right", "tag": "Ground", "layer": "Ground", "position": [right + 0.5, 2],
+                 "components": [{"type": "BoxCollider2D", "size": [1, 14], "friction": 0}]})
+    for i, (x, h, w) in enumerate(course["platforms"], 1):
+        objs.append({"name": "Platform %d" % i, "tag": "Ground", "layer": "Ground",
+                     "position": [x, GROUND_TOP + h - 0.25], "components": [
+                         {"type": "SpriteRenderer", "sprite": "Platform", "size": [w, 0.5]},
+                         {"type": "BoxCollider2D", "size": [w, 0.5], "friction": 0}]})
+    objs.append({"name": "DeathZone", "tag": "DeathZone", "position": [mid, GROUND_Y - 6],
+                 "components": [{"type": "BoxCollider2D", "size": [width + 20, 3], "isTrigger": True}]})
+    objs.append(sound("AudioCoin", "coin", 0.5))
+    objs.append(sound("AudioDiamond", "levelup", 0.5))
+    for i, (x, h) in enumerate(course["coins"], 1):
+        objs.append({"name": "Coin %d" % i, "tag": "Money", "layer": "Pickup", "position": [x, GROUND_TOP + h],
+                     "components": [{"type": "SpriteRenderer", "sprite": "Coin", "size": [0.6, 0.6], "sortingOrder": 2},
+                                    {"type": "CircleCollider2D", "radius": 0.32, "isTrigger": True},
+                                    {"type": "moneY1", "a": ref("AudioCoin")}]})
+    dx, dh = course["diamond"]
+    objs.append({"name": "Diamond", "tag": "diamond", "layer": "Pickup", "position": [dx, GROUND_TOP + dh],
+                 "components": [{"type": "SpriteRenderer", "sprite": "Diamond", "size": [0.7, 0.7], "sortingOrder": 2},
+                                {"type": "CircleCollider2D", "radius": 0.35, "isTrigger": True},
+                                {"type": "DiamondScript"}, {"type": "diamonD1"}]})
+    tx, th = course["ticket"]
+    objs.append({"name": "Ticket", "tag": "ticket", "layer": "Pickup", "position": [tx, GROUND_TOP + th],
+                 "components": [{"type": "SpriteRenderer", "sprite": "Ticket", "size": [0.8, 0.5], "sortingOrder": 2},
+                                {"type": "BoxCollider2D", "size": [0.8, 0.5], "isTrigger": True},
+                                {"type": "DiamondScript"}, {"type": "moneY1", "a": ref("AudioCoin")}]})
+    hero = CHAPTERS[ch]["hero"]
+    for i, x in enumerate(course["checkpoints"], 1):
+        name = "Checkpoint %d" % i
+        objs.append({"name": name, "position": [x, GROUND_TOP + 0.8], "components": [
+            {"type": "SpriteRenderer", "sprite": "Checkpoint", "size": [0.8, 1.6], "sortingOrder": 1},
+            {"type": "BoxCollider2D", "size": [1, 3], "isTrigger": True},
+            {"type": "Animator", "controller": "Checkpoint"},
+            {"type": "CheckpointController", "Checkpoint": ref(name), "Player": ref(hero)}]})
+    objs.append({"name": "Exit", "position": [course["exit"], GROUND_TOP + 1.25], "components": [
+        {"type": "SpriteRenderer", "sprite": "Exit", "size": [1.6, 2.5], "sortingOrder": 1},
+        {"type": "BoxCollider2D", "size": [1.2, 3], "isTrigger": True},
+        {"type": CHAPTERS[ch]["exit"]}]})
+    return objs
+
+
+def shops(ch):
+    comps = [{"type": "Shop"}, {"type": "Shop1"}, {"type": "Shop3"}, {"type": "Shop4"}]
+    comps.append({"type": {"Art": "Amplification", "Kira": "Amplification1", "Fill": "Amplification3"}[ch]})
+    diam = {"Art": [{"type": "DiamondShop"}, {"type": "AllAbilites"}],
+            "Kira": [{"type": "DiamondShop1"}, {"type": "AllAbilites"}],
+            "Fill": [{"type": "AllAbilites"}]}[ch]
+    return [{"name": "Shops", "components": comps}, {"name": "Diam", "components": diam}]
+
+
+def level_scene(name):
+    ch = name.split()[0]
+    c = CHAPTERS[ch]
+    course = COURSES[name]
+    hero = c["hero"]
+    start = course["start"]
+    make_hero = {"Art": art_hero, "Kira": kira_hero, "Fill": fill_hero}[ch]
+    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero) + panels(ch)
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [start + 3, HERO_Y + 2.2, -10],
+              "components": [
+                  {"type": "Camera", "orthographicSize": 5.5, "backgroundColor": c["sky"]},
+                  {"type": "CamCont", "player": ref(hero)},
+                  {"type": "UIScript", "PanelPause": ref("Canvas/PanelPause"), "PanelDeath": ref("Canvas/PanelDeath"),
+                   "Panel": ref("Canvas/Panel"), "Text": ref("Canvas/Panel/Panel Window/ContinueText"), "Time1": 5,
+                   "Ads": ref("Ads"), "ArtOrKiraOrFill": c["who"]},
+                  {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3}]}
+    objs = [camera]
+    objs += course_objects(course, ch)
+    objs.append({"name": "Ads", "components": [{"type": "AdsManager", "money": ref(hero)}]})
+    objs.append({"name": "LevelController", "components": [{"type": c["controller"]}]})
+    objs.append({"name": "AddHealth_0", "components": [{"type": "Animator"}]})
+    objs.append(sound("AddHealth(Audio)", "heal"))
+    objs.append({"name": "Krip", "active": False, "position": [start - 1.4, HERO_Y + 0.3], "components": [
+        {"type": "SpriteRenderer", "sprite": "Slug", "size": [0.9, 0.7], "color": "#a7f3d0", "sortingOrder": 4},
+        {"type": "AudioSource", "clip": "hit", "volume": 0.5},
+        {"type": "Krip", "attackPos": ref("Krip/KripAttack"), "attackRange": 1, "isEnemy": ENEMY_LAYER_MASK,
+         "damage": 15, "Attak1": ref("Krip")}],
+        "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
+    objs.append(make_hero(start))
+    # After the hero: the diamond shops take the wallets the hero adds to itself on start.
+    objs += shops(ch)
+    objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
+                 "children": hud})
+    return {"objects": objs}
+
+
+# ---- templates --------------------------------------------------------------------------------------
+
+def shot(name, sprite, behaviour, size, speed, circle=False):
+    collider = ({"type": "CircleCollider2D", "radius": size[0] / 2, "isTrigger": True} if circle else
+                {"type": "BoxCollider2D", "size": list(size), "isTrigger": True})
+    return {"name": name, "layer": "Projectile", "components": [
+        {"type": "SpriteRenderer", "sprite": sprite, "size": list(size), "sortingOrder": 6},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": True},
+        collider, {"type": behaviour, "speed": speed}]}
+
+
+def templates():
+    t = {
+        "ArtBullet": shot("ArtBullet", "Bullet", "Bullet", (0.5, 0.2), 14),
+        "KiraBullet": shot("KiraBullet", "Bullet1", "Bullet1", (0.45, 0.18), 16),
+    }
+    for i, (tpl, ball) in enumerate(zip(FILL_BALL_TEMPLATES, [b[4] for b in BALLS])):
+        t[tpl] = shot(tpl, ball, "Bullet3%d" % (i + 1), (0.6, 0.6), 9 if i < 4 else 10, circle=True)
+    t["KiraClone"] = {
+        "name": "KiraClone", "components": [
+            {"type": "SpriteRenderer", "sprite": "Kira", "size": [1.1, 1.5], "color": [0.7, 0.9, 1, 0.7],
+             "sortingOrder": 4},
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
+            {"type": "CapsuleCollider2D", "size": [0.8, HERO_H], "friction": 0},
+            # The clone's sight: enemies in it are shot, ground entering it makes the clone hop.
+            {"type": "BoxCollider2D", "size": [5, HERO_H + 0.2], "offset": [2, 0], "isTrigger": True},
+            {"type": "Animator", "controller": "Kira"},
+            {"type": "AudioSource", "clip": "shot", "volume": 0.4},
+            {"type": "KiraScript", "CloneKira": 1, "speed": 4, "jumpForce": 9, "healthk": 100,
+             "bullet": {"template": "KiraBullet"}, "firePoint": ref("KiraClone/FirePoint"),
+             "Attackk": ref("KiraClone")}],
+        "children": [{"name": "FirePoint", "position": [0.8, 0.15]}],
+    }
+    return t
+
+
+def write(path, doc):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def main():
+    for name in COURSES:
+        write(os.path.join(ASSETS, "scenes", name + ".json"), level_scene(name))
+    os.makedirs(os.path.join(ASSETS, "templates"), exist_ok=True)
+    for name, doc in templates().items():
+        write(os.path.join(ASSETS, "templates", name + ".json"), doc)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -2,7 +2,8 @@
 # Installs what is missing, then configures and builds into build/ (Release).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TRIADA_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 jobs="${TRIADA_JOBS:-$(nproc)}"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release ${TRIADA_CMAKE_ARGS:-} >/dev/null
-cmake --build "$root/build" -j"$jobs"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release ${TRIADA_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j"$jobs"

@@ -3,6 +3,7 @@
 # without one, a virtual X server (Xvfb) is started for the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${TRIADA_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -15,5 +16,5 @@ fi
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true' EXIT
 # Tests must not depend on a sound card.
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-cd "$root/build"
+cd "$build"
 ctest --output-on-failure -j"${TRIADA_JOBS:-$(nproc)}" "$@"

@@ -99,6 +99,15 @@ TEST_F(ArtActions, JetBootsTakeSevenFuelEvenBelowSevenAndGiveItBackAfterFifteenS
     EXPECT_EQ(art().JB, 3);
 }
 
+TEST_F(ArtActions, AJetRefillDoesNothingWhenTheBootsAreFull) {
+    begin();
+    art().jB();
+    EXPECT_EQ(art().JB, 7);
+    art().JB = 14;
+    frames(760);
+    EXPECT_EQ(art().JB, 14);
+}
+
 TEST_F(ArtActions, JetBootsWithoutAWeaponModeJumpButTakeNoFuel) {
     begin();
     mode().Repl = false;

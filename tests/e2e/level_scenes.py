@@ -16,9 +16,9 @@ ASSETS = os.path.join(ROOT, "assets")
 
 GROUND_LAYER_MASK = 1 << 10  # "Ground" in assets/layers.json
 ENEMY_LAYER_MASK = 1 << 9  # "Enemy"
-GROUND_Y = -4.0  # centre of the ground boxes
-GROUND_H = 1.5
-GROUND_TOP = GROUND_Y + GROUND_H / 2
+GROUND_TOP = -3.25  # height of the ground's surface
+GROUND_H = 7.0  # deep enough that the view never shows sky below the ground
+GROUND_Y = GROUND_TOP - GROUND_H / 2
 HERO_H = 1.4
 HERO_Y = GROUND_TOP + HERO_H / 2 + 0.02
 
@@ -213,9 +213,8 @@ def common_hud(ch, hero):
         button("PotionButton", BL, (90, 560), (120, 120), sprite="ButtonRound", icon_sprite="IconPotion",
                on_click=[call(hero, "AddHealth")],
                children=[text_obj(potions, (1, 0), (-10, 14), (60, 44), "0", 34, "#ffffff", "Right", True)]),
-        button("PotionBuyButton", BL, (220, 560), (120, 120), text="+5", sprite="ButtonRound",
-               on_click=[call(hero, "CountHealth")], font=32,
-               children=[icon("PotionBuyCoin", "Coin", (36, 36))]),
+        button("PotionBuyButton", BL, (220, 560), (120, 120), text="Купить", sprite="ButtonRound",
+               on_click=[call(hero, "CountHealth")], font=26),
     ]
     return items
 
@@ -484,7 +483,9 @@ def course_objects(course, ch):
         objs.append({"name": "Ground %d" % i, "tag": "Ground", "layer": "Ground",
                      "position": [(x0 + x1) / 2, GROUND_Y], "components": [
                          {"type": "SpriteRenderer", "sprite": "Ground", "size": [w, GROUND_H]},
-                         {"type": "BoxCollider2D", "size": [w, GROUND_H], "friction": 0}]})
+                         {"type": "BoxCollider2D", "size": [w, GROUND_H], "friction": 0}],
+                     "children": [{"name": "Ground %d Top" % i, "position": [0, GROUND_H / 2 - 0.2], "components": [
+                         {"type": "SpriteRenderer", "sprite": "GroundTop", "size": [w, 0.45], "sortingOrder": 1}]}]})
         # Walls at the outer ends keep the hero on the course.
     objs.append({"name": "Wall Left", "tag": "Ground", "layer": "Ground", "position": [left - 0.5, 2],
                  "components": [{"type": "BoxCollider2D", "size": [1, 14], "friction": 0}]})
@@ -495,7 +496,7 @@ def course_objects(course, ch):
                      "position": [x, GROUND_TOP + h - 0.25], "components": [
                          {"type": "SpriteRenderer", "sprite": "Platform", "size": [w, 0.5]},
                          {"type": "BoxCollider2D", "size": [w, 0.5], "friction": 0}]})
-    objs.append({"name": "DeathZone", "tag": "DeathZone", "position": [mid, GROUND_Y - 6],
+    objs.append({"name": "DeathZone", "tag": "DeathZone", "position": [mid, GROUND_TOP - 6],
                  "components": [{"type": "BoxCollider2D", "size": [width + 20, 3], "isTrigger": True}]})
     objs.append(sound("AudioCoin", "coin", 0.5))
     objs.append(sound("AudioDiamond", "levelup", 0.5))

@@ -82,7 +82,11 @@ void checkSandbox(const Shot& s) {
 
 TEST(ScreenshotTest, RealWindowDrawsTheSandbox) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the test script starts Xvfb)";
+    // The window's GL driver leaks a little and is unloaded before exit, so a sanitizer build
+    // cannot name it in a suppression; leaks are checked by the offscreen run below.
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     checkSandbox(takeShot("--dt 0.02"));
+    ::unsetenv("ASAN_OPTIONS");
 }
 
 TEST(ScreenshotTest, HeadlessRunDrawsTheSameOffscreen) { checkSandbox(takeShot("--headless --dt 0.02")); }

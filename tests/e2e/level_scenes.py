@@ -146,10 +146,10 @@ def button(name, anchor, pos, size, text=None, on_click=None, sprite="Button", i
     return o
 
 
-def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None):
+def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None, fill=1):
     kids = [{"name": name, "components": [
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-10, -10]},
-        {"type": "Image", "sprite": "BarFill", "color": color, "fillMethod": "Horizontal", "fillAmount": 1,
+        {"type": "Image", "sprite": "BarFill", "color": color, "fillMethod": "Horizontal", "fillAmount": fill,
          "raycastTarget": False}]}]
     if caption:
         kids.append(label(name + " Caption", caption, int(size[1] * 0.6)))
@@ -162,7 +162,7 @@ def panel(name, size, title, children, active=False):
     window = {"name": name + " Window", "components": [rect((0.5, 0.5), (0, 0), size),
                                                        {"type": "Image", "sprite": "Panel"}],
               "children": [text_obj(name + " Title", (0.5, 1), (0, -70), (size[0] - 60, 90), title, 58,
-                                    "#1d2a44", bold=True)] + children}
+                                    "#ffffff", bold=True)] + children}
     o = {"name": name, "components": [stretch(), {"type": "Image", "sprite": "White",
                                                    "color": [0, 0, 0, 0.55]}],
          "children": [window]}
@@ -187,7 +187,7 @@ def common_hud(ch, hero):
     items = [
         bar("healthBar", TL, (30, -30), (460, 44), "#ef4444", caption="Здоровье"),
         bar("SheildBar", TL, (30, -84), (460, 44), c["energyColor"], caption=energy_caption),
-        bar("LevelBar", (0.5, 1), (0, -28), (640, 30), "#22c55e", pivot=(0.5, 1)),
+        bar("LevelBar", (0.5, 1), (0, -28), (640, 30), "#22c55e", pivot=(0.5, 1), fill=0),
         text_obj("LevelCaption", (0.5, 1), (-400, -22), (160, 44), "Ур.", 36, "#1d2a44", "Right", True,
                  pivot=(0.5, 1)),
         text_obj("LevelText", (0.5, 1), (380, -22), (100, 44), "1", 40, "#1d2a44", "Left", True,
@@ -214,7 +214,7 @@ def common_hud(ch, hero):
                on_click=[call(hero, "AddHealth")],
                children=[text_obj(potions, (1, 0), (-10, 14), (60, 44), "0", 34, "#ffffff", "Right", True)]),
         button("PotionBuyButton", BL, (220, 560), (120, 120), text="Купить", sprite="ButtonRound",
-               on_click=[call(hero, "CountHealth")], font=26),
+               on_click=[call(hero, "CountHealth")], font=22),
     ]
     return items
 
@@ -245,10 +245,10 @@ def art_hud(hero):
         panel("PanelShop", (980, 620), "Магазин уровня", [
             button("Btnshop", (0.5, 0.5), (-220, 40), (400, 130), text="Волна за рекламу",
                    on_click=[call(hero, "ButtonWave")]),
-            text_obj("a", (0.5, 0.5), (-220, 40), (400, 130), "Волна открыта", 36, "#166534", active=False),
+            text_obj("a", (0.5, 0.5), (-220, 40), (400, 130), "Волна открыта", 36, "#86efac", active=False),
             button("BtnshopBullet", (0.5, 0.5), (220, 40), (400, 130), text="Двойной урон за рекламу",
                    on_click=[call(hero, "ButtonBullet")], font=30),
-            text_obj("b", (0.5, 0.5), (220, 40), (400, 130), "Урон удвоен", 36, "#166534", active=False),
+            text_obj("b", (0.5, 0.5), (220, 40), (400, 130), "Урон удвоен", 36, "#86efac", active=False),
             button("ShopPotionButton", (0.5, 0.5), (-220, -140), (400, 110), text="Зелье за 5 монет",
                    on_click=[call(hero, "CountHealth")], font=30),
             button("ShopCloseButton", (0.5, 0.5), (220, -140), (400, 110), text="Закрыть",
@@ -272,9 +272,9 @@ def kira_hud(hero):
                       text_obj("StealthTxT", (0.5, 0.5), (0, 0), (140, 60), "", 40, "#ffffff", bold=True)]},
         button("ButtonClone", BR, (-570, 110), (150, 150), text="Клон", sprite="ButtonRound",
                on_click=[call(hero, "btnKiraClone")], font=32, active=False,
-               children=[text_obj("CountCloneText", (0.5, 0), (0, -24), (140, 44), "2/2", 32, "#1d2a44",
+               children=[text_obj("CountCloneText", (0.5, 1), (0, 26), (140, 44), "2/2", 32, "#1d2a44",
                                   bold=True)]),
-        text_obj("AdvertCaption", BL, (560, 60), (360, 44), "Бонусы за рекламу:", 30, "#1d2a44", "Left",
+        text_obj("AdvertCaption", BL, (560, 200), (360, 44), "Бонусы за рекламу:", 30, "#1d2a44", "Left",
                  pivot=(0, 0.5)),
         button("btnSp", BL, (660, 130), (200, 80), text="Скорость", on_click=[call(hero, "ButtonSpeed")],
                font=28),
@@ -295,20 +295,21 @@ BALLS = [  # choice button, scene bar, raise/lower ops, ball sprite, level it op
 
 
 def fill_hud(hero):
-    rows = []
+    rows = [text_obj("Tablet Title", (0.5, 1), (0, -50), (780, 70), "Планшет: шар и сила", 46, "#ffffff", bold=True)]
     for i, (choice, bar_name, up, down, sprite, title) in enumerate(BALLS):
-        y = 170 - i * 95
-        rows.append(button(choice, (0.5, 0.5), (-330, y), (220, 80), text=title,
-                           on_click=[call(hero, "AddNumberBull%d" % (i + 1))], active=(i == 0), font=30,
-                           children=[icon(choice + " Ball", sprite, (50, 50))]))
-        rows[-1]["children"][-1]["components"][0]["anchoredPosition"] = [-80, 0]
-        rows.append(button(bar_name + " Less", (0.5, 0.5), (-165, y), (70, 70), text="−",
+        y = 150 - i * 95
+        rows.append(button(choice, (0.5, 0.5), (-270, y), (200, 80), text=title,
+                           on_click=[call(hero, "AddNumberBull%d" % (i + 1))], active=(i == 0), font=30))
+        rows.append(button(bar_name + " Less", (0.5, 0.5), (-115, y), (70, 70), text="−",
                            on_click=[call(hero, down)], sprite="ButtonRound", font=48))
-        rows.append(bar(bar_name, (0.5, 0.5), (-120, y), (360, 50), "#a855f7", pivot=(0, 0.5)))
-        rows.append(button(bar_name + " More", (0.5, 0.5), (290, y), (70, 70), text="+",
+        rows.append(bar(bar_name, (0.5, 0.5), (-70, y), (330, 50), "#a855f7", pivot=(0, 0.5), caption=title))
+        rows.append(button(bar_name + " More", (0.5, 0.5), (315, y), (70, 70), text="+",
                            on_click=[call(hero, up)], sprite="ButtonRound", font=48))
-    tablet = panel("Tablet", (900, 640), "Планшет: шар и сила", rows)
-    tablet["components"].append({"type": "Animator"})
+    # Beside the hero, not over it: the tablet stays open while Fill runs and throws.
+    tablet = {"name": "Tablet", "active": False,
+              "components": [rect((0, 0.5), (30, 120), (840, 600), pivot=(0, 0.5)),
+                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"}],
+              "children": rows}
     return [
         button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
                behaviours=[{"type": "btn"}]),
@@ -331,7 +332,7 @@ def panels(ch):
                    on_click=[call(cam, "OffPause"), call(cam, c["menu"])]),
         ]),
         panel("Panel", (760, 560), "Продолжить?", [
-            text_obj("ContinueText", (0.5, 0.5), (0, 70), (300, 110), "5", 90, "#1d2a44", bold=True),
+            text_obj("ContinueText", (0.5, 0.5), (0, 70), (300, 110), "5", 90, "#ffffff", bold=True),
             bar("PlayBar", (0.5, 0.5), (-250, -30), (500, 40), "#f59e0b", pivot=(0, 0.5)),
             button("ReviveButton", (0.5, 0.5), (0, -170), (520, 120), text="Смотреть рекламу",
                    on_click=[call(cam, c["play"])]),
@@ -455,7 +456,7 @@ def fill_hero(x):
         "ConHealthf": ref(hud + "PotionButton/ConHealthf"), "ScoRE": ref(hud + "ScoRE"),
     }
     for field, (choice, *_rest) in zip(["Fier", "Ice", "Yad", "Energy", "ReZero"], BALLS):
-        comp[field] = ref(hud + "Tablet/Tablet Window/" + choice)
+        comp[field] = ref(hud + "Tablet/" + choice)
     for i, t in enumerate(FILL_BALL_TEMPLATES):
         comp["bullet" if i == 0 else "bullet%d" % (i + 1)] = {"template": t}
     h["components"].append(comp)
@@ -479,6 +480,8 @@ def course_objects(course, ch):
         {"type": "SpriteRenderer", "sprite": "Forest", "size": [width * 0.85 + 30, 5], "sortingOrder": -10},
         {"type": "ParallaxLayer", "factor": 0.2}]})
     for i, (x0, x1) in enumerate(course["ground"], 1):
+        x0 = x0 - 12 if x0 == left else x0
+        x1 = x1 + 12 if x1 == right else x1
         w = x1 - x0
         objs.append({"name": "Ground %d" % i, "tag": "Ground", "layer": "Ground",
                      "position": [(x0 + x1) / 2, GROUND_Y], "components": [

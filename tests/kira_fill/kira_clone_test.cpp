@@ -1,5 +1,6 @@
 #include "kira_fill/KiraFillLevel.h"
 
+#include "economy/wallets/Diam.h"
 #include "heroes/kira/KiraScript.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -41,6 +42,22 @@ TEST_F(KiraClones, TheCloneButtonShowsFromLevelTwentyEvenWithNoClonesLeft) {
     EXPECT_TRUE(obj("ButtonClone")->activeSelf());
     kira.btnKiraClone();
     EXPECT_EQ(count("KiraClone"), 2);
+}
+
+TEST_F(KiraClones, AStoredGuardianCountShowsTheAllyAndAcloneNeitherHidesItNorGetsWallets) {
+    prefs.setInt("ScorEGuardian", 15);
+    KiraScript& kira = buildKira();
+    frames(1);
+    GameObject* krip = engine.world().findIncludingInactive("Krip");
+    ASSERT_NE(krip, nullptr);
+    EXPECT_TRUE(krip->activeSelf());
+    kira.btnKiraClone();
+    frames(2);
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_TRUE(krip->activeSelf());
+    EXPECT_EQ(clone->gameObject().getComponent<Diam>(), nullptr);
+    EXPECT_EQ(kira.gameObject().getComponents<Diam>().size(), 1u);
 }
 
 TEST_F(KiraClones, ACloneWalksForwardFourUnitsASecondAndSpendsNoEnergy) {

@@ -89,11 +89,8 @@ const std::array<std::string, FillScript::kLevels>& FillScript::divisorNames() {
 }
 
 void FillScript::start() {
-    GameObject& krip = required(*this, engine().world().findIncludingInactive("Krip"), "Krip");
-    Krip = &krip;
-    krip.setActive(ScorEGuardian > 14);
-    gameObject().addComponent<Diam>();
-    gameObject().addComponent<Ticke>();
+    Krip = &hero_scene::showKripByGuardians(*this, ScorEGuardian);
+    hero_scene::addWallets(*this);
 
     NumberBull = 1;
     for (const FillBallKind& k : ballKinds())

@@ -1,7 +1,10 @@
 #include "heroes/kira/HeroScene.h"
 
 #include "platform/core/Behaviour.h"
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/Ticke.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -55,6 +58,20 @@ void openContinuePanel(const Behaviour& hero) {
 
 void openDeathPanel(const Behaviour& hero) {
     hud(hero).Death();
+}
+
+GameObject& showKripByGuardians(Behaviour& hero, int& scorEGuardian) {
+    scorEGuardian = hero.prefs().getInt("ScorEGuardian", scorEGuardian);
+    GameObject* krip = hero.engine().world().findIncludingInactive("Krip");
+    if (!krip) throw std::runtime_error(who(hero) + ": the level has no object named 'Krip'");
+    krip->setActive(scorEGuardian > 14);
+    return *krip;
+}
+
+void addWallets(Behaviour& hero) {
+    GameObject& g = hero.gameObject();
+    if (!g.getComponent<Diam>()) g.addComponent<Diam>();
+    if (!g.getComponent<Ticke>()) g.addComponent<Ticke>();
 }
 
 } // namespace triada::hero_scene

@@ -6,6 +6,7 @@
 namespace triada {
 
 class Behaviour;
+class GameObject;
 class Text;
 class Transform;
 
@@ -23,6 +24,12 @@ void setText(Text* text, const std::string& s);
 // The level's HUD behaviour opens the continue panel (death by damage) or the death panel.
 void openContinuePanel(const Behaviour& hero);
 void openDeathPanel(const Behaviour& hero);
+// The level's "Krip" ally, shown once more than 14 guardians are beaten. The count is the stored
+// one (loaded here first), since the scene's value would keep the ally hidden on every install.
+GameObject& showKripByGuardians(Behaviour& hero, int& scorEGuardian);
+// Gives the hero its diamond and ticket wallets unless it has them: two wallets writing one key
+// would lose whatever the second one did not see.
+void addWallets(Behaviour& hero);
 
 } // namespace hero_scene
 

@@ -81,11 +81,11 @@ void KiraScript::start() {
 
 void KiraScript::startHero() {
     World& world = engine().world();
-    GameObject& krip = required(*this, world.findIncludingInactive("Krip"), "Krip");
-    Krip = &krip;
-    krip.setActive(ScorEGuardian > 14);
-    gameObject().addComponent<Diam>();
-    gameObject().addComponent<Ticke>();
+    // A clone neither decides the ally's fate nor keeps wallets of its own.
+    if (!isClone()) {
+        Krip = &hero_scene::showKripByGuardians(*this, ScorEGuardian);
+        hero_scene::addWallets(*this);
+    }
 
     anim = gameObject().getComponent<Animator>();
     rb = gameObject().getComponent<Rigidbody2D>();

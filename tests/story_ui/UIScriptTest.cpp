@@ -206,14 +206,16 @@ TEST_F(HudFixture, RestartReloadsTheLevelByItsBuildIndexAtNormalSpeed) {
 
 TEST_F(HudFixture, HubButtonsLeaveForTheirHubAtNormalSpeed) {
     struct Case {
-        void (UIScript::*op)();
+        std::function<void(UIScript&)> op;
         const char* scene;
     };
-    for (Case c : {Case{&UIScript::Menu, "Menu"}, Case{&UIScript::Menu1, "Menu(1)"},
-                   Case{&UIScript::Menu3, "Menu(3)"}}) {
+    const Case cases[] = {{[](UIScript& u) { u.Menu(); }, "Menu"},
+                          {[](UIScript& u) { u.Menu1(); }, "Menu(1)"},
+                          {[](UIScript& u) { u.Menu3(); }, "Menu(3)"}};
+    for (const Case& c : cases) {
         useLevel("ArtScript", 0, 5);
         ui->Pause();
-        (ui->*c.op)();
+        c.op(*ui);
         frames(1);
         EXPECT_EQ(engine.scenes().activeSceneName(), c.scene);
         EXPECT_EQ(engine.time().timeScale(), 1.0f) << c.scene;

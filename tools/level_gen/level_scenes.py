@@ -3,7 +3,7 @@
 
 The levels share one frame (camera with the HUD script, background, shops, adverts, the hero and
 its HUD); what differs per level is the course table below and the hero of the chapter. Run from
-the repository root: `python3 tests/e2e/level_scenes.py` rewrites assets/scenes/<level>.json and
+the repository root: `python3 tools/level_gen/level_scenes.py` rewrites assets/scenes/<level>.json and
 assets/templates/*.json. The e2e tests play the written files; edit the tables, not the JSON.
 """
 

@@ -2,7 +2,9 @@
 #include "platform/app/ScriptedInput.h"
 #include "platform/core/Engine.h"
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,32 @@ TEST(RunnerTest, BadCommandLinesAndScenesFailClearly) {
     EXPECT_EQ(runTriada("--scene NoSuchScene --frames 1").code, 2);
     EXPECT_EQ(runTriada("--build-index 999 --frames 1").code, 2);
     EXPECT_EQ(runTriada("--scene Start --build-index 0").code, 2);
+}
+
+TEST(RunnerTest, ASecondGameOnTheSameStoreIsRefusedWithAMessage) {
+    auto tmp = std::filesystem::temp_directory_path() / ("triada-twice-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    std::string store = (tmp / "p.db").string();
+    std::string first = std::string(TRIADA_BINARY) + " --headless --frames 100000000 --prefs " + store +
+                        " >/dev/null 2>&1 & echo $!";
+    FILE* p = ::popen(first.c_str(), "r");
+    long pid = 0;
+    ASSERT_EQ(std::fscanf(p, "%ld", &pid), 1);
+    ::pclose(p);
+    // Wait until the first game holds its store.
+    for (int i = 0; i < 200 && !std::filesystem::exists(store); ++i) ::usleep(20000);
+    ::usleep(200000);
+    std::string second = std::string(TRIADA_BINARY) + " --headless --frames 1 --prefs " + store + " 2>&1";
+    FILE* q = ::popen(second.c_str(), "r");
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, q)) out += buf;
+    int status = ::pclose(q);
+    ::kill(static_cast<pid_t>(pid), SIGTERM);
+    EXPECT_EQ(WEXITSTATUS(status), 3) << out;
+    EXPECT_NE(out.find(store), std::string::npos) << out;
+    ::usleep(100000);
+    std::filesystem::remove_all(tmp);
 }
 
 TEST(RunnerTest, OptionsParseEveryFlag) {

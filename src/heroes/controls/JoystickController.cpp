@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiModule.h"
+#include "platform/ui/RectTransformUtility.h"
 
 #include <glm/geometric.hpp>
 
@@ -22,7 +22,7 @@ void JoystickController::onDrag(const PointerEvent& ev) {
     RectTransform* bg = joystickBG->rectTransform();
     Vec2 local;
     // Outside a canvas the point cannot be placed: the input stays as it was.
-    if (!bg || !UiModule::screenPointToLocalPointInRectangle(*bg, ev.screenPosition, local)) return;
+    if (!bg || !RectTransformUtility::screenPointToLocalPointInRectangle(*bg, ev.screenPosition, local)) return;
     Vec2 size = bg->rect().size();
     inputVector = Vec2(local.x / size.x, local.y / size.y);
     if (glm::length(inputVector) > 1.0f) inputVector = glm::normalize(inputVector);

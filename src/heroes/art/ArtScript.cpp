@@ -13,6 +13,7 @@
 #include "economy/wallets/Ticke.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
+#include "heroes/common/HeroScene.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -79,15 +80,9 @@ void setText(const Ref<Text>& t, const std::string& s) {
 } // namespace
 
 void ArtScript::start() {
-    // The guardian count decides whether the Krip shows, so it is loaded before that test.
-    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
-    Krip = &required(engine().world().findIncludingInactive("Krip"), "Krip");
-    Krip->setActive(ScorEGuardian > kKripGuardians);
-
-    // The hero collects the diamonds and tickets it touches; a scene that already gave it the
-    // wallets keeps its own, so no pickup or purchase is counted by two copies.
-    if (!gameObject().getComponent<Diam>()) gameObject().addComponent<Diam>();
-    if (!gameObject().getComponent<Ticke>()) gameObject().addComponent<Ticke>();
+    Krip = &hero_scene::showKripByGuardians(*this, ScorEGuardian);
+    // The hero collects the diamonds and tickets it touches.
+    hero_scene::addWallets(*this);
 
     Level = prefs().getInt("Level", Level);
 
@@ -121,7 +116,7 @@ void ArtScript::start() {
 
     startBoosts();
 
-    GameObject& diam = required(find("Diam"), "Diam");
+    GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop = diam.getComponent<::triada::DiamondShop>();
     DiamondShop->timerRunninDiamond = prefs().getInt("timerRunninDiamond", DiamondShop->timerRunninDiamond);
     AllAbilites = diam.getComponent<::triada::AllAbilites>();
@@ -130,9 +125,9 @@ void ArtScript::start() {
 
     Upgrade();
 
-    GameObject& heal = required(find("AddHealth_0"), "AddHealth_0");
+    GameObject& heal = hero_scene::required(*this, find("AddHealth_0"), "AddHealth_0");
     AddHealthAnim = heal.getComponent<Animator>();
-    AddHealthAudio = required(find("AddHealth(Audio)"), "AddHealth(Audio)").getComponent<AudioSource>();
+    AddHealthAudio = hero_scene::required(*this, find("AddHealth(Audio)"), "AddHealth(Audio)").getComponent<AudioSource>();
     AddHealthAudio->setVolume(kHealVolume);
     AddHealth1 = &heal;
 
@@ -623,15 +618,8 @@ bool ArtScript::shotgunMode() const {
     return !RB->Repl && RB->Repl1;
 }
 
-GameObject& ArtScript::required(GameObject* found, const char* name) const {
-    if (!found)
-        throw MissingReferenceError("ArtScript on '" + gameObject().name() + "': the scene has no object '" +
-                                    name + "'");
-    return *found;
-}
-
 void ArtScript::setFill(const char* name, float fill) {
-    Image* image = required(find(name), name).getComponent<Image>();
+    Image* image = hero_scene::required(*this, find(name), name).getComponent<Image>();
     if (!image)
         throw MissingReferenceError("ArtScript on '" + gameObject().name() + "': object '" + name +
                                     "' has no Image");

@@ -49,7 +49,6 @@ public:
     static constexpr int kMeleeGain = 3;
     static constexpr int kShotGain = 4;
     static constexpr int kUltimateFactor = 4;
-    static constexpr int kKripGuardians = 14; // the Krip shows above this many guardians
 
     float speed = 0;
     float jumpForce = 0;
@@ -187,7 +186,6 @@ private:
     // The UI image on the active scene object `name`; throws naming the hero and the object
     // when the scene has none.
     void setFill(const char* name, float fill);
-    GameObject& required(GameObject* found, const char* name) const;
     UIScript& levelUi() const;
     void setBool(const char* name, bool v);
     void setTrigger(const char* name);

@@ -11,8 +11,8 @@
 #include "economy/wallets/Ticke.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
-#include "heroes/kira/HeroScene.h"
-#include "heroes/kira/IndexedFields.h"
+#include "heroes/common/HeroScene.h"
+#include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -52,13 +52,6 @@ const FillRaise kRaises[] = {
 constexpr int kBoostHealthAdd = 100;
 constexpr int kBoostEnergyAdd = 450;
 constexpr int kChoices = 5;
-
-GameObject& required(const FillScript& f, GameObject* o, const char* name) {
-    if (!o)
-        throw std::runtime_error("FillScript on '" + f.gameObject().name() + "': no scene object '" + name +
-                                 "'");
-    return *o;
-}
 
 } // namespace
 
@@ -111,7 +104,7 @@ void FillScript::start() {
     shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
     if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
 
-    AllAbilites = required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
+    AllAbilites = hero_scene::required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
     AllAbilites->timerRunninDiamond3 =
         prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
 

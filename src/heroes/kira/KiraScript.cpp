@@ -12,8 +12,8 @@
 #include "economy/wallets/Ticke.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
-#include "heroes/kira/HeroScene.h"
-#include "heroes/kira/IndexedFields.h"
+#include "heroes/common/HeroScene.h"
+#include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -50,13 +50,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
 
 template <class T> void adopt(Ref<T>& ref, World& world) {
     if (!ref) ref = world.findBehaviour<T>();
-}
-
-GameObject& required(const KiraScript& k, GameObject* o, const char* name) {
-    if (!o)
-        throw std::runtime_error("KiraScript on '" + k.gameObject().name() + "': no scene object '" + name +
-                                 "'");
-    return *o;
 }
 
 } // namespace
@@ -101,9 +94,9 @@ void KiraScript::startHero() {
     adopt(shop4, world);
     adopt(AdsM, world);
 
-    ButtonClone = &required(*this, world.findIncludingInactive("ButtonClone"), "ButtonClone");
+    ButtonClone = &hero_scene::required(*this, world.findIncludingInactive("ButtonClone"), "ButtonClone");
     CountCloneText =
-        required(*this, world.findIncludingInactive("CountCloneText"), "CountCloneText").getComponent<Text>();
+        hero_scene::required(*this, world.findIncludingInactive("CountCloneText"), "CountCloneText").getComponent<Text>();
 
     for (int i = 0; i < kLevels; ++i)
         FinishScore[i] = ExperienceTable::kira().divisor(i);
@@ -114,7 +107,7 @@ void KiraScript::startHero() {
     shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
     if (shop->timerRunnin1 == 1) healthStat().boost(kBoostHealthAdd);
 
-    GameObject& diam = required(*this, find("Diam"), "Diam");
+    GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
     DiamondShop1->timerRunninDiamondk =
         prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "heroes/controls/PressWatch.h"
-#include "heroes/kira/HealEffect.h"
-#include "heroes/kira/HeroStat.h"
-#include "heroes/kira/HitFlash.h"
+#include "heroes/common/HealEffect.h"
+#include "heroes/common/HeroStat.h"
+#include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"

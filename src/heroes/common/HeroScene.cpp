@@ -1,11 +1,11 @@
-#include "heroes/kira/HeroScene.h"
+#include "heroes/common/HeroScene.h"
 
-#include "platform/core/Behaviour.h"
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Ticke.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "story_ui/UIScript.h"
@@ -19,6 +19,15 @@ namespace {
 std::string who(const Behaviour& hero) {
     return std::string(hero.typeName()) + " on '" + hero.gameObject().name() + "'";
 }
+
+} // namespace
+
+GameObject& required(const Behaviour& hero, GameObject* found, const char* name) {
+    if (!found) throw std::runtime_error(who(hero) + ": the scene has no object '" + name + "'");
+    return *found;
+}
+
+namespace {
 
 UIScript& hud(const Behaviour& hero) {
     UIScript* ui = hero.engine().world().findBehaviour<UIScript>();
@@ -62,10 +71,9 @@ void openDeathPanel(const Behaviour& hero) {
 
 GameObject& showKripByGuardians(Behaviour& hero, int& scorEGuardian) {
     scorEGuardian = hero.prefs().getInt("ScorEGuardian", scorEGuardian);
-    GameObject* krip = hero.engine().world().findIncludingInactive("Krip");
-    if (!krip) throw std::runtime_error(who(hero) + ": the level has no object named 'Krip'");
-    krip->setActive(scorEGuardian > 14);
-    return *krip;
+    GameObject& krip = required(hero, hero.engine().world().findIncludingInactive("Krip"), "Krip");
+    krip.setActive(scorEGuardian > kKripGuardians);
+    return krip;
 }
 
 void addWallets(Behaviour& hero) {

@@ -1,4 +1,4 @@
-#include "heroes/kira/HitFlash.h"
+#include "heroes/common/HitFlash.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,31 +1,19 @@
-#include "heroes/kira/HealEffect.h"
+#include "heroes/common/HealEffect.h"
 
+#include "heroes/common/HeroScene.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 
-#include <stdexcept>
-
 namespace triada {
 
-namespace {
-
-GameObject& required(const Behaviour& hero, const char* name) {
-    GameObject* o = hero.find(name);
-    if (!o)
-        throw std::runtime_error(std::string(hero.typeName()) + " on '" + hero.gameObject().name() +
-                                 "': heal effect: no active scene object '" + name + "'");
-    return *o;
-}
-
-} // namespace
-
 void HealEffect::find(const Behaviour& hero) {
-    GameObject& effect = required(hero, "AddHealth_0");
+    GameObject& effect = hero_scene::required(hero, hero.find("AddHealth_0"), "AddHealth_0");
     anim = effect.getComponent<Animator>();
     object = &effect;
-    audio = required(hero, "AddHealth(Audio)").getComponent<AudioSource>();
+    audio = hero_scene::required(hero, hero.find("AddHealth(Audio)"), "AddHealth(Audio)")
+                .getComponent<AudioSource>();
     audio->setVolume(kVolume);
 }
 

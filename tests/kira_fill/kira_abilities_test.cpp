@@ -177,6 +177,19 @@ TEST_F(KiraAbilities, PotionsHealSeventyOrTheRecordedShortfall) {
     EXPECT_EQ(prefs.getInt("countKHealth", -1), 0);
 }
 
+// Health made good since the hit (regeneration, say) is not healed twice.
+TEST_F(KiraAbilities, TheSmallHealNeverGoesPastFullHealth) {
+    KiraScript& kira = buildKira([](KiraScript& k) { k.healthk = 200; });
+    kira.Money->money = 5;
+    frames(1);
+    kira.CountHealth();
+    kira.TakeDamage(40);
+    kira.healthk += 30;
+    kira.AddHealth();
+    EXPECT_EQ(kira.healthk, 200);
+    EXPECT_EQ(kira.health2k, 0);
+}
+
 TEST_F(KiraAbilities, DeathByDamageOpensTheContinuePanelAndTheCelebrationBlocksHits) {
     KiraScript& kira = buildKira();
     frames(1);

@@ -14,6 +14,7 @@
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
 #include "heroes/common/HeroScene.h"
+#include "heroes/common/HeroStat.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -504,29 +505,12 @@ void ArtScript::ButtonBullet() {
     b->setActive(true);
 }
 
-void ArtScript::CountHealth() {
-    if (Money->money > kPotionPrice - 1 && countHealth <= kMostPotions - 1) {
-        Money->money -= kPotionPrice;
-        countHealth += 1;
-    }
-}
+void ArtScript::CountHealth() { HealPotions::buy(Money->money, countHealth); }
 
 void ArtScript::AddHealth() {
-    if (countHealth <= 0) return;
-    float missing = startHealth - static_cast<float>(health);
-    if (missing <= 0) return;
+    if (!HealPotions::drink({health, startHealth, startHealth1, health2}, countHealth, kLargeHeal)) return;
     AddHealthAnim->setBool("AddHealth", true);
     play(AddHealthAudio);
-    if (missing >= static_cast<float>(kLargeHeal)) {
-        health += kLargeHeal;
-        health2 -= kLargeHeal;
-    } else {
-        // The shortfall recorded at the last hit, but never past full health: regeneration or
-        // the shield's heal may have made some of it good since.
-        health += std::min(health2, startHealth1 - health);
-        health2 = 0;
-    }
-    countHealth -= 1;
     invoke(&ArtScript::AndHealthAnim, kHealPose);
 }
 

@@ -42,8 +42,6 @@ public:
     static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kStartRounds = 7;
     static constexpr int kRoundsPerSkill = 5; // per magazine upgrade level 1-5
-    static constexpr int kPotionPrice = 5;
-    static constexpr int kMostPotions = 9;
     static constexpr int kLargeHeal = 125;
     static constexpr int kJetFuel = 7; // fuel a jet jump takes and its refill gives back
     static constexpr int kMeleeGain = 3;

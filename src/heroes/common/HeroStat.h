@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
 namespace triada {
 
-// A stat of the Kira and Fill heroes as the code keeps it: the current value, its capacity
+// A stat of a hero as the code keeps it: the current value, its capacity
 // twice (a float that divides the bar and an int copy) and the amount spent or missing after
 // the last change.
 struct HeroStat {
@@ -66,7 +68,9 @@ struct HealPotions {
             health.value += largeHeal;
             health.spent -= largeHeal;
         } else if (missing > 0) {
-            health.value += health.spent;
+            // The shortfall recorded at the last hit, but never past full: regeneration or a
+            // shield's heal may have made some of it good since.
+            health.value += std::min(health.spent, health.capacity1 - health.value);
             health.spent = 0;
         } else {
             return false;

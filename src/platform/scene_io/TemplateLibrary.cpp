@@ -47,7 +47,6 @@ Template TemplateLibrary::get(const std::string& name) {
         entries_.erase(name);
         throw;
     }
-    entry->checked = true;
     return Template(name, entry->builder);
 }
 

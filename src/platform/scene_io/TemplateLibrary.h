@@ -26,7 +26,6 @@ private:
         Json def;
         std::string file;
         std::shared_ptr<const Template::Builder> builder;
-        bool checked = false;
     };
     Engine& engine_;
     std::string dir_;

@@ -21,7 +21,7 @@ Json SceneLoader::readJsonFile(const std::string& path) {
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         throw SceneDataError(path + ": not valid JSON: " + e.what());
     }
 }

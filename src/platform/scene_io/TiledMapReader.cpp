@@ -122,7 +122,7 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
             fail(pwhere, prop.type + " properties are not supported: name the object or value in a string property");
         else
             fail(pwhere, "unknown property type " + p["type"].dump());
-        if (!ok) fail(pwhere, "value " + v.dump() + " is not a " + prop.type);
+        if (!ok) fail(pwhere, "value " + v.dump() + " does not match its type " + prop.type);
         for (const TiledProperty& seen : out)
             if (seen.name == prop.name) fail(pwhere, "set twice");
         out.push_back(std::move(prop));
@@ -168,7 +168,7 @@ Json MapReading::parseJson(std::string_view text, const std::string& what) const
     if (text.size() > TiledMapReader::kMaxFileBytes) fail(what, "the file is larger than 8 MB");
     try {
         return Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         fail(what, std::string("not valid JSON (") + e.what() + ")");
     }
 }

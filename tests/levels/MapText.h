@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/core/Errors.h"
+
 #include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
@@ -27,6 +31,17 @@ inline std::optional<std::string> mapsTileset(const std::string& path) {
 }
 inline nlohmann::json mapsJson(const std::string& name) {
     return nlohmann::json::parse(mapsFile(name));
+}
+
+// The message of the SceneDataError that `load` throws; a test failure when it throws none.
+inline std::string sceneError(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const SceneDataError& e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "loaded without an error";
+    return {};
 }
 
 } // namespace triada::testing

@@ -15,13 +15,14 @@ using nlohmann::json;
 using testing::kVersionMaps;
 using testing::mapsJson;
 using testing::mapsTileset;
+using testing::sceneError;
 
 // A field of a component as the state dump shows it.
 json field(Engine& engine, GameObject* o, const std::string& type, const std::string& name) {
     if (!o) return "no object";
     for (auto& c : o->components()) {
         const TypeInfo* t = engine.types().find(std::type_index(typeid(*c)));
-        if (t && t->name == type) return t->field(name)->dump(*c);
+        if (t && t->name == type) return t->field(name) ? t->field(name)->dump(*c) : json("no field " + name);
     }
     return "no " + type;
 }
@@ -125,14 +126,9 @@ class MapBuilderBad : public MapBuilder, public ::testing::WithParamInterface<Ba
 TEST_P(MapBuilderBad, NamesTheMapTheObjectAndTheField) {
     json m = mapsJson("v1_8_type.tmj");
     GetParam().change(m["layers"][1]["objects"][1]);
-    try {
-        build(m);
-        FAIL() << "the map was built";
-    } catch (const SceneDataError& e) {
-        std::string msg = e.what();
-        EXPECT_EQ(msg.rfind("test.tmj: layer 'Things', ", 0), 0u) << msg;
-        EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
-    }
+    std::string msg = sceneError([&] { build(m); });
+    EXPECT_EQ(msg.rfind("test.tmj: layer 'Things', ", 0), 0u) << msg;
+    EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MapBuilderBad, ::testing::ValuesIn(kBadObjects),
@@ -144,15 +140,10 @@ TEST_F(MapBuilder, AFieldOfTwoBehavioursMustBeNamedWithItsType) {
     json& c = m["layers"][1]["objects"][1];
     c["type"] = "Checkpoint";
     c["properties"] = json::array({prop("size", "string", "1, 1")});
-    try {
-        build(m);
-        FAIL();
-    } catch (const SceneDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("both SpriteRenderer and BoxCollider2D have a field 'size': name it as "
-                                             "Type.size"),
-                  std::string::npos)
-            << e.what();
-    }
+    std::string msg = sceneError([&] { build(m); });
+    EXPECT_NE(msg.find("both SpriteRenderer and BoxCollider2D have a field 'size': name it as Type.size"),
+              std::string::npos)
+        << msg;
 }
 
 // Art 3 is its chapter's frame plus its map: the hero at the map's start, the ground of five
@@ -176,6 +167,23 @@ TEST_F(MapBuilder, ArtThreeLoadsFromItsMap) {
     EXPECT_NE(obj("Canvas"), nullptr);
 }
 
+// Each chapter's frame loads as a level scene of its own: the hero, its controller, the HUD.
+TEST_F(MapBuilder, EveryChaptersFrameLoads) {
+    const std::pair<const char*, const char*> chapters[] = {{"Art", "ArtScript"}, {"Kira", "KiraScript"}, {"Fill", "FillScript"}};
+    for (auto [chapter, hero] : chapters) {
+        SCOPED_TRACE(chapter);
+        engine.replaceScene([&] { loader.loadDocument({{"frame", chapter}}, std::string(chapter) + " level.json"); });
+        frames(1);
+        GameObject* player = engine.world().findWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        EXPECT_NE(field(engine, player, hero, "speed"), "no " + std::string(hero));
+        EXPECT_NE(obj("Canvas"), nullptr);
+        EXPECT_NE(obj("LevelController"), nullptr);
+    }
+    std::string msg = sceneError([&] { loader.loadDocument({{"frame", "../scenes/Map"}}, "bad.json"); });
+    EXPECT_NE(msg.find("bad.json: \"frame\" must name a file of its folder"), std::string::npos) << msg;
+}
+
 } // namespace
 } // namespace triada
 
@@ -186,12 +194,8 @@ namespace {
 TEST(SceneFiles, NumbersTooLargeToHoldAreErrorsNotCrashes) {
     auto path = std::filesystem::temp_directory_path() / "triada-huge-number.json";
     std::ofstream(path) << R"({"objects": [{"name": "A", "position": [1e999, 0]}]})";
-    try {
-        SceneLoader::readJsonFile(path.string());
-        FAIL();
-    } catch (const SceneDataError& e) {
-        EXPECT_NE(std::string(e.what()).find(path.string() + ": not valid JSON"), std::string::npos) << e.what();
-    }
+    std::string msg = testing::sceneError([&] { SceneLoader::readJsonFile(path.string()); });
+    EXPECT_NE(msg.find(path.string() + ": not valid JSON"), std::string::npos) << msg;
     std::filesystem::remove(path);
 }
 

@@ -12,6 +12,7 @@ using testing::kVersionMaps;
 using testing::mapsFile;
 using testing::mapsJson;
 using testing::mapsTileset;
+using testing::sceneError;
 using nlohmann::json;
 
 TiledMap parse(const std::string& text) {
@@ -103,14 +104,9 @@ class TiledMapReaderBad : public ::testing::TestWithParam<BadMap> {};
 TEST_P(TiledMapReaderBad, NamesTheFileAndWhatIsWrong) {
     json m = mapsJson("v1_8_type.tmj");
     GetParam().change(m);
-    try {
-        parse(m.dump());
-        FAIL() << "the map was read";
-    } catch (const SceneDataError& e) {
-        std::string msg = e.what();
-        EXPECT_EQ(msg.rfind("bad.tmj: ", 0), 0u) << msg;
-        EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
-    }
+    std::string msg = sceneError([&] { parse(m.dump()); });
+    EXPECT_EQ(msg.rfind("bad.tmj: ", 0), 0u) << msg;
+    EXPECT_NE(msg.find(GetParam().error), std::string::npos) << msg;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TiledMapReaderBad, ::testing::ValuesIn(kBadMaps),
@@ -125,12 +121,8 @@ TEST(TiledMapReader, TruncatedFilesAndHugeNumbersAreErrors) {
     }
     std::string huge = text;
     huge.replace(huge.find("\"width\": 8"), 10, "\"width\": 1" + std::string(400, '0'));
-    try {
-        parse(huge);
-        FAIL();
-    } catch (const SceneDataError& e) {
-        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
-    }
+    std::string msg = sceneError([&] { parse(huge); });
+    EXPECT_NE(msg.find("bad.tmj: not valid JSON"), std::string::npos) << msg;
 }
 
 } // namespace

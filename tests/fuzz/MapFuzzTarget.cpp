@@ -1,7 +1,8 @@
-// One fuzz input: map text read as a level map. A bad map must end in a SceneDataError; a
+// The reader's fuzz target: map text read as a level map. A bad map must end in a SceneDataError; a
 // map that reads must merge and place without breaking the merger's promise. Anything else
 // (another exception, a crash, a sanitizer report) is a fault.
 
+#include "MapFuzzTargets.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/TileMerger.h"
 #include "platform/scene_io/TiledMapReader.h"

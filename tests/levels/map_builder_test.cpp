@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 namespace triada {
 namespace {
@@ -197,6 +198,63 @@ TEST(SceneFiles, NumbersTooLargeToHoldAreErrorsNotCrashes) {
     std::string msg = testing::sceneError([&] { SceneLoader::readJsonFile(path.string()); });
     EXPECT_NE(msg.find(path.string() + ": not valid JSON"), std::string::npos) << msg;
     std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace triada
+
+namespace triada {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A level scene in an assets folder of its own: a small frame (hero, camera, backdrop, HUD root)
+// and a test map, with the game's templates.
+class LevelScene : public testing::GameFixture {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("triada-level-scene-" + std::to_string(::getpid()));
+        for (const char* sub : {"frames", "levels", "templates"}) fs::create_directories(dir / sub);
+        for (const char* t : {"Coin", "DeathZone"})
+            fs::copy_file(fs::path(TRIADA_TEST_ASSETS) / "templates" / (std::string(t) + ".json"),
+                          dir / "templates" / (std::string(t) + ".json"));
+        fs::copy_file(fs::path(TRIADA_TEST_MAPS) / "t.tsj", dir / "levels" / "t.tsj");
+        std::ofstream(dir / "frames" / "Mini.json") << R"({"objects": [
+            {"name": "Hero", "tag": "Player", "position": [-6, -2]},
+            {"name": "Main Camera", "tag": "MainCamera", "position": [-3, 0, -10]},
+            {"name": "Hills", "position": [10, -1, 4], "components": [{"type": "ParallaxLayer", "factor": 0.5}]},
+            {"name": "AudioCoin", "components": [{"type": "AudioSource"}]},
+            {"name": "Canvas", "position": [5, 5]}]})";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void writeMap(const json& map) { std::ofstream(dir / "levels" / "Mini 1.tmj") << map.dump(); }
+    void load() {
+        SceneLoader own(engine, dir.string());
+        engine.replaceScene([&] { own.loadDocument({{"frame", "Mini"}, {"map", "Mini 1"}}, "Mini 1.json"); });
+    }
+    Vec3 at(const char* name) { return obj(name)->transform().position(); }
+
+    fs::path dir;
+};
+
+// The hero stands at the map's start; the camera and the backdrop keep their offsets from it.
+TEST_F(LevelScene, TheMapsStartPlacesTheHeroAndWhatFramesIt) {
+    writeMap(mapsJson("v1_8_type.tmj"));
+    load();
+    EXPECT_EQ(at("Hero"), Vec3(0.5f, 0.5f, 0));
+    EXPECT_EQ(at("Main Camera"), Vec3(3.5f, 2.5f, -10));
+    EXPECT_EQ(at("Hills"), Vec3(16.5f, 1.5f, 4));
+    EXPECT_EQ(at("Canvas"), Vec3(5, 5, 0)) << "the HUD stays where the frame has it";
+    EXPECT_EQ(field(engine, obj("Coin A"), "moneY1", "a"), "AudioCoin") << "found in the frame";
+}
+
+TEST_F(LevelScene, ALevelMapWithoutAHeroStartIsAnError) {
+    json m = mapsJson("v1_8_type.tmj");
+    m["layers"][1]["objects"].erase(0);
+    writeMap(m);
+    std::string msg = testing::sceneError([&] { load(); });
+    EXPECT_NE(msg.find("Mini 1.tmj: no HeroStart"), std::string::npos) << msg;
 }
 
 } // namespace

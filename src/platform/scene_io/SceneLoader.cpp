@@ -78,13 +78,15 @@ void SceneLoader::loadDocument(const Json& doc, const std::string& file) {
         return nullptr;
     });
     std::optional<Vec2> start = builder.build();
-    if (!start) return;
     // The hero begins at the map's start; the camera and the backdrop move with it, keeping the
     // frame's framing.
     std::optional<Vec2> delta;
     for (ObjectFileLoader* p : parts)
         for (GameObject* o : p->built())
             if (!o->transform().parent() && o->compareTag("Player") && !delta) {
+                if (!start)
+                    throw SceneDataError(map.file + ": no HeroStart: place a point object of type HeroStart where the "
+                                                    "hero begins");
                 Vec3 at = o->transform().localPosition();
                 delta = *start - Vec2(at.x, at.y);
             }

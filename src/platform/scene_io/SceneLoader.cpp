@@ -2,9 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
-#include "platform/scene_io/MapSceneBuilder.h"
+#include "platform/scene_io/LevelSceneBuilder.h"
 #include "platform/scene_io/ObjectFileLoader.h"
-#include "platform/scene_io/TiledMapReader.h"
 
 #include <fstream>
 #include <sstream>
@@ -31,78 +30,18 @@ void SceneLoader::load(const std::string& sceneName) {
     loadDocument(readJsonFile(file), file);
 }
 
-namespace {
-// A frame or map named by a scene is a file name in its folder, never a path.
-void checkFileName(const Json& v, const char* key, const std::string& file) {
-    std::string n = v.is_string() ? v.get<std::string>() : "";
-    if (n.empty() || n == "." || n == ".." || n.find_first_of("/\\:") != std::string::npos || n.size() > 64)
-        throw SceneDataError(file + ": \"" + key + "\" must name a file of its folder, got " + v.dump());
-}
-} // namespace
-
-std::unique_ptr<ObjectFileLoader> SceneLoader::buildObjects(const Json& objects, const std::string& file) {
-    if (!objects.is_array()) throw SceneDataError(file + ": a scene is {\"objects\": [...]}");
-    auto loader = std::make_unique<ObjectFileLoader>(engine_, templates_, file);
-    for (auto& def : objects) loader->build(def);
-    loader->resolve();
-    return loader;
-}
-
 void SceneLoader::loadDocument(const Json& doc, const std::string& file) {
-    if (!doc.is_object()) throw SceneDataError(file + ": a scene is {\"objects\": [...]}");
-    for (auto& [k, _] : doc.items())
-        if (k != "objects" && k != "comment" && k != "frame" && k != "map")
-            throw SceneDataError(file + ": unknown key '" + k + "'");
-    bool level = doc.contains("frame") || doc.contains("map");
-    if (!level && !doc.contains("objects")) throw SceneDataError(file + ": a scene is {\"objects\": [...]}");
-
-    // A level scene: its chapter's frame (camera, HUD, hero, managers), its own objects, its map.
-    std::unique_ptr<ObjectFileLoader> frame;
-    if (doc.contains("frame")) {
-        checkFileName(doc["frame"], "frame", file);
-        std::string frameFile = assets_ + "/frames/" + doc["frame"].get<std::string>() + ".json";
-        Json frameDoc = readJsonFile(frameFile);
-        if (!frameDoc.is_object() || !frameDoc.contains("objects"))
-            throw SceneDataError(frameFile + ": a frame is {\"objects\": [...]}");
-        frame = buildObjects(frameDoc["objects"], frameFile);
+    if (LevelSceneBuilder::isLevel(doc)) {
+        LevelSceneBuilder(engine_, templates_, assets_).build(doc, file);
+        return;
     }
-    auto own = buildObjects(doc.value("objects", Json::array()), file);
-    if (!doc.contains("map")) return;
-    checkFileName(doc["map"], "map", file);
-    TiledMap map = TiledMapReader::readFile(assets_ + "/levels/" + doc["map"].get<std::string>() + ".tmj");
-    std::vector<ObjectFileLoader*> parts{own.get()};
-    if (frame) parts.push_back(frame.get());
-    MapSceneBuilder builder(engine_, templates_, map, [&parts](const std::string& path) -> GameObject* {
-        for (ObjectFileLoader* p : parts)
-            if (GameObject* o = p->findObject(path)) return o;
-        return nullptr;
-    });
-    std::optional<Vec2> start = builder.build();
-    // The hero begins at the map's start; the camera and the backdrop move with it, keeping the
-    // frame's framing.
-    std::optional<Vec2> delta;
-    for (ObjectFileLoader* p : parts)
-        for (GameObject* o : p->built())
-            if (!o->transform().parent() && o->compareTag("Player") && !delta) {
-                if (!start)
-                    throw SceneDataError(map.file + ": no HeroStart: place a point object of type HeroStart where the "
-                                                    "hero begins");
-                Vec3 at = o->transform().localPosition();
-                delta = *start - Vec2(at.x, at.y);
-            }
-    if (!delta) return;
-    auto follows = [this](const GameObject& o) {
-        if (o.compareTag("Player") || o.compareTag("MainCamera")) return true;
-        for (auto& c : o.components()) {
-            const TypeInfo* t = engine_.types().find(std::type_index(typeid(*c)));
-            if (t && t->name == "ParallaxLayer") return true; // the backdrop is placed around the camera
-        }
-        return false;
-    };
-    for (ObjectFileLoader* p : parts)
-        for (GameObject* o : p->built())
-            if (!o->transform().parent() && follows(*o))
-                o->transform().setLocalPosition(o->transform().localPosition() + Vec3(delta->x, delta->y, 0));
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+        throw SceneDataError(file + ": a scene is {\"objects\": [...]}");
+    for (auto& [k, _] : doc.items())
+        if (k != "objects" && k != "comment") throw SceneDataError(file + ": unknown key '" + k + "'");
+    ObjectFileLoader loader(engine_, templates_, file);
+    for (auto& def : doc["objects"]) loader.build(def);
+    loader.resolve();
 }
 
 BuildOrder SceneLoader::readBuildOrder(const std::string& assetsDir) {

@@ -3,14 +3,12 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/scene_io/TemplateLibrary.h"
 
-#include <memory>
 #include <string>
 
 namespace triada {
 
 class Engine;
 class BuildOrder;
-class ObjectFileLoader;
 
 // Reads scenes from `<assets>/scenes/<Name>.json` and templates from `<assets>/templates/`.
 class SceneLoader {
@@ -20,8 +18,7 @@ public:
     // Builds the named scene's objects into the engine (called by the scene manager).
     void load(const std::string& sceneName);
     // Builds objects from an already parsed scene document; `file` is used in errors. A level
-    // scene may instead name its chapter's frame (`"frame": "Art"`, assets/frames/Art.json) and
-    // its map (`"map": "Art 3"`, assets/levels/Art 3.tmj), besides objects of its own.
+    // scene instead names its chapter's frame and its map (see LevelSceneBuilder).
     void loadDocument(const Json& doc, const std::string& file);
     TemplateLibrary& templates() { return templates_; }
 
@@ -32,8 +29,6 @@ public:
     static Json readJsonFile(const std::string& path);
 
 private:
-    std::unique_ptr<ObjectFileLoader> buildObjects(const Json& objects, const std::string& file);
-
     Engine& engine_;
     std::string assets_;
     TemplateLibrary templates_;

@@ -24,8 +24,9 @@ AudioModule::~AudioModule() = default;
 void AudioModule::lateUpdate(Engine& engine) {
     double dt = engine.time().unscaledDeltaTime();
     uint64_t frame = engine.time().frameCount();
-    for (AudioSource* s : engine.world().findBehaviours<AudioSource>())
-        if (s->isPlaying()) s->advance(dt, frame);
+    engine.world().forEachActive<AudioSource>([&](AudioSource& s) {
+        if (s.isPlaying()) s.advance(dt, frame);
+    });
 }
 
 int AudioModule::startVoice(const AudioClip& clip, bool loop, float volume, uint64_t voice) {

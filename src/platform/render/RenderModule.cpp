@@ -123,8 +123,9 @@ void RenderModule::lateUpdate(Engine& engine) {
     Camera* cam = Camera::main(engine.world());
     if (!cam) return;
     Vec3 camPos = cam->transform().position();
-    for (ParallaxLayer* layer : engine.world().findBehaviours<ParallaxLayer>())
-        if (layer->enabled()) layer->follow(camPos);
+    engine.world().forEachActive<ParallaxLayer>([&](ParallaxLayer& layer) {
+        if (layer.enabled()) layer.follow(camPos);
+    });
 }
 
 void RenderModule::render(Engine& engine) {
@@ -132,14 +133,13 @@ void RenderModule::render(Engine& engine) {
     ++m.frame;
     World& world = engine.world();
     Vec2 screen = m.screenSize();
-    for (Camera* c : world.findBehaviours<Camera>())
-        c->setViewportSize(screen);
+    world.forEachActive<Camera>([&](Camera& c) { c.setViewportSize(screen); });
 
-    for (SpriteRenderer* r : world.findBehaviours<SpriteRenderer>()) {
-        if (!r->enabled() || r->sprite.empty()) continue;
-        m.atlas.check(r->sprite);
-        m.queue.add(r->drawItem());
-    }
+    world.forEachActive<SpriteRenderer>([&](SpriteRenderer& r) {
+        if (!r.enabled() || r.sprite.empty()) return;
+        m.atlas.check(r.sprite);
+        m.queue.add(r.drawItem());
+    });
     sortForDrawing(m.queue.items());
 
     CameraView view;

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawOrder.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/SdlDrawer.h"
@@ -32,6 +32,7 @@ struct RenderModule::Impl {
     std::unique_ptr<TextCache> text;
     std::unique_ptr<SdlDrawer> drawer;
     CameraView lastView;
+    DrawList sprites;
     uint64_t frame = 0;
     bool drawn = false;
 
@@ -135,13 +136,6 @@ void RenderModule::render(Engine& engine) {
     Vec2 screen = m.screenSize();
     world.forEachActive<Camera>([&](Camera& c) { c.setViewportSize(screen); });
 
-    world.forEachActive<SpriteRenderer>([&](SpriteRenderer& r) {
-        if (!r.enabled() || r.sprite.empty()) return;
-        m.atlas.check(r.sprite);
-        m.queue.add(r.drawItem());
-    });
-    sortForDrawing(m.queue.items());
-
     CameraView view;
     view.viewport = screen;
     if (Camera* cam = Camera::main(world)) {
@@ -152,6 +146,7 @@ void RenderModule::render(Engine& engine) {
     } else {
         view.pixelsPerUnit = screen.y / 10.0f;
     }
+    m.sprites.build(world, view, m.atlas, m.queue);
     m.lastView = view;
     if (!m.surface) return;
     m.drawLast();

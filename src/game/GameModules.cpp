@@ -15,7 +15,13 @@ namespace triada {
 
 namespace {
 std::unique_ptr<RenderModule> makeRenderer(const AppOptions& options) {
-    if (!options.headless) return RenderModule::windowed("Триада", options.width, options.height);
+    if (!options.headless) {
+        using Choice = RenderModule::RendererChoice;
+        Choice choice = options.renderer == "gpu"        ? Choice::Gpu
+                        : options.renderer == "software" ? Choice::Software
+                                                         : Choice::Auto;
+        return RenderModule::windowed("Триада", options.width, options.height, choice);
+    }
     if (!options.screenshotFile.empty()) return RenderModule::offscreen(options.width, options.height);
     return RenderModule::headless(options.width, options.height);
 }

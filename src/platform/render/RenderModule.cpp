@@ -72,11 +72,12 @@ std::unique_ptr<RenderModule> RenderModule::offscreen(int width, int height) {
     return std::unique_ptr<RenderModule>(new RenderModule(std::move(impl)));
 }
 
-std::unique_ptr<RenderModule> RenderModule::windowed(std::string title, int width, int height) {
+std::unique_ptr<RenderModule> RenderModule::windowed(std::string title, int width, int height,
+                                                    RendererChoice choice) {
     auto impl = std::make_unique<Impl>();
     impl->mode = Mode::Windowed;
     impl->nominalSize = {float(width), float(height)};
-    impl->attach(RenderSurface::windowed(title, width, height));
+    impl->attach(RenderSurface::windowed(title, width, height, choice));
     return std::unique_ptr<RenderModule>(new RenderModule(std::move(impl)));
 }
 

@@ -33,7 +33,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     engine.addModule(std::move(physics));
     engine.addModule(std::make_unique<AnimationModule>(options.assetsDir));
     engine.addModule(
-        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::Device));
+        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::DeviceInBackground));
 
     RenderModule& renderer = engine.addModule(makeRenderer(options));
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);

@@ -65,6 +65,8 @@ template <> FlyerOf<Chapter::Fill>::FlyerOf() : Flyer(kEnemyFly3) {}
 
 void Flyer::start() {
     SmallEnemy::start();
+    keepInPlace(Flypos);
+    keepInPlace(feetpos);
     invokeRepeating(&Flyer::RandomEvent, kRandomEventFirst, kRandomEventPeriod);
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/flyers/SlugFlyerTypes.h"
 
+#include "enemies/flyers/BlastEffect.h"
 #include "enemies/flyers/EnemyFlyBullet.h"
 #include "enemies/flyers/Flyer.h"
 #include "enemies/slugs/Slug.h"
@@ -10,6 +11,7 @@ void registerSlugFlyerTypes(TypeRegistry& r) {
     Slug::describe(r);
     Flyer::describe(r);
     EnemyFlyBullet::describe(r);
+    BlastEffect::describe(r);
 }
 
 } // namespace triada

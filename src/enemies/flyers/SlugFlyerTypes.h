@@ -4,7 +4,7 @@ namespace triada {
 
 class TypeRegistry;
 
-// Registers the slugs, the flyers and the flyers' shot.
+// Registers the slugs, the flyers, the flyers' shot and the burst they leave.
 void registerSlugFlyerTypes(TypeRegistry& r);
 
 } // namespace triada

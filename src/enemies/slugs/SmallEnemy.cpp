@@ -27,6 +27,7 @@ void SmallEnemy::start() {
         return;
     }
     player = &p->transform();
+    keepInPlace(point);
     ChapterHero found = ChapterHero::on(row_.chapter, p);
     if (!art) art = found.art;
     if (!Kira) Kira = found.Kira;
@@ -139,6 +140,10 @@ void SmallEnemy::dieAfter(float seconds) {
     death = true;
     if (anim) anim->setTrigger("death");
     invoke(&SmallEnemy::DestroyEnemy, seconds);
+}
+
+void SmallEnemy::keepInPlace(const Ref<Transform>& spot) {
+    if (spot && spot->parent() == &transform()) spot->setParent(nullptr, true);
 }
 
 float SmallEnemy::distanceTo(const Transform& t) const {

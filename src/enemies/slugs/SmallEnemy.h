@@ -110,6 +110,9 @@ protected:
     // The removal: the slugs count a kill, the flyers do not.
     virtual void removed() = 0;
 
+    // A template carries its points as children of the enemy; left there they would travel
+    // with it, so on start they stay where they were placed.
+    void keepInPlace(const Ref<Transform>& spot);
     float distanceTo(const Transform& t) const;
     void moveTowards(const Transform& t, float unitsPerSecond);
     void face(float yAngle);

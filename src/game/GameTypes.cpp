@@ -13,6 +13,7 @@
 #include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "enemies/flyers/SlugFlyerTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
@@ -44,6 +45,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerStoryUiTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
+    registerEnemyTypes(r);
     registerSlugFlyerTypes(r);
 }
 

@@ -32,13 +32,13 @@ TEST_P(IceAndPoison, IceHoldsTheEnemyForFiveSecondsFromTheFirstHit) {
     e.TakeDamage2(1);
     frames(140); // 4.8 s
     EXPECT_EQ(e.Ice, 1);
-    EXPECT_TRUE(e.chill);
+    EXPECT_TRUE(e.flags.chill);
     EXPECT_FLOAT_EQ(e.transform().position().x, at.x) << "frozen in place";
     EXPECT_EQ(e.tint(), ice_and_poison::kIceTint);
     frames(15); // 5.1 s
     EXPECT_EQ(e.Ice, 0);
     frames(1);
-    EXPECT_TRUE(e.angry) << "free again, it chases";
+    EXPECT_TRUE(e.flags.angry) << "free again, it chases";
 }
 
 TEST_P(IceAndPoison, PoisonEatsHealthEveryFrameAndShowsOverIce) {

@@ -11,7 +11,7 @@ protected:
         bool chill, angry, goBack;
         bool operator==(const Flags&) const = default;
     };
-    static Flags flags(const SmallEnemy& e) { return {e.chill, e.angry, e.goBack}; }
+    static Flags flags(const SmallEnemy& e) { return {e.flags.chill, e.flags.angry, e.flags.goBack}; }
     float heroX() { return hero().transform().position().x; }
     float distanceToHero(const SmallEnemy& e) {
         return std::abs(e.transform().position().x - heroX());
@@ -47,9 +47,9 @@ TEST_P(StateMachine, IdlesChasesStrikesReturnsAndSettles) {
     Vec3 q = e.transform().position();
     EXPECT_GT(q.x, p.x) << "walking back to the patrol point";
 
-    for (int i = 0; i < 600 && !e.chill; ++i) frames(1);
-    EXPECT_TRUE(e.chill);
-    EXPECT_TRUE(e.goBack) << "goBack stays set while idle";
+    for (int i = 0; i < 600 && !e.flags.chill; ++i) frames(1);
+    EXPECT_TRUE(e.flags.chill);
+    EXPECT_TRUE(e.flags.goBack) << "goBack stays set while idle";
 }
 
 // The hero exactly at the aggro radius changes no flag.
@@ -60,7 +60,7 @@ TEST_P(StateMachine, TheHeroAtTheAggroRadiusChangesNothing) {
     frames(1);
     e.stoppingDistance = distanceToHero(e);
     e.positionOfPatrol = 0; // keeps the idle test quiet
-    e.chill = false;
+    e.flags.chill = false;
     Flags before = flags(e);
     frames(1);
     EXPECT_EQ(flags(e), before);

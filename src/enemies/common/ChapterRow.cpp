@@ -1,8 +1,6 @@
 #include "enemies/common/ChapterRow.h"
 
 #include "heroes/experience/ExperienceTable.h"
-#include "platform/core/Behaviour.h"
-#include "platform/core/GameObject.h"
 #include "platform/prefs/PreferencesStore.h"
 
 #include <span>
@@ -46,14 +44,5 @@ void FillChapter::loadCounters(PreferencesStore& p, Hero& h) {
 void FillChapter::storeCounters(PreferencesStore& p, const Hero& h) {
     store(p, ExperienceTable::fill(), h.counters);
 }
-
-template <class Row> typename Row::Hero* findHero(const Behaviour& self) {
-    GameObject* player = self.findWithTag("Player");
-    return player ? player->getComponent<typename Row::Hero>() : nullptr;
-}
-
-template ArtScript* findHero<ArtChapter>(const Behaviour&);
-template KiraScript* findHero<KiraChapter>(const Behaviour&);
-template FillScript* findHero<FillChapter>(const Behaviour&);
 
 } // namespace triada

@@ -3,10 +3,11 @@
 #include "heroes/art/ArtScript.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
 
 namespace triada {
 
-class Behaviour;
 class Engine;
 class PreferencesStore;
 
@@ -84,6 +85,9 @@ struct FillChapter {
 };
 
 // The chapter's hero behaviour on the active object tagged "Player", or null.
-template <class Row> typename Row::Hero* findHero(const Behaviour& self);
+template <class Row> typename Row::Hero* findHero(const Behaviour& self) {
+    GameObject* player = self.findWithTag("Player");
+    return player ? player->getComponent<typename Row::Hero>() : nullptr;
+}
 
 } // namespace triada

@@ -28,6 +28,35 @@ void face(Transform& t, float yDegrees) {
     t.setLocalEulerAngles(Vec3(0.0f, yDegrees, 0.0f));
 }
 
+bool chaseStep(const Behaviour& self, const Transform& hero, const Transform& patrolPoint, const Transform& attackPos,
+               Facing facing, float unitsPerSecond) {
+    moveTowards(self, hero, unitsPerSecond);
+    Transform& t = self.transform();
+    float x = t.position().x;
+    float px = patrolPoint.position().x;
+    if (x < px) face(t, facing.flip1);
+    if (x > px) face(t, facing.flip);
+    float hx = hero.position().x;
+    if (hx > x) {
+        face(t, facing.flip);
+        return hx <= attackPos.position().x;
+    }
+    if (hx < x) {
+        face(t, facing.flip1);
+        return hx >= attackPos.position().x;
+    }
+    return false;
+}
+
+void returnStep(const Behaviour& self, const Transform& patrolPoint, Facing facing, float unitsPerSecond) {
+    moveTowards(self, patrolPoint, unitsPerSecond);
+    Transform& t = self.transform();
+    float x = t.position().x;
+    float px = patrolPoint.position().x;
+    if (x < px) face(t, facing.flip);
+    if (x > px) face(t, facing.flip1);
+}
+
 std::vector<Collider2D*> inCircle(const Behaviour& self, const Transform& centre, float radius, int layerMask) {
     PhysicsWorld* physics = self.engine().module<PhysicsWorld>();
     if (!physics) return {};

@@ -71,13 +71,13 @@ void Flyer::start() {
 }
 
 void Flyer::act() {
-    if (chill) {
+    if (flags.chill) {
         speed = 0;
         setRun(false);
-    } else if (angry) {
+    } else if (flags.angry) {
         Angry();
         setRun(distanceTo(*player) >= a);
-    } else if (goBack) {
+    } else if (flags.goBack) {
         GoBack();
         setRun(true);
     }
@@ -108,12 +108,7 @@ void Flyer::Angry() {
 }
 
 void Flyer::GoBack() {
-    if (!point) return;
-    moveTowards(*point, kReturnSpeed);
-    float x = transform().position().x;
-    float px = point->position().x;
-    if (x < px) face(flip);
-    else if (x > px) face(flip1);
+    if (point) enemy_moves::returnStep(*this, *point, facing(), kReturnSpeed);
 }
 
 void Flyer::afterHealthBar() {

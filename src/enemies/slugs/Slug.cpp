@@ -39,13 +39,13 @@ template <> SlugOf<Chapter::Kira>::SlugOf() : Slug(kSlugs1) {}
 template <> SlugOf<Chapter::Fill>::SlugOf() : Slug(kSlugs3) {}
 
 void Slug::act() {
-    if (chill) {
+    if (flags.chill) {
         speed = 0;
         setRun(false);
-    } else if (angry) {
+    } else if (flags.angry) {
         Angry();
         setRun(false);
-    } else if (goBack) {
+    } else if (flags.goBack) {
         GoBack();
         setRun(false);
     }
@@ -58,31 +58,13 @@ void Slug::Angry() {
         Attack();
         return;
     }
-    moveTowards(*player, kChaseSpeed);
-    float x = transform().position().x;
-    if (point) {
-        float px = point->position().x;
-        if (x < px) face(flip1);
-        else if (x > px) face(flip);
-    }
     // The bite only lands while the hero stands between the slug and its bite point.
-    float heroX = player->position().x;
-    if (heroX > x) {
-        face(flip);
-        if (attackPos && heroX <= attackPos->position().x) Attack();
-    } else if (heroX < x) {
-        face(flip1);
-        if (attackPos && heroX >= attackPos->position().x) Attack();
-    }
+    if (point && attackPos && enemy_moves::chaseStep(*this, *player, *point, *attackPos, facing(), kChaseSpeed))
+        Attack();
 }
 
 void Slug::GoBack() {
-    if (!point) return;
-    moveTowards(*point, kReturnSpeed);
-    float x = transform().position().x;
-    float px = point->position().x;
-    if (x < px) face(flip);
-    else if (x > px) face(flip1);
+    if (point) enemy_moves::returnStep(*this, *point, facing(), kReturnSpeed);
 }
 
 void Slug::Attack() {

@@ -16,6 +16,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 
+#include <limits>
+
 namespace triada {
 
 void SmallEnemy::start() {
@@ -57,20 +59,16 @@ void SmallEnemy::update() {
 
 void SmallEnemy::updateFlags() {
     if (row_.iceAndPoison && Ice == 1) {
-        chill = true;
+        flags.chill = true;
         ice_and_poison::tint(flash_, Ice, 0);
         return;
     }
-    float toHero = distanceTo(*player);
-    if (point && distanceTo(*point) < static_cast<float>(positionOfPatrol) && !angry) chill = true;
-    if (toHero < stoppingDistance) {
-        chill = false;
-        angry = true;
-        goBack = false;
-    }
-    if (toHero > stoppingDistance || (row_.giveUpOnDeadHero && hero().dead())) {
-        angry = false;
-        goBack = true;
+    float toPoint = point ? distanceTo(*point) : std::numeric_limits<float>::infinity();
+    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true, true);
+    // Nothing is left to fight once the Fill hero is dead.
+    if (row_.giveUpOnDeadHero && hero().dead()) {
+        flags.angry = false;
+        flags.goBack = true;
     }
 }
 

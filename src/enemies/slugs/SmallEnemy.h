@@ -1,8 +1,10 @@
 #pragma once
 
 #include "enemies/slugs/ChapterHero.h"
+#include "enemies/common/EnemyMoves.h"
 #include "enemies/common/KillPayout.h"
 #include "enemies/common/LevelScaling.h"
+#include "enemies/common/PatrolFlags.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -54,9 +56,7 @@ public:
     Ref<Transform> point;
     Ref<Transform> player;
     float stoppingDistance = 0;
-    bool chill = false;
-    bool angry = false;
-    bool goBack = false;
+    PatrolFlags flags;
     bool attack = true;
     Ref<Transform> attackPos;
     float attackRange = 0;
@@ -116,6 +116,7 @@ protected:
     float distanceTo(const Transform& t) const;
     void moveTowards(const Transform& t, float unitsPerSecond);
     void face(float yAngle);
+    enemy_moves::Facing facing() const { return {flip, flip1}; }
     // Removes the enemy; `countsKill` pays its hero a kill. Only the first call does anything.
     void remove(bool countsKill);
     void dieAfter(float seconds);

@@ -87,6 +87,7 @@ void Enemyy::TakeDamage1(int damage1) {
 void Enemyy::hurt(int amount) {
     if (!shield) {
         health -= amount;
+        if (anim) anim->setTrigger("Hurt");
         if (flash_.ready()) {
             flash_.flash();
             invoke(&Enemyy::ResetMaterial, HitFlash::kSeconds);

@@ -260,6 +260,7 @@ template <class Row> void GroundEnemy<Row>::AndYad() {
 }
 
 template <class Row> void GroundEnemy<Row>::blink() {
+    if (anim) anim->setTrigger("Hurt");
     if (!flash_.ready()) return;
     flash_.flash();
     invoke(&GroundEnemy::ResetMaterial, HitFlash::kSeconds);

@@ -56,6 +56,20 @@ TEST_F(SlugFlyLevel, AFlyerShootsAtMostEveryTwoSeconds) {
     EXPECT_EQ(shots, 3) << "at 0, 2 and 4 s";
 }
 
+// A hero touching the flyer is shot at whatever the close range.
+TEST_F(SlugFlyLevel, AFlyerShootsTheHeroThatTouchesIt) {
+    play(Chapter::Art);
+    Vec3 at = hero().transform().position();
+    SmallEnemy& e = spawn("EnemyFly", at.x + 40, at.y);
+    e.a = 0;
+    frames(1);
+    ASSERT_TRUE(e.attack);
+    e.transform().setPosition(at + Vec3(0.4f, 0, 0));
+    frames(2);
+    EXPECT_FALSE(e.attack);
+    EXPECT_EQ(count("EnemyFlyBullet"), 1);
+}
+
 class Drop : public SlugFlyLevel, public ::testing::WithParamInterface<Kind> {};
 
 // A lucky RandomEvent stores "GoUp" 0 and sends the flyer down to its low point at 5 units a

@@ -136,7 +136,8 @@ void Flyer::onTriggerStay(Collider2D& other) {
 }
 
 void Flyer::onTriggerEnter(Collider2D& other) {
-    if (!other.gameObject().compareTag("DeathZone")) return;
+    // Both of the flyer's colliders may meet the zone; one fall is enough.
+    if (!other.gameObject().compareTag("DeathZone") || death) return;
     explode();
     dieAfter(kRemoval);
 }

@@ -1,6 +1,9 @@
 #include "enemies_slugfly/SlugFlyLevel.h"
 
 #include "enemies/slugs/SmallEnemy.h"
+#include "heroes/art/ArtScript.h"
+#include "heroes/fill/FillScript.h"
+#include "heroes/kira/KiraScript.h"
 
 namespace triada::testing {
 namespace {
@@ -64,6 +67,25 @@ TEST_P(StateMachine, TheHeroAtTheAggroRadiusChangesNothing) {
     Flags before = flags(e);
     frames(1);
     EXPECT_EQ(flags(e), before);
+}
+
+// Fill's slug and flyer leave a dead hero alone and go home, however near she lies; the others
+// give up only on distance.
+TEST_P(StateMachine, OnlyTheFillMembersLeaveADeadHero) {
+    const Kind& k = GetParam();
+    play(k.chapter);
+    SmallEnemy& e = spawnAt(k, heroX() + 3);
+    frames(1);
+    ASSERT_TRUE(e.flags.angry);
+    ChapterHero h = ChapterHero::on(k.chapter, &hero());
+    if (h.art) h.art->death = true;
+    if (h.Kira) h.Kira->death1 = true;
+    if (h.Fill) h.Fill->death = true;
+    e.positionOfPatrol = 0;
+    frames(1);
+    bool leaves = k.chapter == Chapter::Fill;
+    EXPECT_EQ(e.flags.angry, !leaves);
+    EXPECT_EQ(e.flags.goBack, leaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StateMachine, ::testing::ValuesIn(kKinds), kindName);

@@ -78,6 +78,10 @@ public:
         opt.assetsDir = TRIADA_BENCH_ASSETS;
         installGameModules(engine, opt);
         engine.scenes().loadNow("Art 1");
+        // Exactly the 200 below: the level's own enemies go.
+        for (auto& o : engine.world().objects())
+            if (o->compareTag("Enemy")) engine.destroy(*o);
+        engine.frame(0.02);
         hero = engine.world().findIncludingInactive("Art")->getComponent<ArtScript>();
 
         Json ground = Json::array();

@@ -5,9 +5,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace triada {
 
@@ -67,6 +71,7 @@ void Flyer::start() {
     SmallEnemy::start();
     keepInPlace(Flypos);
     keepInPlace(feetpos);
+    touch_ = gameObject().getComponent<CircleCollider2D>();
     invokeRepeating(&Flyer::RandomEvent, kRandomEventFirst, kRandomEventPeriod);
 }
 
@@ -131,8 +136,21 @@ void Flyer::RandomEvent() {
     invoke(&Flyer::OffGoUp, kDropSeconds);
 }
 
-void Flyer::onTriggerStay(Collider2D& other) {
-    if (other.gameObject().compareTag("Player")) Attack();
+// The hero and the enemies pass each other without trigger contacts, so the flyer looks for a
+// hero collider inside its own circle on every physics step, on the layers of `isPlayer`.
+void Flyer::fixedUpdate() {
+    // Only a ready shot needs the look (Attack checks the rest again).
+    if (attack && health > 0 && touchesHero()) Attack();
+}
+
+bool Flyer::touchesHero() const {
+    CircleCollider2D* circle = touch_.tryGet();
+    if (!circle || isPlayer == 0) return false;
+    Vec3 scale = transform().lossyScale();
+    float radius = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+    for (Collider2D* c : enemy_moves::inCircle(*this, transform(), radius, isPlayer))
+        if (c->gameObject().compareTag("Player")) return true;
+    return false;
 }
 
 void Flyer::onTriggerEnter(Collider2D& other) {

@@ -5,6 +5,7 @@
 
 namespace triada {
 
+class CircleCollider2D;
 class Collider2D;
 
 // What the flyer members add to the shared row: how they go down.
@@ -35,8 +36,8 @@ public:
     Ref<AudioSource> BaBah;
 
     void start() override;
+    void fixedUpdate() override;
     void onTriggerEnter(Collider2D& other) override;
-    void onTriggerStay(Collider2D& other) override;
 
     void Angry();
     void GoBack();
@@ -59,8 +60,10 @@ protected:
 private:
     void explode();
     void setRun(bool on);
+    bool touchesHero() const;
 
     const FlyerRow& flyer_;
+    Ref<CircleCollider2D> touch_;
 };
 
 template <Chapter C> class FlyerOf final : public Flyer {

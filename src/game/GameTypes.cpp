@@ -8,6 +8,7 @@
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
 #include "economy/maps/MapTypes.h"
+#include "economy/shops/ShopTypes.h"
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
@@ -38,6 +39,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerControlTypes(r);
     registerLevelTypes(r);
     registerMapTypes(r);
+    registerShopTypes(r);
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);

@@ -1,6 +1,8 @@
 #include "economy/shops/AllAbilites.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Diam.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -10,8 +12,9 @@ namespace triada {
 namespace {
 using A = AllAbilites;
 constexpr std::array<TimedSlot<A>, 1> kSlots = {{
-    {"timerRunninDiamond3", &A::timerRunninDiamond3, &A::timeStartDiamond3, &A::timerTextDiamond3,
-     &A::timerText11Diamond3, &A::ButtonDiamond3},
+    {"ButtonTimerDiamond111", 3, "timerRunninDiamond3", "timeStartDiamond3", &A::timerRunninDiamond3,
+     &A::timeStartDiamond3, &A::timerRunningDiamond3, &A::timerTextDiamond3, &A::timerText11Diamond3,
+     &A::ButtonDiamond3},
 }};
 } // namespace
 
@@ -24,8 +27,10 @@ void AllAbilites::start() {
 // Unlike the other diamond shops it does not store the wallets.
 void AllAbilites::update() {
     boost_slots::showTimed<A>(*this, kSlots);
-    boost_slots::storeFlags<A, TimedSlot<A>>(*this, prefs(), kSlots);
+    boost_slots::countDown<A>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
 }
+
+void AllAbilites::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Diamond->diam); }
 
 void AllAbilites::describe(TypeRegistry& r) {
     r.add<A>("AllAbilites", [](TypeRegistry::Builder<A>& b) {
@@ -35,6 +40,8 @@ void AllAbilites::describe(TypeRegistry& r) {
             .field("timerRunningDiamond3", &A::timerRunningDiamond3)
             .field("timerRunninDiamond3", &A::timerRunninDiamond3)
             .field("ButtonDiamond3", &A::ButtonDiamond3);
+        boost_slots::describeBuys(b, kSlots);
+        describeExchanges(b);
     });
 }
 

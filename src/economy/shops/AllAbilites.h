@@ -3,14 +3,14 @@
 #include "economy/shops/AbilityShop.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <cstddef>
+
 namespace triada {
 
 class Text;
 
-// The regeneration ability every hero reads (flag 1 while running), and the coin exchange.
-// Here it keeps its flag: loads the wallets and the flag on start, shows whether the ability
-// runs and stores the flag every frame. Buying, the exchange and the countdown arrive with the
-// diamond shops work.
+// The regeneration ability every hero reads (3 diamonds, flag 1 for 600 s of game time while a
+// scene with this shop runs, the seconds stored every frame), and the coin exchange.
 class AllAbilites : public AbilityShop {
 public:
     float timeStartDiamond3 = kIdleSeconds;
@@ -22,6 +22,8 @@ public:
 
     void start() override;
     void update() override;
+    // Buys the ability (slot 0).
+    void buy(size_t slot);
 
     static void describe(TypeRegistry& r);
 };

@@ -1,6 +1,8 @@
 #include "economy/shops/DiamondShop.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Diam.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -10,10 +12,12 @@ namespace triada {
 namespace {
 using D = DiamondShop;
 constexpr std::array<TimedSlot<D>, 2> kSlots = {{
-    {"timerRunninDiamond", &D::timerRunninDiamond, &D::timeStartDiamond, &D::timerTextDiamond,
-     &D::timerText11Diamond, &D::ButtonDiamond},
-    {"timerRunninDiamond2", &D::timerRunninDiamond2, &D::timeStartDiamond2, &D::timerTextDiamond2,
-     &D::timerText11Diamond2, &D::ButtonDiamond2},
+    {"ButtonTimerDiamond", 4, "timerRunninDiamond", "timeStartDiamond", &D::timerRunninDiamond,
+     &D::timeStartDiamond, &D::timerRunningDiamond, &D::timerTextDiamond, &D::timerText11Diamond,
+     &D::ButtonDiamond},
+    {"ButtonTimerDiamond2", 5, "timerRunninDiamond2", "timeStartDiamond2", &D::timerRunninDiamond2,
+     &D::timeStartDiamond2, &D::timerRunningDiamond2, &D::timerTextDiamond2, &D::timerText11Diamond2,
+     &D::ButtonDiamond2},
 }};
 } // namespace
 
@@ -27,8 +31,10 @@ void DiamondShop::start() {
 void DiamondShop::update() {
     storeWallets();
     boost_slots::showTimed<D>(*this, kSlots);
-    boost_slots::storeFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
+    boost_slots::countDown<D>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
 }
+
+void DiamondShop::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Diamond->diam); }
 
 void DiamondShop::describe(TypeRegistry& r) {
     r.add<D>("DiamondShop", [](TypeRegistry::Builder<D>& b) {
@@ -44,6 +50,7 @@ void DiamondShop::describe(TypeRegistry& r) {
             .field("timerRunninDiamond2", &D::timerRunninDiamond2)
             .field("ButtonDiamond", &D::ButtonDiamond)
             .field("ButtonDiamond2", &D::ButtonDiamond2);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

@@ -3,14 +3,15 @@
 #include "economy/shops/AbilityShop.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <cstddef>
+
 namespace triada {
 
 class Text;
 
-// Art's two diamond abilities: the wave button (slot 1) and doubled shots (slot 2), flag 1
-// while running. A game level's hero and bullets load the stored flags into it before reading
-// them. Here it keeps its flags and the wallets: loads them on start, shows which abilities run
-// and stores them every frame. Buying and the countdown arrive with the diamond shops work.
+// Art's two diamond abilities: the wave button (slot 1, 4 diamonds) and doubled shots (slot 2,
+// 5 diamonds), flag 1 for 600 s of game time while a scene with this shop runs; the seconds
+// left are stored every frame. A game level's hero and bullets load the stored flags into it.
 class DiamondShop : public AbilityShop {
 public:
     float timeStartDiamond = kIdleSeconds;
@@ -28,6 +29,8 @@ public:
 
     void start() override;
     void update() override;
+    // Buys ability `slot` (0-based, in the order of the buy operations).
+    void buy(size_t slot);
 
     static void describe(TypeRegistry& r);
 };

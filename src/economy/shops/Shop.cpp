@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -10,9 +11,12 @@ namespace triada {
 
 namespace {
 constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
-    {"timerRunnin", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerText, &Shop::timerText11, nullptr},
-    {"timerRunnin1", &Shop::timerRunnin1, &Shop::timeStart1, &Shop::timerText1, &Shop::timerText21, nullptr},
-    {"timerRunnin2", &Shop::timerRunnin2, &Shop::timeStart2, &Shop::timerText2, &Shop::timerText31, nullptr},
+    {"ButtonTimer", 50, "timerRunnin", "timeStart", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerRunning,
+     &Shop::timerText, &Shop::timerText11, nullptr},
+    {"ButtonTimer1", 50, "timerRunnin1", "timeStart1", &Shop::timerRunnin1, &Shop::timeStart1,
+     &Shop::timerRunning1, &Shop::timerText1, &Shop::timerText21, nullptr},
+    {"ButtonTimer2", 50, "timerRunnin2", "timeStart2", &Shop::timerRunnin2, &Shop::timeStart2,
+     &Shop::timerRunning2, &Shop::timerText2, &Shop::timerText31, nullptr},
 }};
 } // namespace
 
@@ -24,8 +28,10 @@ void Shop::start() {
 
 void Shop::update() {
     boost_slots::showTimed<Shop>(*this, kSlots);
-    boost_slots::storeFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
+    boost_slots::countDown<Shop>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
 }
+
+void Shop::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Money->money); }
 
 void Shop::describe(TypeRegistry& r) {
     r.add<Shop>("Shop", [](TypeRegistry::Builder<Shop>& b) {
@@ -45,6 +51,7 @@ void Shop::describe(TypeRegistry& r) {
             .field("timerRunnin1", &Shop::timerRunnin1)
             .field("timerRunnin2", &Shop::timerRunnin2)
             .field("Money", &Shop::Money);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

@@ -4,15 +4,16 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <cstddef>
+
 namespace triada {
 
 class Money;
 class Text;
 
-// The coin shop's three timed boosts (damage, health, shield). A game level's hero loads the
-// stored flags into this shop before it reads them. Here the shop keeps its flags: loads them
-// on start, shows which boosts run and stores the flags every frame. Buying and the countdown
-// arrive with the shops work.
+// The coin shop's three timed boosts (damage, health, shield), 50 coins each and 300 s of game
+// time while a scene with this shop runs; the seconds left are stored every frame, so a
+// countdown resumes on the next visit. A game level's hero loads the stored flags into it.
 class Shop : public Behaviour {
 public:
     static constexpr float kIdleSeconds = 300;
@@ -36,6 +37,8 @@ public:
 
     void start() override;
     void update() override;
+    // Buys timed slot `slot` (0-based, in the order of the buy operations).
+    void buy(size_t slot);
 
     static void describe(TypeRegistry& r);
 };

@@ -4,14 +4,15 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <cstddef>
+
 namespace triada {
 
 class Money;
 class Text;
 
-// The second coin shop: two timed boosts, of which only the first (Art's rounds, slot 4) is
-// stored; slot 5 lives in memory. Here it keeps its flags (load on start, show, store each
-// frame); buying and the countdown arrive with the shops work.
+// The second coin shop: two timed boosts at 75 coins, of which only the first (Art's rounds,
+// slot 4) is stored; slot 5 lives in memory and ends when the scene is left.
 class Shop1 : public Behaviour {
 public:
     static constexpr float kIdleSeconds = 300;
@@ -30,6 +31,8 @@ public:
 
     void start() override;
     void update() override;
+    // Buys timed slot `slot` (0-based, in the order of the buy operations).
+    void buy(size_t slot);
 
     static void describe(TypeRegistry& r);
 };

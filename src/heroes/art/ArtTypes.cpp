@@ -1,6 +1,5 @@
 #include "heroes/art/ArtTypes.h"
 
-#include "economy/shops/ShopTypes.h"
 #include "enemies/Krip.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/projectiles/Bullet.h"
@@ -11,7 +10,6 @@ void registerArtTypes(TypeRegistry& r) {
     ArtScript::describe(r);
     Bullet::describe(r);
     Krip::describe(r);
-    registerShopTypes(r);
 }
 
 } // namespace triada

@@ -9,6 +9,8 @@
 #include "economy/levels/LevelTypes.h"
 #include "economy/maps/MapTypes.h"
 #include "economy/shops/ShopTypes.h"
+#include "economy/missions/MissionTypes.h"
+#include "story_ui/info/InfoTypes.h"
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
@@ -40,6 +42,8 @@ void registerAllTypes(TypeRegistry& r) {
     registerLevelTypes(r);
     registerMapTypes(r);
     registerShopTypes(r);
+    registerMissionTypes(r);
+    registerInfoTypes(r);
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);

@@ -83,11 +83,13 @@ template <class S> void showPermanent(S& shop, std::span<const PermanentSlot<S>>
     }
 }
 
-// A timed boost is sold only while idle (its seconds at the full count) and only for its whole
-// price, paid from `purse`; anything else leaves everything as it was.
+// A timed boost is sold only while idle (not in force, its seconds at the full count) and only
+// for its whole price, paid from `purse`; anything else leaves everything as it was. The flag
+// is checked too: until the first frame has counted, a boost just bought still shows the full
+// count, and a second press would take the price again for nothing.
 template <class S> void buyTimed(S& shop, const TimedSlot<S>& s, float idleSeconds, int& purse) {
     const float left = shop.*s.seconds;
-    if (left != idleSeconds || !(left > 0)) return;
+    if (left != idleSeconds || !(left > 0) || shop.*s.running || shop.*s.flag == 1) return;
     if (purse < s.price) return;
     shop.*s.running = true;
     shop.*s.flag = 1;

@@ -64,9 +64,11 @@ void Missions::start() {
     if (Fill) Fill->Levelf = p.getInt("Levelf", Fill->Levelf);
     for (const Ref<GameObject>& r : rewards_) setActive(r, false);
     for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
+    // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
+    // once everything reached has been claimed.
+    ImgMis = 0;
     for (size_t i : kEvaluationOrder) {
-        const Mission& m = kMissions[i];
-        if (value(m) < m.target || claimed_[i] == 1) continue;
+        if (!claimable(i)) continue;
         setActive(rewards_[i], true);
         ImgMis = 1;
         setActive(ImageMiss, true);
@@ -93,14 +95,21 @@ void Missions::update() {
 void Missions::claim(size_t i) {
     const Mission& m = kMissions[i];
     // The button is only shown for a reached, unclaimed mission; a second call pays nothing.
-    if (claimed_[i] == 1 || value(m) < m.target) return;
+    if (!claimable(i)) return;
     if (m.coins) Money->money += m.coins;
     if (m.diamonds) Diamond->diam += m.diamonds;
     claimed_[i] = 1;
     prefs().setInt(m.key, 1);
     setActive(rewards_[i], false);
-    setActive(ImageMiss, false);
+    bool waiting = false;
+    for (size_t j = 0; j < kCount; ++j) waiting = waiting || claimable(j);
+    if (!waiting) {
+        ImgMis = 0;
+        setActive(ImageMiss, false);
+    }
 }
+
+bool Missions::claimable(size_t i) const { return claimed_[i] != 1 && value(kMissions[i]) >= kMissions[i].target; }
 
 int Missions::value(const Mission& m) const {
     switch (m.counter) {

@@ -20,7 +20,8 @@ class Text;
 // The eleven missions: evaluated once when the panel first starts (enemies and guardians
 // defeated, the three heroes' levels, all read from the store), each shows its progress as
 // "value/target"; a reached, unclaimed mission shows its claim button and raises the badge.
-// A claim pays coins and/or diamonds once and is stored for good.
+// A claim pays coins and/or diamonds once and is stored for good; the badge stays lit while a
+// reached reward is still unclaimed.
 class Missions : public Behaviour {
 public:
     static constexpr size_t kCount = 11;
@@ -45,6 +46,8 @@ public:
     void claim(size_t index);
 
     int claimed(size_t index) const { return claimed_[index]; }
+    // Reached and not yet claimed.
+    bool claimable(size_t index) const;
     int value(const Mission& m) const;
     static std::string progressText(const Mission& m, int value);
 

@@ -390,11 +390,11 @@ def missions_panel():
         rows += [
             ink("Mission %d" % n, (0.5, 0.5), (-420, y), (620, 60), MISSION_TEXTS[i], 32, "Left", False, "#ffffff"),
             ink("Progress%d" % n, (0.5, 0.5), (20, y), (220, 60), "", 32, "Center", True, "#fde68a"),
-            ink("Mission %d Reward" % n, (0.5, 0.5), (300, y), (330, 60), MISSION_REWARDS[i], 28, "Center", False,
+            ink("Mission %d Reward" % n, (0.5, 0.5), (340, y), (420, 60), MISSION_REWARDS[i], 28, "Center", False,
                 "#ffffff"),
-            button("Reward%d" % n, (0.5, 0.5), (590, y), (210, 58), text="Забрать",
+            button("Reward%d" % n, (0.5, 0.5), (655, y), (200, 58), text="Забрать",
                    on_click=[call("Missions Canvas/PanelMissions", "reward%d" % n)], font=28),
-            ink("s%d" % n, (0.5, 0.5), (590, y), (210, 58), "Получено", 28, "Center", True, "#a7f3d0"),
+            ink("s%d" % n, (0.5, 0.5), (655, y), (200, 58), "Получено", 28, "Center", True, "#a7f3d0"),
         ]
     window = {"name": "Missions Window", "components": [rect((0.5, 0.5), (0, 0), (1640, 1000)),
                                                         {"type": "Image", "sprite": "Panel"}],

@@ -72,4 +72,22 @@ TEST_F(Economy, AMissionClaimPaysTheWalletsOnce) {
     EXPECT_FALSE((*object(later, "ImageMiss"))["active"].get<bool>());
 }
 
+// Five tickets open a New Year scene from the hub's panel; at the end of its course the way home
+// leads back to the Art hub.
+TEST_F(Economy, TicketsOpenTheNewYearSceneWhoseWayHomeLeadsToTheHub) {
+    setStored("n", "Tike", "int", "6");
+    nlohmann::json hub = play("n", "--scene Menu --frames 2");
+    EXPECT_EQ(component(hub, "TicketsText", "Text")["text"], "6/5");
+    EXPECT_TRUE((*object(hub, "ButtonPlay"))["active"].get<bool>());
+
+    nlohmann::json event = play("n", "--scene Menu --frames 200", "new_year.txt");
+    EXPECT_EQ(event["scene"], "NewYear");
+    EXPECT_EQ(storedInt(event, "Tike"), 1);
+    setStored("n2", "Tike", "int", "6");
+    nlohmann::json home = play("n2", "--scene Menu --frames 700", "new_year.txt");
+    EXPECT_EQ(home["scene"], "Menu");
+    EXPECT_EQ(component(home, "TicketsText", "Text")["text"], "1/5");
+    EXPECT_FALSE((*object(home, "ButtonPlay"))["active"].get<bool>());
+}
+
 } // namespace triada::e2e

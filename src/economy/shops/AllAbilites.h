@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shops/AbilityShop.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <cstddef>
@@ -11,7 +11,7 @@ class Text;
 
 // The regeneration ability every hero reads (3 diamonds, flag 1 for 600 s of game time while a
 // scene with this shop runs, the seconds stored every frame), and the coin exchange.
-class AllAbilites : public AbilityShop {
+class AllAbilites : public TimedShop<AllAbilites, AbilityShop> {
 public:
     float timeStartDiamond3 = kIdleSeconds;
     Ref<Text> timerTextDiamond3;
@@ -20,10 +20,12 @@ public:
     int timerRunninDiamond3 = 0;
     Ref<GameObject> ButtonDiamond3;
 
-    void start() override;
-    void update() override;
-    // Buys the ability (slot 0).
-    void buy(size_t slot);
+    // Unlike the other diamond shops it does not store the wallets.
+    static constexpr TimedShopKind kKind{AbilityShop::kIdleSeconds, 1, false};
+    static const std::array<TimedSlot<AllAbilites>, 1> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

@@ -2,16 +2,15 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Diam.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
 
 namespace triada {
 
-namespace {
 using D = DiamondShop;
-constexpr std::array<TimedSlot<D>, 2> kSlots = {{
+
+const std::array<TimedSlot<DiamondShop>, 2> DiamondShop::kSlots = {{
     {"ButtonTimerDiamond", 4, "timerRunninDiamond", "timeStartDiamond", &D::timerRunninDiamond,
      &D::timeStartDiamond, &D::timerRunningDiamond, &D::timerTextDiamond, &D::timerText11Diamond,
      &D::ButtonDiamond},
@@ -19,22 +18,8 @@ constexpr std::array<TimedSlot<D>, 2> kSlots = {{
      &D::timeStartDiamond2, &D::timerRunningDiamond2, &D::timerTextDiamond2, &D::timerText11Diamond2,
      &D::ButtonDiamond2},
 }};
-} // namespace
 
-void DiamondShop::start() {
-    takeWallets();
-    boost_slots::loadFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots)
-        boost_slots::showSeconds(*this, s);
-}
-
-void DiamondShop::update() {
-    storeWallets();
-    boost_slots::showTimed<D>(*this, kSlots);
-    boost_slots::countDown<D>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
-}
-
-void DiamondShop::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Diamond->diam); }
+int& DiamondShop::purse() { return Diamond->diam; }
 
 void DiamondShop::describe(TypeRegistry& r) {
     r.add<D>("DiamondShop", [](TypeRegistry::Builder<D>& b) {

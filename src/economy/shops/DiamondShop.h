@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shops/AbilityShop.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <cstddef>
@@ -12,7 +12,7 @@ class Text;
 // Art's two diamond abilities: the wave button (slot 1, 4 diamonds) and doubled shots (slot 2,
 // 5 diamonds), flag 1 for 600 s of game time while a scene with this shop runs; the seconds
 // left are stored every frame. A game level's hero and bullets load the stored flags into it.
-class DiamondShop : public AbilityShop {
+class DiamondShop : public TimedShop<DiamondShop, AbilityShop> {
 public:
     float timeStartDiamond = kIdleSeconds;
     float timeStartDiamond2 = kIdleSeconds;
@@ -27,10 +27,11 @@ public:
     Ref<GameObject> ButtonDiamond;
     Ref<GameObject> ButtonDiamond2;
 
-    void start() override;
-    void update() override;
-    // Buys ability `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot);
+    static constexpr TimedShopKind kKind{AbilityShop::kIdleSeconds, 2, true};
+    static const std::array<TimedSlot<DiamondShop>, 2> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

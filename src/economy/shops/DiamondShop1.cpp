@@ -2,16 +2,15 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Diam.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
 
 namespace triada {
 
-namespace {
 using D = DiamondShop1;
-constexpr std::array<TimedSlot<D>, 2> kSlots = {{
+
+const std::array<TimedSlot<DiamondShop1>, 2> DiamondShop1::kSlots = {{
     {"ButtonTimerDiamond", 4, "timerRunninDiamondk", "timeStartDiamondk", &D::timerRunninDiamondk,
      &D::timeStartDiamondk, &D::timerRunningDiamondk, &D::timerTextDiamondk, &D::timerText11Diamondk,
      &D::ButtonDiamondk},
@@ -19,22 +18,8 @@ constexpr std::array<TimedSlot<D>, 2> kSlots = {{
      &D::timeStartDiamond2k, &D::timerRunningDiamond2k, &D::timerTextDiamond2k, &D::timerText11Diamond2k,
      &D::ButtonDiamond2k},
 }};
-} // namespace
 
-void DiamondShop1::start() {
-    takeWallets();
-    boost_slots::loadFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots)
-        boost_slots::showSeconds(*this, s);
-}
-
-void DiamondShop1::update() {
-    storeWallets();
-    boost_slots::showTimed<D>(*this, kSlots);
-    boost_slots::countDown<D>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
-}
-
-void DiamondShop1::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Diamond->diam); }
+int& DiamondShop1::purse() { return Diamond->diam; }
 
 void DiamondShop1::describe(TypeRegistry& r) {
     r.add<D>("DiamondShop1", [](TypeRegistry::Builder<D>& b) {

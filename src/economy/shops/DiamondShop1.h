@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shops/AbilityShop.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <cstddef>
@@ -11,7 +11,7 @@ class Text;
 
 // Kira's two diamond abilities: the speed-burst button (4 diamonds) and doubled shots (5
 // diamonds), 600 s each, counted and stored like Art's; also changes diamonds into coins.
-class DiamondShop1 : public AbilityShop {
+class DiamondShop1 : public TimedShop<DiamondShop1, AbilityShop> {
 public:
     float timeStartDiamondk = kIdleSeconds;
     Ref<Text> timerTextDiamondk;
@@ -26,10 +26,11 @@ public:
     int timerRunninDiamond2k = 0;
     Ref<GameObject> ButtonDiamond2k;
 
-    void start() override;
-    void update() override;
-    // Buys ability `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot);
+    static constexpr TimedShopKind kKind{AbilityShop::kIdleSeconds, 2, true};
+    static const std::array<TimedSlot<DiamondShop1>, 2> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

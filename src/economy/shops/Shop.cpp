@@ -2,15 +2,13 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 
 #include <array>
 
 namespace triada {
 
-namespace {
-constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
+const std::array<TimedSlot<Shop>, 3> Shop::kSlots = {{
     {"ButtonTimer", 50, "timerRunnin", "timeStart", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerRunning,
      &Shop::timerText, &Shop::timerText11, nullptr},
     {"ButtonTimer1", 50, "timerRunnin1", "timeStart1", &Shop::timerRunnin1, &Shop::timeStart1,
@@ -18,20 +16,8 @@ constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
     {"ButtonTimer2", 50, "timerRunnin2", "timeStart2", &Shop::timerRunnin2, &Shop::timeStart2,
      &Shop::timerRunning2, &Shop::timerText2, &Shop::timerText31, nullptr},
 }};
-} // namespace
 
-void Shop::start() {
-    boost_slots::loadFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots)
-        boost_slots::showSeconds(*this, s);
-}
-
-void Shop::update() {
-    boost_slots::showTimed<Shop>(*this, kSlots);
-    boost_slots::countDown<Shop>(*this, kSlots, kIdleSeconds, time().deltaTime(), prefs());
-}
-
-void Shop::buy(size_t slot) { boost_slots::buyTimed(*this, kSlots[slot], kIdleSeconds, Money->money); }
+int& Shop::purse() { return Money->money; }
 
 void Shop::describe(TypeRegistry& r) {
     r.add<Shop>("Shop", [](TypeRegistry::Builder<Shop>& b) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -14,7 +14,7 @@ class Text;
 // The coin shop's three timed boosts (damage, health, shield), 50 coins each and 300 s of game
 // time while a scene with this shop runs; the seconds left are stored every frame, so a
 // countdown resumes on the next visit. A game level's hero loads the stored flags into it.
-class Shop : public Behaviour {
+class Shop : public TimedShop<Shop, Behaviour> {
 public:
     static constexpr float kIdleSeconds = 300;
 
@@ -35,10 +35,11 @@ public:
     int timerRunnin2 = 0;
     Ref<::triada::Money> Money;
 
-    void start() override;
-    void update() override;
-    // Buys timed slot `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot);
+    static constexpr TimedShopKind kKind{Shop::kIdleSeconds, 3, false};
+    static const std::array<TimedSlot<Shop>, 3> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -13,7 +13,7 @@ class Text;
 
 // The second coin shop: two timed boosts at 75 coins, of which only the first (Art's rounds,
 // slot 4) is stored; slot 5 lives in memory and ends when the scene is left.
-class Shop1 : public Behaviour {
+class Shop1 : public TimedShop<Shop1, Behaviour> {
 public:
     static constexpr float kIdleSeconds = 300;
 
@@ -29,10 +29,11 @@ public:
     int timerRunnin5 = 0;
     Ref<::triada::Money> Money;
 
-    void start() override;
-    void update() override;
-    // Buys timed slot `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot);
+    static constexpr TimedShopKind kKind{Shop1::kIdleSeconds, 1, false};
+    static const std::array<TimedSlot<Shop1>, 2> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

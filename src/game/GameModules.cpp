@@ -15,7 +15,13 @@ namespace triada {
 
 namespace {
 std::unique_ptr<RenderModule> makeRenderer(const AppOptions& options) {
-    if (!options.headless) return RenderModule::windowed("Триада", options.width, options.height);
+    if (!options.headless) {
+        using Choice = RenderModule::RendererChoice;
+        Choice choice = options.renderer == "gpu"        ? Choice::Gpu
+                        : options.renderer == "software" ? Choice::Software
+                                                         : Choice::Auto;
+        return RenderModule::windowed("Триада", options.width, options.height, choice);
+    }
     if (!options.screenshotFile.empty()) return RenderModule::offscreen(options.width, options.height);
     return RenderModule::headless(options.width, options.height);
 }
@@ -27,7 +33,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     engine.addModule(std::move(physics));
     engine.addModule(std::make_unique<AnimationModule>(options.assetsDir));
     engine.addModule(
-        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::Device));
+        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::DeviceInBackground));
 
     RenderModule& renderer = engine.addModule(makeRenderer(options));
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);

@@ -22,6 +22,7 @@ struct AppOptions {
     std::vector<std::string> dumpFields; // "Type" or "Type.field"; empty dumps every field
     std::string assetsDir;          // empty: the build's assets folder
     bool fullscreen = false;
+    std::string renderer = "auto"; // auto | gpu | software: --renderer, else $TRIADA_RENDERER
     int width = 1280;
     int height = 720;
 

@@ -13,6 +13,7 @@
 #include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
+#include "arena/ArenaTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -43,6 +44,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerStoryUiTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
+    registerArenaTypes(r);
 }
 
 } // namespace triada

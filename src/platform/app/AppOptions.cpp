@@ -38,6 +38,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--realtime") o.realtime = true;
+        else if (a == "--server") o.server = need(argc, argv, i);
         else if (a == "--scene") o.scene = need(argc, argv, i);
         else if (a == "--build-index") o.buildIndex = number<int>(a, need(argc, argv, i));
         else if (a == "--frames") o.frames = number<long>(a, need(argc, argv, i));
@@ -89,6 +91,10 @@ Without options the game opens a window at the start scene (build index 0).
   --assets DIR         folder with scenes, templates and the build order
   --width N, --height N  window or offscreen size in pixels (default 1280x720)
   --fullscreen         start in fullscreen (F11 toggles)
+  --server HOST:PORT   the arena's room server (default: $TRIADA_SERVER, else "server" in
+                       assets/net.json, else 127.0.0.1:5055; a window starts a local one there
+                       when none answers)
+  --realtime           pace a headless run to the wall clock, one --dt per frame (network play)
   --help               show this text
 )";
 }

@@ -22,6 +22,8 @@ struct AppOptions {
     std::vector<std::string> dumpFields; // "Type" or "Type.field"; empty dumps every field
     std::string assetsDir;          // empty: the build's assets folder
     bool fullscreen = false;
+    bool realtime = false;          // headless frames paced to the wall clock (network play)
+    std::string server;             // the room server, HOST:PORT; empty: settings
     int width = 1280;
     int height = 720;
 

@@ -171,13 +171,13 @@ void ArtScr1::showWeaponMode() {
 
 void ArtScr1::readCounters() {
     const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < kCounters; ++i) counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+    for (size_t i = 0; i < xp.persistedCounters(); ++i) counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
 }
 
 void ArtScr1::writeKeys() {
     PreferencesStore& store = prefs();
     const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < kCounters; ++i) store.setInt(xp.counterKey(i), counters[i]);
+    for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), counters[i]);
     store.setInt("Level", Level);
     store.setFloat("startHealth", startHealth);
     store.setFloat("startShield", startShield);

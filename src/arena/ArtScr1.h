@@ -17,7 +17,9 @@ class Repllobby;
 // heroes: the hit goes through the room to the victim's own client, which applies it.
 class ArtScr1 : public NetHero {
 public:
-    static constexpr int kCounters = 25; // hero levels 1-25: "score", "StartScore" ... "StartScore23"
+    // One counter per rung of Art's ladder; the first 25 ("score" ... "StartScore23") are stored
+    // and the arena's experience stops at level 25.
+    static constexpr int kCounters = 31;
     static constexpr int kMeleeGain = 3;
     static constexpr int kShotGain = 4;
     static constexpr int kUltimateFactor = 4;

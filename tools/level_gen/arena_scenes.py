@@ -149,7 +149,7 @@ def net_hero(name, sprite, script, extra):
          "components": [
              {"type": "SpriteRenderer", "sprite": sprite, "size": [1.1 / 2.15, 1.5 / 2.15], "sortingOrder": 5},
              {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
-             {"type": "CapsuleCollider2D", "size": [0.8, L.HERO_H], "friction": 0},
+             {"type": "CapsuleCollider2D", "size": [0.8 / 2.15, L.HERO_H / 2.15], "friction": 0},
              {"type": "Animator", "controller": sprite},
              {"type": "Money"},
              {"type": "PhotonView"}],
@@ -187,12 +187,12 @@ def kira_extra(name):
 def templates():
     art = net_hero("ArtNet", "Art", "ArtScr1", art_extra)
     kira = net_hero("KiraNet", "Kira", "KiraScr1", kira_extra)
-    # The arena heroes stand at their scale (2.15 and 2.35), which sprites and child points take
-    # and colliders do not: the sprite sizes and points above are divided by it.
+    # The arena heroes stand at their scale (2.15 and 2.35), which sprites, colliders and child
+    # points take: their sizes above are divided by it.
     art["scale"] = [2.150412, 2.150413, 1]
     kira["scale"] = [2.349294, 2.349294, 1]
     for c in kira["components"]:
-        if c["type"] == "SpriteRenderer":
+        if c["type"] in ("SpriteRenderer", "CapsuleCollider2D"):
             c["size"] = [v * 2.15 / 2.349294 for v in c["size"]]
     bullet = L.shot("PhotonKiraBullet", "Bullet1", "PhotonKiraBullet", (0.45, 0.18), 16)
     bullet["components"].append({"type": "PhotonView"})

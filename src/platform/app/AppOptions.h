@@ -24,6 +24,8 @@ struct AppOptions {
     bool fullscreen = false;
     bool realtime = false;          // headless frames paced to the wall clock (network play)
     std::string server;             // the room server, HOST:PORT; empty: settings
+    std::optional<long> snapshotFrame; // headless: one more dump, after this frame, to snapshotFile
+    std::string snapshotFile;
     int width = 1280;
     int height = 720;
 

@@ -122,6 +122,10 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
         double begin = now();
         for (long i = 0; i < frames; ++i) {
             engine.frame(dt);
+            if (opt.snapshotFrame && *opt.snapshotFrame == i + 1) {
+                std::ofstream snap(opt.snapshotFile);
+                snap << dumpState(engine, opt.dumpFields).dump(2) << "\n";
+            }
             // Networked runs keep the frame rate of a real client, so their timers match others'.
             if (opt.realtime)
                 if (double ahead = begin + (i + 1) * dt - now(); ahead > 0)

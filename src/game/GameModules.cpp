@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputModule.h"
+#include "platform/net/RoomClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
@@ -51,6 +52,14 @@ void installGameModules(Engine& engine, const AppOptions& options) {
                                                ? std::make_unique<LocalAdNetwork>(engine)
                                                : LocalAdNetwork::fromAssets(engine, options.assetsDir));
     ui.setScreenCovered([&ads] { return ads.showing().has_value(); });
+
+    // The arena's room service; a window may start a server of its own so the arena can be
+    // tried alone.
+    [[maybe_unused]] RoomClient& room = engine.addModule(std::make_unique<RoomClient>(
+        engine, RoomSettings::resolve(options.server, options.assetsDir), options.assetsDir + "/templates"));
+#ifdef TRIADA_SERVER_BINARY
+    if (!options.headless) room.allowLocalServer(TRIADA_SERVER_BINARY);
+#endif
 }
 
 bool saveGameScreenshot(Engine& engine, const std::string& path) {

@@ -18,6 +18,7 @@
 #include "heroes/art/ArtTypes.h"
 #include "enemies/EnemyTypes.h"
 #include "enemies/flyers/SlugFlyerTypes.h"
+#include "arena/ArenaTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -53,6 +54,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerArtTypes(r);
     registerEnemyTypes(r);
     registerSlugFlyerTypes(r);
+    registerArenaTypes(r);
 }
 
 } // namespace triada

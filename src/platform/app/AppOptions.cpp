@@ -38,6 +38,12 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--realtime") o.realtime = true;
+        else if (a == "--server") o.server = need(argc, argv, i);
+        else if (a == "--snapshot") {
+            o.snapshotFrame = number<long>(a, need(argc, argv, i));
+            o.snapshotFile = need(argc, argv, i);
+        }
         else if (a == "--scene") o.scene = need(argc, argv, i);
         else if (a == "--build-index") o.buildIndex = number<int>(a, need(argc, argv, i));
         else if (a == "--frames") o.frames = number<long>(a, need(argc, argv, i));
@@ -99,6 +105,11 @@ Without options the game opens a window at the start scene (build index 0).
   --renderer WHICH     auto (default), gpu or software; auto draws with SDL's software
                        renderer when the GPU driver is a software rasteriser (llvmpipe)
                        or missing. $TRIADA_RENDERER sets it when the flag is not given
+  --server HOST:PORT   the arena's room server (default: $TRIADA_SERVER, else "server" in
+                       assets/net.json, else 127.0.0.1:5055; a window starts a local one there
+                       when none answers)
+  --realtime           pace a headless run to the wall clock, one --dt per frame (network play)
+  --snapshot N FILE    headless: also write the dump (as --dump, same --fields) after frame N
   --help               show this text
 )";
 }

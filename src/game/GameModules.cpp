@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputModule.h"
+#include "platform/net/RoomClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
@@ -15,7 +16,13 @@ namespace triada {
 
 namespace {
 std::unique_ptr<RenderModule> makeRenderer(const AppOptions& options) {
-    if (!options.headless) return RenderModule::windowed("Триада", options.width, options.height);
+    if (!options.headless) {
+        using Choice = RenderModule::RendererChoice;
+        Choice choice = options.renderer == "gpu"        ? Choice::Gpu
+                        : options.renderer == "software" ? Choice::Software
+                                                         : Choice::Auto;
+        return RenderModule::windowed("Триада", options.width, options.height, choice);
+    }
     if (!options.screenshotFile.empty()) return RenderModule::offscreen(options.width, options.height);
     return RenderModule::headless(options.width, options.height);
 }
@@ -27,7 +34,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     engine.addModule(std::move(physics));
     engine.addModule(std::make_unique<AnimationModule>(options.assetsDir));
     engine.addModule(
-        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::Device));
+        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::DeviceInBackground));
 
     RenderModule& renderer = engine.addModule(makeRenderer(options));
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);
@@ -45,6 +52,14 @@ void installGameModules(Engine& engine, const AppOptions& options) {
                                                ? std::make_unique<LocalAdNetwork>(engine)
                                                : LocalAdNetwork::fromAssets(engine, options.assetsDir));
     ui.setScreenCovered([&ads] { return ads.showing().has_value(); });
+
+    // The arena's room service; a window may start a server of its own so the arena can be
+    // tried alone.
+    [[maybe_unused]] RoomClient& room = engine.addModule(std::make_unique<RoomClient>(
+        engine, RoomSettings::resolve(options.server, options.assetsDir), options.assetsDir + "/templates"));
+#ifdef TRIADA_SERVER_BINARY
+    if (!options.headless) room.allowLocalServer(TRIADA_SERVER_BINARY);
+#endif
 }
 
 bool saveGameScreenshot(Engine& engine, const std::string& path) {

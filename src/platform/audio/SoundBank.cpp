@@ -25,12 +25,15 @@ const SoundBank& SoundBank::builtIn() {
 
 SoundBank::SoundBank() {
     for (const ClipRecipe& r : clipRecipes())
-        clips_.emplace(r.name, synthesise(r));
+        clips_.emplace(r.name, Slot{&r, nullptr});
 }
 
 const AudioClip* SoundBank::find(std::string_view name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (it == clips_.end()) return nullptr;
+    Slot& slot = it->second;
+    if (!slot.clip) slot.clip = std::make_unique<AudioClip>(synthesise(*slot.recipe));
+    return slot.clip.get();
 }
 
 std::vector<std::string> SoundBank::names() const {

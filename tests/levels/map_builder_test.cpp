@@ -95,6 +95,19 @@ TEST_F(MapBuilder, PropertiesSetTheTemplatesFields) {
     EXPECT_EQ(field(engine, flag, "CheckpointController", "Checkpoint"), "Flag") << "a template's reference to itself";
 }
 
+// An enemy is placed like any template, its role and strength set by properties.
+TEST_F(MapBuilder, AnEnemyTakesItsStrengthFromTheMap) {
+    json m = mapsJson("v1_8_type.tmj");
+    m["layers"][1]["objects"].push_back({{"id", 9}, {"name", "Guard"}, {"type", "Enemyy"}, {"x", 64}, {"y", 48},
+                                         {"point", true},
+                                         {"properties", json::array({{{"name", "health"}, {"type", "int"}, {"value", 250}},
+                                                                     {{"name", "damage"}, {"type", "int"}, {"value", 25}}})}});
+    build(m);
+    EXPECT_EQ(field(engine, obj("Guard"), "Enemyy", "health"), 250);
+    EXPECT_EQ(field(engine, obj("Guard"), "Enemyy", "damage"), 25);
+    EXPECT_EQ(obj("Guard")->tag(), "Enemy");
+}
+
 struct BadObject {
     const char* label;
     std::function<void(json&)> change; // applied to the coin of v1_8_type.tmj

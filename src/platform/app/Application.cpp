@@ -17,6 +17,10 @@
 #include <fstream>
 #include <iostream>
 
+#ifndef TRIADA_VERSION
+#define TRIADA_VERSION "0"
+#endif
+
 #ifndef TRIADA_DEFAULT_ASSETS
 #define TRIADA_DEFAULT_ASSETS "assets"
 #endif
@@ -97,6 +101,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
     if (hooks.installModules) {
         AppOptions resolved = opt;
         resolved.assetsDir = assets;
+        resolved.prefsFile = prefsPath;
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
@@ -160,6 +165,10 @@ int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
     }
     if (opt.help) {
         std::cout << AppOptions::helpText();
+        return 0;
+    }
+    if (opt.version) {
+        std::cout << "triada " << TRIADA_VERSION << "\n";
         return 0;
     }
     int code = 1;

@@ -34,6 +34,7 @@ struct RenderModule::Impl {
     CameraView lastView;
     uint64_t frame = 0;
     bool drawn = false;
+    bool hitFlash = true;
 
     void attach(std::unique_ptr<RenderSurface> s) {
         surface = std::move(s);
@@ -98,6 +99,15 @@ float RenderModule::pixelScale() const {
 void RenderModule::setFullscreen(bool on) {
     if (impl_->surface) impl_->surface->setFullscreen(on);
 }
+void RenderModule::setWindowSize(int width, int height) {
+    if (!impl_->surface || !impl_->surface->isWindow()) return;
+    if (SDL_Window* w = SDL_GetWindowFromID(impl_->surface->windowId())) SDL_SetWindowSize(w, width, height);
+}
+
+void RenderModule::setHitFlash(bool on) {
+    impl_->hitFlash = on;
+}
+
 bool RenderModule::fullscreen() const {
     return impl_->surface && impl_->surface->fullscreen();
 }
@@ -138,7 +148,9 @@ void RenderModule::render(Engine& engine) {
     for (SpriteRenderer* r : world.findBehaviours<SpriteRenderer>()) {
         if (!r->enabled() || r->sprite.empty()) continue;
         m.atlas.check(r->sprite);
-        m.queue.add(r->drawItem());
+        DrawItem item = r->drawItem();
+        if (!m.hitFlash && item.material == "Blink") item.material.clear();
+        m.queue.add(std::move(item));
     }
     sortForDrawing(m.queue.items());
 

@@ -295,7 +295,14 @@ void UiModule::forEachElement(
 void UiModule::lateUpdate(Engine&) {
     if (!queue_) return;
     int order = 0;
-    forEachElement([&](GameObject& o, const RectTransform::Placement& p) { emit(o, p, order); });
+    auto hidden = [this](GameObject& o) {
+        for (Transform* t = &o.transform(); t; t = t->parent())
+            if (hidden_(t->gameObject())) return true;
+        return false;
+    };
+    forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
+        if (!hidden_ || !hidden(o)) emit(o, p, order);
+    });
 }
 
 void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& order) {

@@ -18,13 +18,17 @@ std::string text(const nlohmann::json& dump, const std::string& name) {
 using SettingsByKeyboard = E2eRun;
 
 // From "(1)" with the keyboard alone: the settings screen, music down to 30 %, jump rebound to
-// X, back, Art 1 through the hub and the map, and a jump on X there. A restart keeps both.
+// X, back, Art 1 through the hub and the map, and a jump on X there. A restart keeps both, and
+// so does wiping the store from the map.
 TEST_F(SettingsByKeyboard, MusicAndJumpKeyChangedInTheMenusHoldInTheLevelAndAfterARestart) {
     nlohmann::json before = play("a", "--scene '(1)' --frames 129", "settings_keyboard.txt");
     ASSERT_EQ(before["scene"], "Art 1") << "Enter on the hub, the map button and level 1 leads into the level";
     nlohmann::json after = play("b", "--scene '(1)' --frames 140", "settings_keyboard.txt");
     EXPECT_GT(heroY(after), heroY(before) + 0.5f) << "X jumps";
 
+    // The map's reset deletes every game key; the settings are not among them.
+    nlohmann::json reset = play("a", "--scene Map --frames 4", "map_reset.txt");
+    EXPECT_LT(reset["prefs"].size(), before["prefs"].size()) << "the store was wiped";
     nlohmann::json settings = play("a", "--scene '(1)' --frames 10", "settings_open.txt");
     EXPECT_EQ(text(settings, "MusicValue"), "30 %");
     EXPECT_EQ(text(settings, "Key0 Label"), "X");

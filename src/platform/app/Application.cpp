@@ -14,8 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#ifndef TRIADA_INSTALLED_ASSETS
+#define TRIADA_INSTALLED_ASSETS "../share/triada/assets"
+#endif
 
 #ifndef TRIADA_VERSION
 #define TRIADA_VERSION "0"
@@ -36,9 +41,17 @@ std::string defaultPrefsPath() {
     return path;
 }
 
+// The command line, then TRIADA_ASSETS, then an installed game's share/triada/assets beside
+// its bin folder, then the source tree the build came from.
 std::string assetsPath(const AppOptions& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
     if (const char* env = std::getenv("TRIADA_ASSETS"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path installed = std::filesystem::path(base) / TRIADA_INSTALLED_ASSETS;
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(installed / "build_order.json", ec)) return installed.lexically_normal().string();
+    }
     return TRIADA_DEFAULT_ASSETS;
 }
 

@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
 
 namespace triada {
 
@@ -101,7 +102,15 @@ void RenderModule::setFullscreen(bool on) {
 }
 void RenderModule::setWindowSize(int width, int height) {
     if (!impl_->surface || !impl_->surface->isWindow()) return;
-    if (SDL_Window* w = SDL_GetWindowFromID(impl_->surface->windowId())) SDL_SetWindowSize(w, width, height);
+    SDL_Window* w = SDL_GetWindowFromID(impl_->surface->windowId());
+    if (!w) return;
+    // Never larger than the display the window is on (a phone's screen decides it anyway).
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) == 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(w, width, height);
 }
 
 void RenderModule::setHitFlash(bool on) {

@@ -43,8 +43,11 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     UiModule& ui = engine.addModule(std::make_unique<UiModule>(engine));
     ui.setDrawQueue(&renderer.queue());
     ui.trackScreen([&renderer] { return renderer.screenSize(); }, [&renderer] { return renderer.pixelScale(); });
-    // Menus by keys and pads draw their focus ring over the UI.
-    engine.addModule(std::make_unique<MenuNavigator>(ui)).setDrawQueue(&renderer.queue());
+    // Menus by keys and pads draw their focus ring over the UI; the hubs' and maps' back
+    // buttons are all called "BackButton".
+    MenuNavigator& menus = engine.addModule(std::make_unique<MenuNavigator>(ui));
+    menus.setDrawQueue(&renderer.queue());
+    menus.setScreenBack("BackButton");
 
     // The advert network the advert manager talks to; settings from assets/ads.json.
     LocalAdNetwork& ads = engine.addModule(options.assetsDir.empty()

@@ -55,6 +55,18 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     EXPECT_EQ(focused(), "MapButton");
     padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(focused(), "BackButton");
+    padButton(SDL_CONTROLLER_BUTTON_A);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hub's back button leads to the hero choice";
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hero choice has no back";
+    key(SDLK_RETURN);
+    frames(1);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "Escape is the hub's back button";
 
     touch(0.1f, 0.1f);
     EXPECT_FALSE(ringDrawn(engine)) << "the ring goes with a touch";

@@ -123,7 +123,13 @@ bool MenuNavigator::press() {
 
 bool MenuNavigator::back() {
     Scan s = scan();
-    GameObject* target = s.scope ? s.scope->back.tryGet() : nullptr;
+    GameObject* target = nullptr;
+    if (s.scope) {
+        target = s.scope->back.tryGet();
+    } else if (!screenBack_.empty()) {
+        for (const Candidate& c : s.buttons)
+            if (c.object->name() == screenBack_) target = c.object;
+    }
     if (!target || !target->activeInHierarchy()) return false;
     ui_.click(*target);
     return true;

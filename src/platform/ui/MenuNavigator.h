@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/UiRect.h"
 
+#include <string>
 #include <vector>
 
 namespace triada {
@@ -32,6 +33,8 @@ public:
     // The ring shows while the keyboard or a pad is in use.
     void setRingVisible(bool on) { ringVisible_ = on; }
     bool ringVisible() const { return ringVisible_; }
+    // On a screen with no shown FocusScope, "back" presses the shown button of this name.
+    void setScreenBack(std::string name) { screenBack_ = std::move(name); }
 
     bool active() const;
     GameObject* focused();
@@ -41,7 +44,7 @@ public:
     bool move(Move m);
     // Clicks the focused button; false when there is none.
     bool press();
-    // Clicks the shown scope's `back` button; false when there is none.
+    // Clicks the shown scope's `back` button (or the screen's back button); false when there is none.
     bool back();
 
     void lateUpdate(Engine& engine) override;
@@ -66,6 +69,7 @@ private:
     DrawQueue* queue_ = nullptr;
     bool ringVisible_ = true;
     Ref<GameObject> focus_;
+    std::string screenBack_;
 };
 
 } // namespace triada

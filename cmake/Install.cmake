@@ -12,7 +12,8 @@ set(TRIADA_APP_ID org.triada.Triada)
 set(TRIADA_ICON ${CMAKE_BINARY_DIR}/${TRIADA_APP_ID}.png)
 add_custom_command(OUTPUT ${TRIADA_ICON}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/icon-prefs.db ${CMAKE_BINARY_DIR}/icon-prefs.settings.json
-  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy $<TARGET_FILE:triada> --headless --scene Icon --frames 1
+  COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:triada>
+          --headless --scene Icon --frames 1
           --width 256 --height 256 --prefs ${CMAKE_BINARY_DIR}/icon-prefs.db --screenshot ${TRIADA_ICON}
   DEPENDS triada ${CMAKE_SOURCE_DIR}/assets/scenes/Icon.json
   COMMENT "Drawing the desktop icon")

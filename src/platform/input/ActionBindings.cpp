@@ -129,6 +129,19 @@ std::string ActionBindings::nameOf(Device d, int code) {
     return name;
 }
 
+std::string ActionBindings::shownName(Device d, int code) {
+    static const std::pair<int, const char*> kPadLabels[] = {
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LB"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RB"},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, "LS"},    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, "RS"},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, "↑"},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "↓"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "←"},     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "→"},
+    };
+    if (d == Device::Gamepad)
+        for (auto& [button, label] : kPadLabels)
+            if (button == code) return label;
+    return nameOf(d, code);
+}
+
 int ActionBindings::codeOf(Device d, const std::string& name) {
     if (d == Device::Keyboard) {
         SDL_Keycode k = SDL_GetKeyFromName(name.c_str());

@@ -42,8 +42,10 @@ public:
     void setControls(size_t action, Device d, const std::vector<std::string>& names);
     std::vector<std::string> controlNames(size_t action, Device d) const;
 
-    // The key (or pad button) name shown for a control.
+    // The key (or pad button) name as SDL spells it, for files.
     static std::string nameOf(Device d, int code);
+    // The name shown to the player: the key's name, a pad button's short label ("A", "RB", "↑").
+    static std::string shownName(Device d, int code);
     // -1 for a name SDL does not know.
     static int codeOf(Device d, const std::string& name);
 

@@ -123,9 +123,13 @@ void SettingsModule::listen(size_t action, Device d) {
 void SettingsModule::bind(Engine& engine, size_t action, Device d, int code) {
     int other = bindings_.bind(action, d, code);
     const auto& acts = bindings_.actions();
-    note_ = other < 0 ? ""
-                      : ActionBindings::nameOf(d, code) + " было у действия «" + acts[other].label + "»: теперь там " +
-                            (bindings_.controlNames(other, d).empty() ? "пусто" : bindings_.controlNames(other, d).front());
+    if (other < 0) {
+        note_.clear();
+    } else {
+        const auto& theirs = d == Device::Keyboard ? acts[other].keys : acts[other].pads;
+        note_ = ActionBindings::shownName(d, code) + " было у действия «" + acts[other].label + "»: теперь там " +
+                (theirs.empty() ? "пусто" : ActionBindings::shownName(d, theirs.front()));
+    }
     // Every action is written out, so the file reads the same whatever the defaults become.
     settings_.keys.clear();
     settings_.pads.clear();

@@ -98,8 +98,8 @@ void SettingsScreen::update() {
             std::string text;
             if (waiting && waiting->first == i && waiting->second == d)
                 text = d == Device::Keyboard ? "Нажмите клавишу" : "Нажмите кнопку";
-            else if (auto names = m->bindings().controlNames(i, d); !names.empty())
-                text = names.front();
+            else if (auto& codes = d == Device::Keyboard ? actions[i].keys : actions[i].pads; !codes.empty())
+                text = ActionBindings::shownName(d, codes.front());
             else
                 text = "—";
             show((d == Device::Keyboard ? "Key" : "Pad") + std::to_string(i) + " Label", text);

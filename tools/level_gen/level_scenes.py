@@ -570,7 +570,8 @@ def level_scene(name):
     hero = c["hero"]
     start = course["start"]
     make_hero = {"Art": art_hero, "Kira": kira_hero, "Fill": fill_hero}[ch]
-    hud = mark_controls(common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero)) + panels(ch)
+    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero)
+    hud = mark_controls(hud) + panels(ch)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [start + 3, HERO_Y + 2.2, -10],
               "components": [
                   {"type": "Camera", "orthographicSize": 5.5, "backgroundColor": c["sky"]},

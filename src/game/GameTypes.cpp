@@ -25,6 +25,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/settings/SettingsTypes.h"
 
 namespace triada {
 
@@ -34,6 +35,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAudioTypes(r);
     registerAnimTypes(r);
     registerUiTypes(r);
+    registerSettingsTypes(r);
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);

@@ -11,6 +11,7 @@
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
+#include "story_ui/StoryTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 
@@ -41,6 +42,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);
+    registerStoryTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
 }

@@ -1,5 +1,9 @@
 #include "story_ui/StoryTypes.h"
 
+#include "story_ui/ambience/Audio.h"
+#include "story_ui/ambience/Lightscr.h"
+#include "story_ui/ambience/Rain.h"
+#include "story_ui/ambience/rpl.h"
 #include "story_ui/dialogue/BoxSlide.h"
 #include "story_ui/dialogue/CloseDialog.h"
 #include "story_ui/dialogue/DialogueAnim.h"
@@ -18,6 +22,10 @@ void registerStoryTypes(TypeRegistry& r) {
     BoxSlide::describe(r);
     PriorityStart::describe(r);
     Priority::describe(r);
+    Audio::describe(r);
+    rpl::describe(r);
+    Rain::describe(r);
+    Lightscr::describe(r);
 }
 
 } // namespace triada

@@ -1,6 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/ClipRecipes.h"
+#include "platform/audio/StoryClips.h"
 
 namespace triada {
 
@@ -26,6 +27,8 @@ const SoundBank& SoundBank::builtIn() {
 SoundBank::SoundBank() {
     for (const ClipRecipe& r : clipRecipes())
         clips_.emplace(r.name, synthesise(r));
+    for (AudioClip& c : storyClips(kSampleRate))
+        clips_.emplace(c.name, std::move(c));
 }
 
 const AudioClip* SoundBank::find(std::string_view name) const {

@@ -57,6 +57,12 @@ AudioClip rain(int rate) {
         mix[i] = mix[i] * w + mix[loop + i] * (1 - w);
     }
     mix.resize(loop);
+    // The loop is now seamless all round; starting it where the hiss crosses zero also lets a
+    // stop or a cut-off end it without a click.
+    size_t best = 1;
+    for (size_t i = 1; i < loop; ++i)
+        if (std::abs(mix[i]) + std::abs(mix[i - 1]) < std::abs(mix[best]) + std::abs(mix[best - 1])) best = i;
+    std::rotate(mix.begin(), mix.begin() + long(best), mix.end());
     return AudioClip{"rain", rate, ToneSynth::toPcm(mix)};
 }
 

@@ -11,6 +11,8 @@ import json
 import os
 import sys
 
+import story_objects
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -573,6 +575,7 @@ def level_scene(name):
     objs.append(make_hero(start))
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
+    story_objects.add(name, objs, hud, sys.modules[__name__], {"Art": 1, "Kira": 2, "Fill": 3}[ch])
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
                  "children": hud})
     return {"objects": objs}

@@ -95,6 +95,21 @@ void paintRain(ArtCanvas& c) {
     }
 }
 
+// The villager who talks to the heroes: a hooded elder leaning on a stick.
+void paintElder(ArtCanvas& c) {
+    Color robe = rgb(0x7b5e3b), hood = rgb(0x5b4329);
+    c.line(48, 20, 52, 62, 2.5f, rgb(0x8b5a2b));
+    c.polygon({{18, 62}, {22, 28}, {42, 28}, {46, 62}}, robe);
+    c.rect(22, 44, 20, 3, hood);
+    c.circle(32, 22, 10, hood);
+    c.circle(33, 24, 7, rgb(0xf1c9a5));
+    c.polygon({{27, 27}, {39, 27}, {37, 38}, {33, 41}, {29, 38}}, rgb(0xe5e7eb)); // beard
+    c.circle(30, 23, 1.3f, inkColor());
+    c.circle(36, 23, 1.3f, inkColor());
+    c.roundRect(44, 34, 7, 6, 3, rgb(0xf1c9a5)); // hand on the stick
+    c.outline(inkColor(), 1.6f);
+}
+
 } // namespace
 
 std::vector<SpriteArt> storyArt() {
@@ -107,6 +122,7 @@ std::vector<SpriteArt> storyArt() {
         {"FatherFrost", 64, 64, paintFatherFrost},
         {"Snowball", 16, 16, paintSnowball},
         {"Rain", 256, 256, paintRain},
+        {"Elder", 64, 64, paintElder},
     };
 }
 

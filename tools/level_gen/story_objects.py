@@ -1,0 +1,184 @@
+"""The story pieces of the game levels: talk zones with their dialogue box, the egg hatching, rain
+and light zones. `level_scenes.py` calls `add(name, objs, hud, ui)` for each level; `ui` is that
+module, whose HUD helpers (rect, text_obj, button, ref, call) these pieces are built with.
+"""
+
+ELDER = "Старик"
+HERBALIST = "Травница"
+
+# Per level: the talk zone (x, speaker sprite, sentences), an egg nest, rain, light zones.
+STORY = {
+    "Art 1": {
+        "talk": (6, "Elder", [
+            ELDER + ": Арт, ты пришёл! Лес уже третью ночь не спит.",
+            ELDER + ": Из-за холмов пришли рогатые. Их ведёт Моргарт.",
+            "Арт: Значит, с него и начнём. Где его искать?",
+            ELDER + ": Иди на восток, к старой заставе. Стражи просто так не пропустят.",
+            "Арт: Пусть попробуют.",
+        ]),
+    },
+    "Art 2": {"light": [(14, True), (24, False)]},
+    "Kira 1": {
+        "talk": (6, "Elder", [
+            ELDER + ": Кира, беда! Моргарт увёл наших людей и сделал из них кукол.",
+            "Кира: Кукол?",
+            ELDER + ": Они стоят, пока его не тронешь. Ранишь одну — проснутся все.",
+            "Кира: Тогда буду стрелять точно. Куда он ушёл?",
+            ELDER + ": За реку, к заставе. Будь осторожна.",
+        ]),
+    },
+    "Fill 1": {
+        "talk": (6, "Elder", [
+            HERBALIST + ": Филл, планшет снова ловит тепло? Значит, гнездо рядом.",
+            HERBALIST + ": Это яйцо огнептицы. Моргарт хочет забрать его себе.",
+            "Филл: Не отдам. Пусть вылупится здесь, под защитой.",
+            HERBALIST + ": Тогда береги его. И себя тоже.",
+        ]),
+        "nest": (16, [
+            "Филл: Скорлупа треснула... Кто-то стучится изнутри!",
+            "Филл: Тише, малыш. Я рядом.",
+        ]),
+    },
+    "Fill 2": {"rain": True},
+}
+
+GROUND_TOP = -3.25
+GROUND_LAYER_MASK = 1 << 10
+
+
+def dialogue_hud(ui, zone_call):
+    """The box (top centre, slides down when open) and the talk prompt (bottom centre)."""
+    box = {"name": "DialogueBox", "components": [
+        ui.rect((0.5, 1), (0, 420), (1240, 300)), {"type": "Image", "sprite": "Panel"},
+        {"type": "Animator", "controller": "DialogueBox"},
+        {"type": "BoxSlide", "param": "startOpen", "shown": [0, -330], "hidden": [0, 420]}],
+        "children": [
+            ui.text_obj("DialogueText", (0.5, 0.5), (-60, 20), (1040, 220), "", 42, "#ffffff", "Left"),
+            ui.button("ContinueButton", (1, 0), (-110, 70), (190, 90), text="Далее",
+                      on_click=[ui.call("DialogueManager", "DisplayNextSentence")], font=32),
+        ]}
+    prompt = ui.button("DialoguePrompt", (0.5, 0), (0, -200), (380, 110), text="Поговорить",
+                       on_click=[zone_call], font=36,
+                       behaviours=[{"type": "Animator", "controller": "DialoguePrompt"},
+                                   {"type": "BoxSlide", "param": "Open", "shown": [0, 300],
+                                    "hidden": [0, -200]}])
+    return [box, prompt]
+
+
+def manager(ui, chapter):
+    return {"name": "DialogueManager", "components": [{
+        "type": "DialogueManager", "dialogueText": ui.ref("Canvas/DialogueBox/DialogueText"),
+        "Dialogue": ui.ref("Canvas/DialogueBox"), "SDialogue": ui.ref("Canvas/DialoguePrompt"),
+        "player": chapter}]}
+
+
+def talk_zone(ui, name, x, sprite, sentences, prompt):
+    return {"name": name, "position": [x, GROUND_TOP + 1.5], "components": [
+        {"type": "BoxCollider2D", "size": [4, 3], "isTrigger": True},
+        {"type": "DialogueAnim", "SDialogue": ui.ref(prompt), "dm": ui.ref("DialogueManager")},
+        {"type": "DialogueTrigger", "dialogue": {"sentences": sentences}}],
+        "children": [] if not sprite else [{"name": name + " Speaker", "position": [1.2, -0.6], "rotation": [0, 180, 0],
+                                            "components": [{"type": "SpriteRenderer", "sprite": sprite,
+                                                            "size": [1.2, 1.6], "sortingOrder": 3}]}]}
+
+
+def nest(ui, x, sentences):
+    """The egg and its creatures, and a prompt that starts the hatching conversation once."""
+    y = GROUND_TOP
+    world = [
+        {"name": "Egg", "position": [x, y + 0.55], "components": [
+            {"type": "SpriteRenderer", "sprite": "Egg", "size": [0.8, 1.0], "sortingOrder": 3},
+            {"type": "Animator", "controller": "Egg"}]},
+        creature("LitlePriority", x - 0.4, 0.7, 7),
+        creature("BigPriority", x + 1.4, 1.4, 5),
+        {"name": "EggCrack", "components": [{"type": "AudioSource", "clip": "hit", "volume": 0.6}]},
+        {"name": "EggChirp", "components": [{"type": "AudioSource", "clip": "coin", "volume": 0.6}]},
+        {"name": "Nest", "position": [x, y + 1.5], "components": [
+            {"type": "BoxCollider2D", "size": [4, 3], "isTrigger": True},
+            {"type": "DialogueAnim", "SDialogue": ui.ref("Canvas/EggPrompt"), "dm": ui.ref("DialogueManager")}]},
+        {"name": "Hatching", "components": [{
+            "type": "PriorityStart", "LitlePriority": ui.ref("LitlePriority"), "BigPriority": ui.ref("BigPriority"),
+            "Egg": ui.ref("Egg"), "egg": ui.ref("Egg"), "egz": ui.ref("EggCrack"), "Zvuk": ui.ref("EggChirp"),
+            "Timee": 15, "Timer": ui.ref("Canvas/HatchCountdown"), "Tim": ui.ref("Canvas/HatchCountdown"),
+            "box": ui.ref("Canvas/HatchBox")}]},
+    ]
+    hud = [
+        ui.button("EggPrompt", (0.5, 0), (0, -200), (420, 110), text="Осмотреть яйцо",
+                  on_click=[ui.call("Canvas/EggPrompt", "StrPrior")], font=34,
+                  behaviours=[{"type": "Animator", "controller": "DialoguePrompt"},
+                              {"type": "BoxSlide", "param": "Open", "shown": [0, 300], "hidden": [0, -200]},
+                              {"type": "DialogueTrigger", "dialogue": {"sentences": sentences}}]),
+        ui.text_obj("HatchCountdown", (0.5, 1), (0, -120), (600, 80), "", 60, "#fde047", bold=True,
+                    active=False),
+        {"name": "HatchBox", "active": False, "components": [
+            ui.rect((0.5, 0.5), (0, 0), (760, 300)), {"type": "Image", "sprite": "Panel"}],
+         "children": [ui.text_obj("HatchBox Text", (0.5, 0.5), (0, 0), (700, 200), "Птенец вырос и остался с тобой!",
+                                  40, "#ffffff", bold=True)]},
+    ]
+    return world, hud
+
+
+def creature(name, x, size, jump):
+    return {"name": name, "active": False, "layer": "Pickup", "position": [x, GROUND_TOP + size / 2 + 0.05],
+            "components": [
+                {"type": "SpriteRenderer", "sprite": "Chick", "size": [size, size], "sortingOrder": 3},
+                {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
+                {"type": "CircleCollider2D", "radius": size * 0.4},
+                {"type": "Animator", "controller": "Priority"},
+                {"type": "Priority", "feetpos": {"ref": name + "/Feet"}, "checkRadius": 0.12,
+                 "whatIsGround": GROUND_LAYER_MASK, "jumpForce": jump}],
+            "children": [{"name": "Feet", "position": [0, -size * 0.42]}]}
+
+
+def rain(ui):
+    return [{"name": "Rain", "position": [0, 1, -1], "components": [
+        {"type": "SpriteRenderer", "sprite": "Rain", "size": [26, 14], "sortingOrder": 20,
+         "color": [1, 1, 1, 0.8]},
+        {"type": "ParallaxLayer", "factor": 1},
+        {"type": "AudioSource", "clip": "rain", "loop": True, "volume": 0.35},
+        {"type": "Rain", "Rainn": ui.ref("Rain")}]}]
+
+
+def light_zones(zones):
+    """Shade between the zones: walking out of the first dims the hero, out of the second brightens."""
+    out = []
+    for i, (x, on) in enumerate(zones, 1):
+        out.append({"name": "LightZone %d" % i, "position": [x, GROUND_TOP + 2], "components": [
+            {"type": "BoxCollider2D", "size": [1, 5], "isTrigger": True},
+            {"type": "Lightscr", "LightOpen": on}]})
+    (x0, _), (x1, _) = zones[0], zones[-1]
+    out.append({"name": "Shade", "position": [(x0 + x1) / 2, GROUND_TOP + 3, -0.5], "components": [
+        {"type": "SpriteRenderer", "sprite": "Forest", "size": [x1 - x0, 6], "sortingOrder": -5,
+         "color": [0.35, 0.4, 0.5, 0.9]}]})
+    return out
+
+
+def music_object(objs):
+    """The level's tune moves from the camera onto a music object of its own, which carries it on
+    across restarts and the map without starting over."""
+    camera = objs[0]
+    tune = [c for c in camera["components"] if c["type"] == "AudioSource"]
+    for c in tune:
+        camera["components"].remove(c)
+    return {"name": "Music", "components": tune + [{"type": "Audio", "aud": {"ref": "Music"}}]}
+
+
+def add(name, objs, hud, ui, chapter):
+    """Adds the story pieces of level `name` to its world objects and its HUD."""
+    story = STORY.get(name, {})
+    objs.append(music_object(objs))
+    if "talk" in story or "nest" in story:
+        objs.append(manager(ui, chapter))
+        zone_call = ui.call("TalkZone", "TriggerDialogue")
+        hud += dialogue_hud(ui, zone_call)
+    if "talk" in story:
+        x, sprite, sentences = story["talk"]
+        objs.append(talk_zone(ui, "TalkZone", x, sprite, sentences, "Canvas/DialoguePrompt"))
+    if "nest" in story:
+        world, extra = nest(ui, *story["nest"])
+        objs += world
+        hud += extra
+    if story.get("rain"):
+        objs += rain(ui)
+    if "light" in story:
+        objs += light_zones(story["light"])

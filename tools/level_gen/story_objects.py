@@ -49,11 +49,11 @@ GROUND_LAYER_MASK = 1 << 10
 def dialogue_hud(ui, zone_call):
     """The box (top centre, slides down when open) and the talk prompt (bottom centre)."""
     box = {"name": "DialogueBox", "components": [
-        ui.rect((0.5, 1), (0, 420), (1240, 300)), {"type": "Image", "sprite": "Panel"},
+        ui.rect((0.5, 1), (0, 420), (1100, 300)), {"type": "Image", "sprite": "Panel"},
         {"type": "Animator", "controller": "DialogueBox"},
-        {"type": "BoxSlide", "param": "startOpen", "shown": [0, -330], "hidden": [0, 420]}],
+        {"type": "BoxSlide", "param": "startOpen", "shown": [0, -400], "hidden": [0, 420]}],
         "children": [
-            ui.text_obj("DialogueText", (0.5, 0.5), (-60, 20), (1040, 220), "", 42, "#ffffff", "Left"),
+            ui.text_obj("DialogueText", (0.5, 0.5), (-40, 20), (920, 220), "", 42, "#ffffff", "Left"),
             ui.button("ContinueButton", (1, 0), (-110, 70), (190, 90), text="Далее",
                       on_click=[ui.call("DialogueManager", "DisplayNextSentence")], font=32),
         ]}

@@ -14,6 +14,7 @@
 #include "story_ui/StoryTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
+#include "enemies/EnemyTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -45,6 +46,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerStoryTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
+    registerEnemyTypes(r);
 }
 
 } // namespace triada

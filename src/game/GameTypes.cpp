@@ -12,6 +12,7 @@
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
 #include "story_ui/StoryTypes.h"
+#include "enemies/roles/RoleTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 #include "enemies/EnemyTypes.h"
@@ -47,6 +48,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerKiraFillTypes(r);
     registerArtTypes(r);
     registerEnemyTypes(r);
+    registerRoleTypes(r);
 }
 
 } // namespace triada

@@ -1,5 +1,10 @@
 #include "story_ui/dialogue/DialogueManager.h"
 
+#include "enemies/ground/Enemy.h"
+#include "enemies/ground/Enemy1.h"
+#include "enemies/ground/Enemy3.h"
+#include "enemies/roles/Morgart.h"
+#include "enemies/roles/RoleOperations.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -50,6 +55,25 @@ void DialogueManager::DisplayNextSentence() {
         return;
     }
     EndDialogue();
+    triada::Morgart* m = Morgart.tryGet();
+    if (m && (m->Morgartt == 1 || m->PuppetMorgarts == 1)) sendMorgartAway();
+}
+
+void DialogueManager::sendMorgartAway() {
+    switch (player) {
+    case 1:
+        rolesOf<EnemyRow>(*Enemy).AndGoBack(*Enemy);
+        break;
+    case 2:
+        rolesOf<Enemy1Row>(*Enemy1).AndGoBack(*Enemy1);
+        break;
+    case 3:
+        rolesOf<Enemy3Row>(*Enemy3).AndGoBack(*Enemy3);
+        break;
+    default:
+        break;
+    }
+    destroy(gameObject());
 }
 
 void DialogueManager::EndDialogue() {
@@ -91,6 +115,10 @@ void DialogueManager::describe(TypeRegistry& r) {
         b.field("dialogueText", &DialogueManager::dialogueText)
             .field("Dialogue", &DialogueManager::Dialogue)
             .field("SDialogue", &DialogueManager::SDialogue)
+            .field("Morgart", &DialogueManager::Morgart)
+            .field("Enemy", &DialogueManager::Enemy)
+            .field("Enemy1", &DialogueManager::Enemy1)
+            .field("Enemy3", &DialogueManager::Enemy3)
             .field("player", &DialogueManager::player)
             .method("DisplayNextSentence", &DialogueManager::DisplayNextSentence)
             .method("EndDialogue", &DialogueManager::EndDialogue)

@@ -12,6 +12,10 @@
 namespace triada {
 
 class Animator;
+class Enemy;
+class Enemy1;
+class Enemy3;
+class Morgart;
 class Text;
 
 // The scene's dialogue box: a queue of sentences typed out one character per frame. The box
@@ -21,6 +25,12 @@ public:
     Ref<triada::Text> dialogueText;
     Ref<Animator> Dialogue;
     Ref<Animator> SDialogue;
+    // The Morgart encounter: at the end of its conversation the chapter's figure walks off and
+    // the manager leaves the scene with it.
+    Ref<triada::Morgart> Morgart;
+    Ref<triada::Enemy> Enemy;
+    Ref<triada::Enemy1> Enemy1;
+    Ref<triada::Enemy3> Enemy3;
     int player = 0; // chapter of the scene: 1 Art, 2 Kira, 3 Fill
 
     void start() override;
@@ -39,6 +49,7 @@ public:
 
 private:
     Routine TypeSentence(std::string sentence);
+    void sendMorgartAway();
 
     std::deque<std::string> sentences;
     RoutineId typing_ = 0;

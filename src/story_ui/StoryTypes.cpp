@@ -1,6 +1,8 @@
 #include "story_ui/StoryTypes.h"
 
 #include "story_ui/ambience/Audio.h"
+#include "story_ui/ambience/EffectFade.h"
+#include "story_ui/ambience/Effects.h"
 #include "story_ui/ambience/Lightscr.h"
 #include "story_ui/ambience/Rain.h"
 #include "story_ui/ambience/rpl.h"
@@ -26,6 +28,8 @@ void registerStoryTypes(TypeRegistry& r) {
     rpl::describe(r);
     Rain::describe(r);
     Lightscr::describe(r);
+    Effects::describe(r);
+    EffectFade::describe(r);
 }
 
 } // namespace triada

@@ -27,7 +27,8 @@ inline const Chapter kKira{"Enemy1", "KiraScript", "Lev"};
 inline const Chapter kFill{"Enemy3", "FillScript", "Levelf"};
 
 // A hero whose own behaviour is switched off (so only the foes touch its fields) and one foe at
-// the origin facing +x, with its patrol point, strike point and gun. `foeFields` are extra scene
+// the origin facing +x, with its patrol point, strike point, gun and sight (a trigger on a child
+// of the default layer: heroes and enemies do not touch). `foeFields` are extra scene
 // fields of the foe ("\"Guardian\": true, ..."), `extra` more objects. The hero has no collider
 // unless `heroBody`, so shots fly past it.
 class RoleFixture : public GameFixture {
@@ -52,7 +53,6 @@ protected:
           {"name": "Foe", "layer": "Enemy", "components": [
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": true},
             {"type": "CapsuleCollider2D", "size": [0.8, 1.4]},
-            {"type": "BoxCollider2D", "size": [6, 2], "isTrigger": true},
             {"type": "Animator", "controller": "Guardian"}, )" +
                  foeComponents + R"({"type": ")" + c.enemy + R"(", "flip": 0, "flip1": 180,
              "positionOfPatrol": 1, "point": {"ref": "Point"}, "stoppingDistance": 15,
@@ -61,7 +61,9 @@ protected:
              "firePoint": {"ref": "Foe/FirePoint"}, "appeal": {"template": "Snowball"},
              "appealPoint": {"ref": "Foe/FirePoint"}, "AndPoint": {"ref": "Home"}, "GoPoint": {"ref": "Home"})" +
                  (foeFields.empty() ? std::string() : ", " + foeFields) + R"(}],
-           "children": [{"name": "AttackPos", "position": [0.9, 0]}, {"name": "FirePoint", "position": [0.8, 3]}]}
+           "children": [{"name": "AttackPos", "position": [0.9, 0]}, {"name": "FirePoint", "position": [0.8, 3]},
+             {"name": "Sight", "components": [{"type": "BoxCollider2D", "size": [6, 2], "isTrigger": true}]}]},
+          {"name": "healthBar", "components": [{"type": "Image"}]}
           )" + extra + R"(
         ]})");
     }

@@ -9,7 +9,7 @@ HERBALIST = "Травница"
 # Per level: the talk zone (x, speaker sprite, sentences), an egg nest, rain, light zones.
 STORY = {
     "Art 1": {
-        "talk": (6, "Elder", [
+        "talk": (-2.5, "Elder", [
             ELDER + ": Арт, ты пришёл! Лес уже третью ночь не спит.",
             ELDER + ": Из-за холмов пришли рогатые. Их ведёт Моргарт.",
             "Арт: Значит, с него и начнём. Где его искать?",
@@ -17,18 +17,22 @@ STORY = {
             "Арт: Пусть попробуют.",
         ]),
     },
-    "Art 2": {"light": [(14, True), (24, False)]},
+    "Art 2": {"light": [(14, True), (24, False)], "guardian": -10.5},
+    "Kira 2": {"guardian": -10.5},
     "Kira 1": {
-        "talk": (6, "Elder", [
-            ELDER + ": Кира, беда! Моргарт увёл наших людей и сделал из них кукол.",
-            "Кира: Кукол?",
-            ELDER + ": Они стоят, пока его не тронешь. Ранишь одну — проснутся все.",
-            "Кира: Тогда буду стрелять точно. Куда он ушёл?",
-            ELDER + ": За реку, к заставе. Будь осторожна.",
+        "talk": (-2.5, None, [
+            "Моргарт: А, Кира. Пришла за своими людьми?",
+            "Кира: Отпусти их, Моргарт. По-хорошему.",
+            "Моргарт: Они теперь мои куклы. Тронешь одну — проснутся все.",
+            "Кира: Тогда я разбужу их сама.",
+            "Моргарт: Смелая. Встретимся у заставы.",
         ]),
+        # The figure in the talk zone walks off to its retreat point after the talk; the puppets
+        # wait further on.
+        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [44, 47.5, 51]},
     },
     "Fill 1": {
-        "talk": (6, "Elder", [
+        "talk": (-2.5, "Elder", [
             HERBALIST + ": Филл, планшет снова ловит тепло? Значит, гнездо рядом.",
             HERBALIST + ": Это яйцо огнептицы. Моргарт хочет забрать его себе.",
             "Филл: Не отдам. Пусть вылупится здесь, под защитой.",
@@ -39,7 +43,7 @@ STORY = {
             "Филл: Тише, малыш. Я рядом.",
         ]),
     },
-    "Fill 2": {"rain": True},
+    "Fill 2": {"rain": True, "guardian": -10.5},
 }
 
 GROUND_TOP = -3.25
@@ -65,11 +69,13 @@ def dialogue_hud(ui, zone_call):
     return [box, prompt]
 
 
-def manager(ui, chapter):
-    return {"name": "DialogueManager", "components": [{
-        "type": "DialogueManager", "dialogueText": ui.ref("Canvas/DialogueBox/DialogueText"),
-        "Dialogue": ui.ref("Canvas/DialogueBox"), "SDialogue": ui.ref("Canvas/DialoguePrompt"),
-        "player": chapter}]}
+def manager(ui, chapter, morgart):
+    fields = {"type": "DialogueManager", "dialogueText": ui.ref("Canvas/DialogueBox/DialogueText"),
+              "Dialogue": ui.ref("Canvas/DialogueBox"), "SDialogue": ui.ref("Canvas/DialoguePrompt"),
+              "player": chapter}
+    if morgart:
+        fields.update({"Morgart": ui.ref("Morgart"), FIGHTERS[chapter]: ui.ref("Morgart")})
+    return {"name": "DialogueManager", "components": [fields]}
 
 
 def talk_zone(ui, name, x, sprite, sentences, prompt):
@@ -163,12 +169,58 @@ def music_object(objs):
     return {"name": "Music", "components": tune + [{"type": "Audio", "aud": {"ref": "Music"}}]}
 
 
+FIGHTERS = {1: "Enemy", 2: "Enemy1", 3: "Enemy3"}
+
+
+def fighter(ui, chapter, name, x, health, damage, **fields):
+    """A ground fighter of the chapter from the level generator's own, with role fields on top."""
+    kind = FIGHTERS[chapter]
+    point = name + " Point"
+    body = ui.ground_enemy(kind, name, x, health, damage, point)
+    body["components"][-1].update(fields)
+    return [{"name": point, "position": [x, body["position"][1], 0]}, body]
+
+
+def guardian(ui, chapter, x):
+    """The guardian of the old gate behind the start: it waits for a hero who turns back and fights
+    in melee (a guardian at the gate has no room to shoot)."""
+    name = "Guardian"
+    objs = fighter(ui, chapter, name, x, 2700, 15, Guardian=True, GoShotAttack=False, stoppingDistance=3, a=1.3,
+                   bullet={"template": "GuardianShot"}, firePoint=ui.ref(name + "/FirePoint"),
+                   GuardianAttack=ui.ref(name + "/SndGuard"))
+    body = objs[1]
+    body["components"][0].update({"size": [1.7, 1.9], "color": "#fca5a5"})
+    body["children"] += [{"name": "FirePoint", "position": [0.9, 0.25]}, ui.sound("SndGuard", "explosion", 0.5)]
+    return objs
+
+
+def morgart_encounter(ui, chapter, spec):
+    """The Morgart figure who talks in the zone, then walks off; the held puppets further on."""
+    objs = [{"name": "Morgart Retreat", "position": [spec["retreat"], GROUND_TOP + 0.7, 0]}]
+    figure = fighter(ui, chapter, "Morgart", spec["figure"], 400, 20, AndPoint=ui.ref("Morgart Retreat"),
+                     GoPoint=ui.ref("Morgart Retreat"), stoppingDistance=6)
+    figure[1]["rotation"] = [0, 180, 0]
+    figure[1]["components"][0].update({"color": "#c4b5fd", "size": [1.5, 1.7]})
+    figure[1]["components"].insert(-1, {"type": "Morgart", "Morgartt": 1})
+    objs += figure
+    for i, x in enumerate(spec["puppets"], 1):
+        puppet = fighter(ui, chapter, "Puppet %d" % i, x, 250, 10, jumpForce=0)
+        comps = puppet[1]["components"]
+        comps[0]["color"] = "#94a3b8"
+        # Passable while held; it floats, since a passable body would drop through the ground.
+        comps[1]["gravityScale"] = 0
+        comps[2]["isTrigger"] = True
+        comps.insert(-1, {"type": "Morgart"})
+        objs += puppet
+    return objs
+
+
 def add(name, objs, hud, ui, chapter):
     """Adds the story pieces of level `name` to its world objects and its HUD."""
     story = STORY.get(name, {})
     objs.append(music_object(objs))
     if "talk" in story or "nest" in story:
-        objs.append(manager(ui, chapter))
+        objs.append(manager(ui, chapter, "morgart" in story))
         zone_call = ui.call("TalkZone", "TriggerDialogue")
         hud += dialogue_hud(ui, zone_call)
     if "talk" in story:
@@ -178,6 +230,10 @@ def add(name, objs, hud, ui, chapter):
         world, extra = nest(ui, *story["nest"])
         objs += world
         hud += extra
+    if "morgart" in story:
+        objs += morgart_encounter(ui, chapter, story["morgart"])
+    if "guardian" in story:
+        objs += guardian(ui, chapter, story["guardian"])
     if story.get("rain"):
         objs += rain(ui)
     if "light" in story:

@@ -8,6 +8,9 @@
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
 #include "economy/maps/MapTypes.h"
+#include "economy/shops/ShopTypes.h"
+#include "economy/missions/MissionTypes.h"
+#include "story_ui/info/InfoTypes.h"
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
@@ -41,6 +44,9 @@ void registerAllTypes(TypeRegistry& r) {
     registerControlTypes(r);
     registerLevelTypes(r);
     registerMapTypes(r);
+    registerShopTypes(r);
+    registerMissionTypes(r);
+    registerInfoTypes(r);
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);

@@ -8,9 +8,11 @@ namespace triada {
 
 namespace {
 constexpr std::array<PermanentSlot<Shop3>, 3> kSlots = {{
-    {"timerRunnin6", &Shop3::timerRunnin6, &Shop3::timerText11, &Shop3::a},
-    {"timerRunnin7", &Shop3::timerRunnin7, &Shop3::timerText21, &Shop3::b},
-    {"timerRunnin8", &Shop3::timerRunnin8, &Shop3::timerText31, &Shop3::c},
+    {"ButtonTimer", 0, "timerRunnin6", &Shop3::timerRunnin6, &Shop3::timer1Running, &Shop3::timerText11, &Shop3::a},
+    {"ButtonTimer1", 0, "timerRunnin7", &Shop3::timerRunnin7, &Shop3::timer2Running1, &Shop3::timerText21,
+     &Shop3::b},
+    {"ButtonTimer2", 0, "timerRunnin8", &Shop3::timerRunnin8, &Shop3::timer3Running2, &Shop3::timerText31,
+     &Shop3::c},
 }};
 } // namespace
 
@@ -21,6 +23,11 @@ void Shop3::start() {
 void Shop3::update() {
     boost_slots::showPermanent<Shop3>(*this, kSlots);
     boost_slots::storeFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
+}
+
+void Shop3::buy(size_t slot) {
+    int nothing = 0;
+    boost_slots::buyPermanent(*this, kSlots[slot], nothing);
 }
 
 void Shop3::describe(TypeRegistry& r) {
@@ -37,6 +44,7 @@ void Shop3::describe(TypeRegistry& r) {
             .field("timer3Running2", &Shop3::timer3Running2)
             .field("timerRunnin8", &Shop3::timerRunnin8)
             .field("c", &Shop3::c);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

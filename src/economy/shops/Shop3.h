@@ -4,11 +4,12 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <cstddef>
+
 namespace triada {
 
-// Three permanent boosts for Art (damage, health, shield), flag 2 once owned. Here it keeps its
-// flags: loads them on start and, every frame, shows owned boosts and stores the flags.
-// Buying arrives with the shops work.
+// Three permanent boosts for Art (damage, health, shield), flag 2 once owned, given without
+// payment and never taken back.
 class Shop3 : public Behaviour {
 public:
     Ref<GameObject> timerText11;
@@ -26,6 +27,8 @@ public:
 
     void start() override;
     void update() override;
+    // Takes permanent slot `slot` (0-based, in the order of the buy operations).
+    void buy(size_t slot);
 
     static void describe(TypeRegistry& r);
 };

@@ -1,0 +1,41 @@
+#include "economy/shops/a.h"
+
+#include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Money.h"
+
+#include <array>
+
+namespace triada {
+
+namespace {
+constexpr std::array<PermanentSlot<a>, 2> kSlots = {{
+    {"ButtonTim", a::kPrice, "timerRunnin77", &a::timerRunnin77, &a::timer1Running, &a::timerText77, &a::t},
+    {"ButtonTim3", a::kPrice, "timerRunnin88", &a::timerRunnin88, &a::timer3Running, &a::timerText88, &a::d},
+}};
+} // namespace
+
+void a::start() { boost_slots::loadFlags<a, PermanentSlot<a>>(*this, prefs(), kSlots); }
+
+void a::update() {
+    boost_slots::showPermanent<a>(*this, kSlots);
+    boost_slots::storeFlags<a, PermanentSlot<a>>(*this, prefs(), kSlots);
+}
+
+void a::buy(size_t slot) { boost_slots::buyPermanent(*this, kSlots[slot], Money->money); }
+
+void a::describe(TypeRegistry& r) {
+    r.add<a>("a", [](TypeRegistry::Builder<a>& b) {
+        b.field("timerText77", &a::timerText77)
+            .field("timer1Running", &a::timer1Running)
+            .field("timerRunnin77", &a::timerRunnin77)
+            .field("t", &a::t)
+            .field("timerText88", &a::timerText88)
+            .field("timer3Running", &a::timer3Running)
+            .field("timerRunnin88", &a::timerRunnin88)
+            .field("d", &a::d)
+            .field("Money", &a::Money);
+        boost_slots::describeBuys(b, kSlots);
+    });
+}
+
+} // namespace triada

@@ -44,6 +44,11 @@ STORY = {
         ]),
     },
     "Fill 2": {"rain": True, "guardian": -10.5},
+    # The New Year courses (built by the level builder under these names): five snowmen 5 s after
+    # the start, and in the first one Father Frost with his ice staff before the way home.
+    "Art NewYear": {"music": "music_newyear", "snowmen": [4, 9.5, 15, 20.5, 26], "father_frost": 29},
+    "Art NewYear(1)": {"music": "music_newyear", "snowmen": [2, 8, 14, 28, 36]},
+    "Art NewYear(2)": {"music": "music_newyear", "snowmen": [2, 8, 24, 30, 44]},
 }
 
 GROUND_TOP = -3.25
@@ -159,14 +164,55 @@ def light_zones(zones):
     return out
 
 
-def music_object(objs):
+def snowmen(ui, xs):
+    """The spawner and its five points; the snowmen face the hero coming from the left."""
+    points = [{"name": "Snowman Point %d" % i, "position": [x, GROUND_TOP + 0.7, 0], "rotation": [0, 180, 0]}
+              for i, x in enumerate(xs, 1)]
+    spawner = {"name": "Snowmen", "components": [dict(
+        {"type": "Appeall", "Snowman": {"template": "Snowman"}},
+        **{"Point%d" % i: ui.ref("Snowman Point %d" % i) for i in range(1, 6)})]}
+    return points + [spawner]
+
+
+def father_frost(ui, x):
+    """Father Frost ("ДедМороз", who pays no kill) and his gun, an ice staff floating beside him."""
+    name = "ДедМороз"
+    objs = fighter(ui, 1, name, x, 900, 12, FatherFrost=1, Other=1, stoppingDistance=8, a=1.3,
+                   bullet={"template": "Snowball"}, firePoint=ui.ref(name + "/FirePoint"))
+    body = objs[1]
+    body["rotation"] = [0, 180, 0]
+    comps = body["components"]
+    comps[0].update({"sprite": "FatherFrost", "size": [1.6, 1.9]})
+    # No hop sensor (it would report the ground to the contact rule); a sight on the default layer
+    # sees the hero, whom the enemy layer does not touch.
+    body["components"] = [c for c in comps if not c.get("isTrigger")]
+    for c in body["components"]:
+        if c["type"] == "Animator":
+            c["controller"] = "FatherFrostPose"
+    body["children"] += [{"name": "FirePoint", "position": [0.9, 0.3]},
+                         {"name": "Sight", "components": [
+                             {"type": "BoxCollider2D", "size": [8, 1.6], "offset": [0, 0.75], "isTrigger": True}]}]
+    staff = {"name": "Посох", "position": [x + 1.6, GROUND_TOP + 2.2, 0], "rotation": [0, 180, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": "Snowball", "size": [0.8, 0.8], "color": "#7dd3fc", "sortingOrder": 5},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": True},
+        {"type": "BoxCollider2D", "size": [6, 3], "isTrigger": True},
+        {"type": "FatherFrost", "point": ui.ref("Посох Point"), "positionOfPatrol": 1, "stoppingDistance": 6,
+         "a": 3, "art": ui.ref("Art"), "Other": 1, "bullet": {"template": "Snowball"},
+         "firePoint": ui.ref("Посох/Muzzle")}],
+        "children": [{"name": "Muzzle", "position": [0.5, 0]}]}
+    return objs + [{"name": "Посох Point", "position": staff["position"]}, staff]
+
+
+def music_object(objs, tune=None):
     """The level's tune moves from the camera onto a music object of its own, which carries it on
     across restarts and the map without starting over."""
     camera = objs[0]
-    tune = [c for c in camera["components"] if c["type"] == "AudioSource"]
-    for c in tune:
+    sources = [c for c in camera["components"] if c["type"] == "AudioSource"]
+    for c in sources:
         camera["components"].remove(c)
-    return {"name": "Music", "components": tune + [{"type": "Audio", "aud": {"ref": "Music"}}]}
+        if tune:
+            c["clip"] = tune
+    return {"name": "Music", "components": sources + [{"type": "Audio", "aud": {"ref": "Music"}}]}
 
 
 FIGHTERS = {1: "Enemy", 2: "Enemy1", 3: "Enemy3"}
@@ -218,7 +264,7 @@ def morgart_encounter(ui, chapter, spec):
 def add(name, objs, hud, ui, chapter):
     """Adds the story pieces of level `name` to its world objects and its HUD."""
     story = STORY.get(name, {})
-    objs.append(music_object(objs))
+    objs.append(music_object(objs, story.get("music")))
     if "talk" in story or "nest" in story:
         objs.append(manager(ui, chapter, "morgart" in story))
         zone_call = ui.call("TalkZone", "TriggerDialogue")
@@ -234,6 +280,10 @@ def add(name, objs, hud, ui, chapter):
         objs += morgart_encounter(ui, chapter, story["morgart"])
     if "guardian" in story:
         objs += guardian(ui, chapter, story["guardian"])
+    if "snowmen" in story:
+        objs += snowmen(ui, story["snowmen"])
+    if "father_frost" in story:
+        objs += father_frost(ui, story["father_frost"])
     if story.get("rain"):
         objs += rain(ui)
     if "light" in story:

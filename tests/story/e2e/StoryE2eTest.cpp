@@ -96,4 +96,25 @@ TEST_F(StoryRun, BeatingTheGuardianCountsItAndTheFifteenthBringsTheKrip) {
     }
 }
 
+int countNamed(const nlohmann::json& dump, const std::string& name) {
+    int n = 0;
+    for (const auto& o : dump["objects"])
+        if (o.value("name", "") == name) ++n;
+    return n;
+}
+
+// The New Year scenes: five snowmen appear together 5 s after the start; the first scene also has
+// Father Frost with his staff, and its music is the New Year tune.
+TEST_F(StoryRun, NewYearScenesGetTheirFiveSnowmenAfterFiveSeconds) {
+    for (const char* scene : {"NewYear", "NewYear(1)", "NewYear(2)"}) {
+        const std::string args = std::string("--scene \"") + scene + "\" --fields Enemy.Snowman,AudioSource --frames ";
+        nlohmann::json before = play(scene, args + "249");
+        EXPECT_EQ(countNamed(before, "Snowman"), 0) << scene;
+        nlohmann::json after = play(scene, args + "252");
+        EXPECT_EQ(countNamed(after, "Snowman"), 5) << scene;
+        EXPECT_EQ(component(after, "Music", "AudioSource")["clip"], "music_newyear") << scene;
+        EXPECT_EQ(object(after, "ДедМороз") != nullptr, std::string(scene) == "NewYear") << scene;
+    }
+}
+
 } // namespace triada::e2e

@@ -14,6 +14,8 @@
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
+#include "story_ui/StoryTypes.h"
+#include "enemies/roles/RoleTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 #include "enemies/EnemyTypes.h"
@@ -25,6 +27,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/settings/SettingsTypes.h"
 
 namespace triada {
 
@@ -34,6 +37,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAudioTypes(r);
     registerAnimTypes(r);
     registerUiTypes(r);
+    registerSettingsTypes(r);
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);
@@ -50,11 +54,13 @@ void registerAllTypes(TypeRegistry& r) {
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);
+    registerStoryTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
     registerEnemyTypes(r);
     registerSlugFlyerTypes(r);
     registerArenaTypes(r);
+    registerRoleTypes(r);
 }
 
 } // namespace triada

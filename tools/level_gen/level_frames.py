@@ -35,7 +35,14 @@ def first_level(ch):
 
 def frame(ch):
     level = first_level(ch)
-    scene = ls.level_scene(level)
+    # Built under a name of its own so that no level's story (talk zones, encounters, the nest)
+    # comes with it: those are placed by the maps.
+    name = ch + " frame"
+    ls.COURSES[name] = ls.COURSES[level]
+    try:
+        scene = ls.level_scene(name)
+    finally:
+        del ls.COURSES[name]
     # What belongs to the first level's course (ground, pickups, its enemies) is left to the map.
     course = {o["name"] for o in ls.course_objects(ls.COURSES[level], ch) + ls.enemy_objects(ls.COURSES[level], ch)}
     objects = [o for o in scene["objects"] if o["name"] not in course or o["name"] in SHARED_SOUNDS]

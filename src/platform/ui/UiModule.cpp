@@ -298,13 +298,20 @@ void UiModule::forEachElement(
 void UiModule::lateUpdate(Engine&) {
     if (!queue_) return;
     int order = 0;
-    forEachElement([&](GameObject& o, const RectTransform::Placement& p) { emit(o, p, order); });
+    auto hidden = [this](GameObject& o) {
+        for (Transform* t = &o.transform(); t; t = t->parent())
+            if (hidden_(t->gameObject())) return true;
+        return false;
+    };
+    forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
+        if (!hidden_ || !hidden(o)) emit(o, p, order);
+    });
     // A text outside every canvas hangs in the world at its object, such as a name above a hero.
-    for (const auto& obj : engine_.world().objects()) {
-        if (!obj->activeInHierarchy() || obj->getComponent<RectTransform>()) continue;
-        Text* txt = obj->getComponent<Text>();
-        if (!txt || !txt->enabled() || txt->text.empty()) continue;
-        Vec3 at = obj->transform().position();
+    engine_.world().forEachActive<Text>([&](Text& t) {
+        Text* txt = &t;
+        GameObject& obj = t.gameObject();
+        if (obj.getComponent<RectTransform>() || !txt->enabled() || txt->text.empty()) return;
+        Vec3 at = obj.transform().position();
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
         d.center = Vec2(at.x, at.y);
@@ -317,7 +324,7 @@ void UiModule::lateUpdate(Engine&) {
         d.layer = 100;
         d.order = order++;
         queue_->add(std::move(d));
-    }
+    });
 }
 
 void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& order) {

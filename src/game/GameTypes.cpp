@@ -16,12 +16,16 @@
 #include "story_ui/StoryUiTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
+#include "enemies/EnemyTypes.h"
+#include "enemies/flyers/SlugFlyerTypes.h"
+#include "arena/ArenaTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/settings/SettingsTypes.h"
 
 namespace triada {
 
@@ -31,6 +35,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAudioTypes(r);
     registerAnimTypes(r);
     registerUiTypes(r);
+    registerSettingsTypes(r);
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);
@@ -49,6 +54,9 @@ void registerAllTypes(TypeRegistry& r) {
     registerStoryUiTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
+    registerEnemyTypes(r);
+    registerSlugFlyerTypes(r);
+    registerArenaTypes(r);
 }
 
 } // namespace triada

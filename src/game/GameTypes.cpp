@@ -14,6 +14,8 @@
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
+#include "story_ui/StoryTypes.h"
+#include "enemies/roles/RoleTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 #include "enemies/EnemyTypes.h"
@@ -52,11 +54,13 @@ void registerAllTypes(TypeRegistry& r) {
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);
+    registerStoryTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
     registerEnemyTypes(r);
     registerSlugFlyerTypes(r);
     registerArenaTypes(r);
+    registerRoleTypes(r);
 }
 
 } // namespace triada

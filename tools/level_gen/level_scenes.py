@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+import story_objects
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -761,6 +763,7 @@ def level_scene(name):
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
+    story_objects.add(name, objs, hud, sys.modules[__name__], {"Art": 1, "Kira": 2, "Fill": 3}[ch])
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
                  "children": hud})
     return {"objects": objs}

@@ -406,9 +406,7 @@ def missions_panel():
         lv.stretch(), {"type": "Image", "sprite": "White", "color": [0, 0, 0, 0.55]},
         {"type": "ArtScript", "enabled": False}, {"type": "KiraScript", "enabled": False},
         {"type": "FillScript", "enabled": False},
-        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")},
-        # Keys and pads move among the panel's buttons while it is open; Escape closes it.
-        {"type": "FocusScope", "back": ref("Missions Canvas/PanelMissions/Missions Window/CloseMissions")}],
+        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")}],
         "children": [window]}
 
 

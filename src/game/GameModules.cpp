@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputModule.h"
+#include "platform/net/RoomClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/input/ActionBindings.h"
 #include "platform/settings/SettingsFile.h"
@@ -19,7 +20,13 @@ namespace triada {
 
 namespace {
 std::unique_ptr<RenderModule> makeRenderer(const AppOptions& options) {
-    if (!options.headless) return RenderModule::windowed("Триада", options.width, options.height);
+    if (!options.headless) {
+        using Choice = RenderModule::RendererChoice;
+        Choice choice = options.renderer == "gpu"        ? Choice::Gpu
+                        : options.renderer == "software" ? Choice::Software
+                                                         : Choice::Auto;
+        return RenderModule::windowed("Триада", options.width, options.height, choice);
+    }
     if (!options.screenshotFile.empty()) return RenderModule::offscreen(options.width, options.height);
     return RenderModule::headless(options.width, options.height);
 }
@@ -31,7 +38,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     engine.addModule(std::move(physics));
     engine.addModule(std::make_unique<AnimationModule>(options.assetsDir));
     engine.addModule(
-        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::Device));
+        std::make_unique<AudioModule>(options.headless ? AudioModule::Mode::Silent : AudioModule::Mode::DeviceInBackground));
 
     RenderModule& renderer = engine.addModule(makeRenderer(options));
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);
@@ -55,6 +62,13 @@ void installGameModules(Engine& engine, const AppOptions& options) {
                                                : LocalAdNetwork::fromAssets(engine, options.assetsDir));
     ui.setScreenCovered([&ads] { return ads.showing().has_value(); });
 
+    // The arena's room service; a window may start a server of its own so the arena can be
+    // tried alone.
+    [[maybe_unused]] RoomClient& room = engine.addModule(std::make_unique<RoomClient>(
+        engine, RoomSettings::resolve(options.server, options.assetsDir), options.assetsDir + "/templates"));
+#ifdef TRIADA_SERVER_BINARY
+    if (!options.headless) room.allowLocalServer(TRIADA_SERVER_BINARY);
+#endif
     // The player's settings last: they are applied to the modules above.
     std::string settingsFile = options.settingsFile;
     if (settingsFile.empty() && !options.prefsFile.empty()) settingsFile = SettingsFile::besideStore(options.prefsFile);

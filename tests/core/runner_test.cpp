@@ -101,6 +101,40 @@ TEST(RunnerTest, OptionsParseEveryFlag) {
         EXPECT_NE(AppOptions::helpText().find(flag), std::string::npos) << flag;
 }
 
+// The flag wins over the environment; anything but the three names is refused naming both.
+TEST(RunnerTest, RendererComesFromTheFlagElseTheEnvironment) {
+    struct Case {
+        const char* env;
+        std::vector<const char*> args;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {{nullptr, {}, "auto"},
+                          {"software", {}, "software"},
+                          {"software", {"--renderer", "gpu"}, "gpu"},
+                          {nullptr, {"--renderer", "opengl"}, nullptr},
+                          {"fast", {}, nullptr}};
+    for (const Case& c : cases) {
+        if (c.env)
+            ::setenv("TRIADA_RENDERER", c.env, 1);
+        else
+            ::unsetenv("TRIADA_RENDERER");
+        std::vector<const char*> argv{"triada"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        if (c.expected) {
+            EXPECT_EQ(AppOptions::parse(int(argv.size()), argv.data()).renderer, c.expected);
+        } else {
+            try {
+                AppOptions::parse(int(argv.size()), argv.data());
+                ADD_FAILURE() << "accepted " << (c.env ? c.env : c.args.back());
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("TRIADA_RENDERER"), std::string::npos) << e.what();
+            }
+        }
+    }
+    ::unsetenv("TRIADA_RENDERER");
+    EXPECT_NE(AppOptions::helpText().find("--renderer"), std::string::npos);
+}
+
 TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
     auto events = ScriptedInput::parse("# warm up\n3 axis Horizontal 1\n1 click Play Button\n2 down Jump\n", "s.txt");
     ASSERT_EQ(events.size(), 3u);

@@ -23,6 +23,11 @@ struct AppOptions {
     std::vector<std::string> dumpFields; // "Type" or "Type.field"; empty dumps every field
     std::string assetsDir;          // empty: the build's assets folder
     bool fullscreen = false;
+    std::string renderer = "auto"; // auto | gpu | software: --renderer, else $TRIADA_RENDERER
+    bool realtime = false;          // headless frames paced to the wall clock (network play)
+    std::string server;             // the room server, HOST:PORT; empty: settings
+    std::optional<long> snapshotFrame; // headless: one more dump, after this frame, to snapshotFile
+    std::string snapshotFile;
     bool version = false;
     int width = 1280;
     int height = 720;

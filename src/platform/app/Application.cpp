@@ -12,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -135,7 +136,19 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
 
     long frames = opt.frames.value_or(opt.headless ? 600 : -1);
     if (opt.headless) {
-        for (long i = 0; i < frames; ++i) engine.frame(opt.dt.value_or(1.0 / 60.0));
+        double dt = opt.dt.value_or(1.0 / 60.0);
+        double begin = now();
+        for (long i = 0; i < frames; ++i) {
+            engine.frame(dt);
+            if (opt.snapshotFrame && *opt.snapshotFrame == i + 1) {
+                std::ofstream snap(opt.snapshotFile);
+                snap << dumpState(engine, opt.dumpFields).dump(2) << "\n";
+            }
+            // Networked runs keep the frame rate of a real client, so their timers match others'.
+            if (opt.realtime)
+                if (double ahead = begin + (i + 1) * dt - now(); ahead > 0)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+        }
     } else {
         double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {

@@ -21,13 +21,18 @@ class MixerDevice;
 // kept music object needs nothing special to survive a scene load.
 class AudioModule : public EngineModule {
 public:
-    enum class Mode { Device, Silent };
+    // DeviceInBackground opens the device on a worker thread so that the first frame does not
+    // wait for it (a missing sound card can take a tenth of a second to give up): the game starts
+    // silent, and looping sources already playing (the music) come in once the device is ready.
+    enum class Mode { Device, Silent, DeviceInBackground };
 
     explicit AudioModule(Mode wanted = Mode::Silent);
     ~AudioModule() override;
 
-    // What actually runs: Silent after a failed device open.
+    // What actually runs: Silent after a failed device open and while one is still opening.
     Mode mode() const { return device_ ? Mode::Device : Mode::Silent; }
+    // Waits for a device opening in the background; the next frame takes it (tests).
+    void waitForDevice();
 
     void lateUpdate(Engine& engine) override;
 
@@ -46,7 +51,11 @@ public:
     uint64_t nextVoiceId() { return ++voices_; }
 
 private:
+    void adoptDevice(Engine& engine);
+
     std::unique_ptr<MixerDevice> device_;
+    struct Opening;
+    std::unique_ptr<Opening> opening_;
     uint64_t voices_ = 0;
     float music_ = 1, sound_ = 1;
 };

@@ -60,6 +60,14 @@ void AudioSource::play() {
     channel_ = m ? m->startVoice(*c, loop, effectiveVolume(), voice_) : -1;
 }
 
+void AudioSource::deviceReady() {
+    AudioModule* m = module();
+    const AudioClip* c = resolveClip();
+    if (!m || !c || state_ != State::Playing || !loop || channel_ >= 0) return;
+    voice_ = m->nextVoiceId();
+    channel_ = m->startVoice(*c, loop, getVolume(), voice_);
+}
+
 void AudioSource::pause() {
     if (state_ != State::Playing) return;
     state_ = State::Paused;

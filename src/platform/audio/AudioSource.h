@@ -55,6 +55,8 @@ public:
 
     // Module side: one frame of real time for a playing source.
     void advance(double seconds, uint64_t frame);
+    // Module side: the device opened late; a loop that is playing starts sounding.
+    void deviceReady();
 
 private:
     const AudioClip* resolveClip() const;

@@ -78,6 +78,46 @@ SDL_Surface* turnedCopy(SDL_Surface* src, float degClockwise) {
     return out;
 }
 
+// The part [x0, x0 + out->w) x [y0, y0 + out->h) of `src` stretched to fullW x fullH, sampled
+// bilinearly with premultiplied alpha like a whole-sprite stretch, so that pieces meet without seams.
+void stretchPiece(SDL_Surface* src, SDL_Surface* out, int x0, int y0, int fullW, int fullH) {
+    float sx = float(src->w) / float(fullW), sy = float(src->h) / float(fullH);
+    auto at = [&](int x, int y) {
+        x = std::clamp(x, 0, src->w - 1);
+        y = std::clamp(y, 0, src->h - 1);
+        return static_cast<const uint8_t*>(src->pixels) + y * src->pitch + x * 4;
+    };
+    for (int y = 0; y < out->h; ++y) {
+        float v = (float(y0 + y) + 0.5f) * sy - 0.5f;
+        int vy = static_cast<int>(std::floor(v));
+        float fy = v - float(vy);
+        auto* row = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            float u = (float(x0 + x) + 0.5f) * sx - 0.5f;
+            int ux = static_cast<int>(std::floor(u));
+            float fx = u - float(ux);
+            const uint8_t* p[4] = {at(ux, vy), at(ux + 1, vy), at(ux, vy + 1), at(ux + 1, vy + 1)};
+            float wgt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                float al = p[k][3] / 255.0f * wgt[k];
+                acc[0] += p[k][0] * al;
+                acc[1] += p[k][1] * al;
+                acc[2] += p[k][2] * al;
+                acc[3] += al;
+            }
+            uint8_t* o = row + x * 4;
+            if (acc[3] <= 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f));
+            o[3] = static_cast<uint8_t>(std::clamp(acc[3] * 255.0f + 0.5f, 0.0f, 255.0f));
+        }
+    }
+}
+
 } // namespace
 
 SpriteAtlas::SpriteAtlas(std::string artDir) : artDir_(std::move(artDir)) {}
@@ -184,17 +224,9 @@ SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrore
     Sized e;
     e.lastUsed = frame;
     if (s.pixels && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
-        SDL_Surface* src = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* src = prepared(s, flat, mirrored);
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (src && dst) {
-            for (int y = 0; y < src->h; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
-                if (mirrored) std::reverse(row, row + src->w);
-                if (flat)
-                    for (int x = 0; x < src->w; ++x)
-                        reinterpret_cast<uint8_t*>(row + x)[0] = reinterpret_cast<uint8_t*>(row + x)[1] =
-                            reinterpret_cast<uint8_t*>(row + x)[2] = 255;
-            }
             bool same = src->w == w && src->h == h;
             if (same || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
                 SDL_Surface* turned = turnDeg ? turnedCopy(same ? src : dst, float(turnDeg)) : nullptr;
@@ -205,6 +237,50 @@ SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrore
         }
         if (src) SDL_FreeSurface(src);
         if (dst) SDL_FreeSurface(dst);
+    }
+    return sized_.emplace(std::move(key), e).first->second.texture;
+}
+
+SDL_Surface* SpriteAtlas::prepared(const Sprite& s, bool flat, bool mirrored) const {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!src) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
+        if (mirrored) std::reverse(row, row + src->w);
+        if (flat)
+            for (int x = 0; x < src->w; ++x)
+                reinterpret_cast<uint8_t*>(row + x)[0] = reinterpret_cast<uint8_t*>(row + x)[1] =
+                    reinterpret_cast<uint8_t*>(row + x)[2] = 255;
+    }
+    return src;
+}
+
+SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mirrored, int w, int h, int col,
+                                    int row, uint64_t frame) {
+    std::string key = name;
+    key += '\0';
+    key += std::to_string(w) + "x" + std::to_string(h) + "t" + std::to_string(col) + "," + std::to_string(row) +
+           (flat ? "f" : "") + (mirrored ? "m" : "");
+    auto it = sized_.find(key);
+    if (it != sized_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    const Sprite& s = sprite(name);
+    Sized e;
+    e.lastUsed = frame;
+    int x0 = col * kTile, y0 = row * kTile;
+    int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
+    if (s.pixels && tw > 0 && th > 0) {
+        SDL_Surface* src = prepared(s, flat, mirrored);
+        SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_RGBA32);
+        if (src && piece) {
+            stretchPiece(src, piece, x0, y0, w, h);
+            e.texture = SDL_CreateTextureFromSurface(renderer_, piece);
+            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        }
+        if (src) SDL_FreeSurface(src);
+        if (piece) SDL_FreeSurface(piece);
     }
     return sized_.emplace(std::move(key), e).first->second.texture;
 }

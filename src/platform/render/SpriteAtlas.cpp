@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace triada {
 
@@ -79,40 +80,68 @@ SDL_Surface* turnedCopy(SDL_Surface* src, float degClockwise) {
 }
 
 // The part [x0, x0 + out->w) x [y0, y0 + out->h) of `src` stretched to fullW x fullH, sampled
-// bilinearly with premultiplied alpha like a whole-sprite stretch, so that pieces meet without seams.
-void stretchPiece(SDL_Surface* src, SDL_Surface* out, int x0, int y0, int fullW, int fullH) {
-    float sx = float(src->w) / float(fullW), sy = float(src->h) / float(fullH);
-    auto at = [&](int x, int y) {
-        x = std::clamp(x, 0, src->w - 1);
-        y = std::clamp(y, 0, src->h - 1);
-        return static_cast<const uint8_t*>(src->pixels) + y * src->pitch + x * 4;
+// bilinearly with premultiplied alpha like a whole-sprite stretch, so that pieces meet without
+// seams. Wholly opaque and wholly clear neighbourhoods (most of a sprite) take a short path.
+// Mirrored reads the source right to left; flat paints every visible pixel white.
+void stretchPiece(SDL_Surface* src, uint8_t* outPixels, int outPitch, int outW, int outH, int x0, int y0,
+                  int fullW, int fullH, bool mirrored, bool flat) {
+    struct Tap {
+        int a, b; // neighbouring source columns (or rows), clamped to the picture
+        int w;    // weight of b, 0..256
     };
-    for (int y = 0; y < out->h; ++y) {
-        float v = (float(y0 + y) + 0.5f) * sy - 0.5f;
-        int vy = static_cast<int>(std::floor(v));
-        float fy = v - float(vy);
-        auto* row = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
-        for (int x = 0; x < out->w; ++x) {
-            float u = (float(x0 + x) + 0.5f) * sx - 0.5f;
-            int ux = static_cast<int>(std::floor(u));
-            float fx = u - float(ux);
-            const uint8_t* p[4] = {at(ux, vy), at(ux + 1, vy), at(ux, vy + 1), at(ux + 1, vy + 1)};
-            float wgt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+    auto taps = [](int n, int start, int full, int srcSize) {
+        std::vector<Tap> t(static_cast<size_t>(n));
+        float scale = float(srcSize) / float(full);
+        for (int i = 0; i < n; ++i) {
+            float u = (float(start + i) + 0.5f) * scale - 0.5f;
+            int iu = static_cast<int>(std::floor(u));
+            t[size_t(i)] = {std::clamp(iu, 0, srcSize - 1), std::clamp(iu + 1, 0, srcSize - 1),
+                            static_cast<int>((u - float(iu)) * 256.0f + 0.5f)};
+        }
+        return t;
+    };
+    std::vector<Tap> cols = taps(outW, x0, fullW, src->w), rows = taps(outH, y0, fullH, src->h);
+    if (mirrored)
+        for (Tap& c : cols) {
+            c.a = src->w - 1 - c.a;
+            c.b = src->w - 1 - c.b;
+        }
+    for (int y = 0; y < outH; ++y) {
+        const Tap& r = rows[size_t(y)];
+        const auto* top = static_cast<const uint8_t*>(src->pixels) + r.a * src->pitch;
+        const auto* bottom = static_cast<const uint8_t*>(src->pixels) + r.b * src->pitch;
+        uint8_t* o = outPixels + y * outPitch;
+        for (int x = 0; x < outW; ++x, o += 4) {
+            const Tap& c = cols[size_t(x)];
+            const uint8_t* p[4] = {top + c.a * 4, top + c.b * 4, bottom + c.a * 4, bottom + c.b * 4};
+            int wt[4] = {(256 - c.w) * (256 - r.w), c.w * (256 - r.w), (256 - c.w) * r.w, c.w * r.w};
+            int alphas = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+            if (alphas == 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            if (alphas == 4 * 255) {
+                for (int k = 0; k < 3; ++k)
+                    o[k] = flat ? 255
+                                : static_cast<uint8_t>((p[0][k] * wt[0] + p[1][k] * wt[1] + p[2][k] * wt[2] +
+                                                        p[3][k] * wt[3] + 32768) >> 16);
+                o[3] = 255;
+                continue;
+            }
             float acc[4] = {0, 0, 0, 0};
             for (int k = 0; k < 4; ++k) {
-                float al = p[k][3] / 255.0f * wgt[k];
+                float al = p[k][3] / 255.0f * float(wt[k]) / 65536.0f;
                 acc[0] += p[k][0] * al;
                 acc[1] += p[k][1] * al;
                 acc[2] += p[k][2] * al;
                 acc[3] += al;
             }
-            uint8_t* o = row + x * 4;
             if (acc[3] <= 0) {
                 o[0] = o[1] = o[2] = o[3] = 0;
                 continue;
             }
             for (int k = 0; k < 3; ++k)
-                o[k] = static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f));
+                o[k] = flat ? 255 : static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f));
             o[3] = static_cast<uint8_t>(std::clamp(acc[3] * 255.0f + 0.5f, 0.0f, 255.0f));
         }
     }
@@ -272,15 +301,18 @@ SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mir
     int x0 = col * kTile, y0 = row * kTile;
     int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
     if (s.pixels && tw > 0 && th > 0) {
-        SDL_Surface* src = prepared(s, flat, mirrored);
-        SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_RGBA32);
-        if (src && piece) {
-            stretchPiece(src, piece, x0, y0, w, h);
-            e.texture = SDL_CreateTextureFromSurface(renderer_, piece);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        // Written straight into the texture's memory: no surface in between.
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tw, th);
+        void* px = nullptr;
+        int pitch = 0;
+        if (e.texture && SDL_LockTexture(e.texture, nullptr, &px, &pitch) == 0) {
+            stretchPiece(s.pixels, static_cast<uint8_t*>(px), pitch, tw, th, x0, y0, w, h, mirrored, flat);
+            SDL_UnlockTexture(e.texture);
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        } else if (e.texture) {
+            SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
         }
-        if (src) SDL_FreeSurface(src);
-        if (piece) SDL_FreeSurface(piece);
     }
     return sized_.emplace(std::move(key), e).first->second.texture;
 }

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 namespace triada {
@@ -48,10 +49,29 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Whether the machine shows a graphics device at all. Without one, OpenGL can only be a software
+// rasteriser, and finding that out by opening it costs tens of milliseconds at start.
+bool gpuDevicePresent() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("card", 0) == 0 || e.path().filename().string().rfind("render", 0) == 0)
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 SDL_Renderer* openRenderer(SDL_Window* window, RenderModule::RendererChoice choice, std::string& why) {
     using Choice = RenderModule::RendererChoice;
     if (choice == Choice::Software) {
         why = "asked for";
+        return softwareRenderer(window);
+    }
+    if (choice == Choice::Auto && !gpuDevicePresent()) {
+        why = "no graphics device";
         return softwareRenderer(window);
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

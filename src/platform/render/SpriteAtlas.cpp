@@ -238,17 +238,25 @@ const SpriteAtlas::Sprite& SpriteAtlas::sprite(const std::string& name) {
     return sprites_.emplace(name, make(name)).first->second;
 }
 
-SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
-                                uint64_t frame) {
+std::string SpriteAtlas::sizedKey(const std::string& name, int w, int h, const std::string& part, bool flat,
+                                  bool mirrored) {
     std::string key = name;
     key += '\0';
-    key += std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(turnDeg) + (flat ? "f" : "") +
-           (mirrored ? "m" : "");
+    key += std::to_string(w) + "x" + std::to_string(h) + part + (flat ? "f" : "") + (mirrored ? "m" : "");
+    return key;
+}
+
+SDL_Texture** SpriteAtlas::findSized(const std::string& key, uint64_t frame) {
     auto it = sized_.find(key);
-    if (it != sized_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
-    }
+    if (it == sized_.end()) return nullptr;
+    it->second.lastUsed = frame;
+    return &it->second.texture;
+}
+
+SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
+                                uint64_t frame) {
+    std::string key = sizedKey(name, w, h, "r" + std::to_string(turnDeg), flat, mirrored);
+    if (SDL_Texture** hit = findSized(key, frame)) return *hit;
     const Sprite& s = sprite(name);
     Sized e;
     e.lastUsed = frame;
@@ -286,15 +294,8 @@ SDL_Surface* SpriteAtlas::prepared(const Sprite& s, bool flat, bool mirrored) co
 
 SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mirrored, int w, int h, int col,
                                     int row, uint64_t frame) {
-    std::string key = name;
-    key += '\0';
-    key += std::to_string(w) + "x" + std::to_string(h) + "t" + std::to_string(col) + "," + std::to_string(row) +
-           (flat ? "f" : "") + (mirrored ? "m" : "");
-    auto it = sized_.find(key);
-    if (it != sized_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
-    }
+    std::string key = sizedKey(name, w, h, "t" + std::to_string(col) + "," + std::to_string(row), flat, mirrored);
+    if (SDL_Texture** hit = findSized(key, frame)) return *hit;
     const Sprite& s = sprite(name);
     Sized e;
     e.lastUsed = frame;

@@ -58,6 +58,10 @@ public:
 
 private:
     Sprite make(const std::string& name);
+    static std::string sizedKey(const std::string& name, int w, int h, const std::string& part, bool flat,
+                                bool mirrored);
+    // The cached texture (marked used in `frame`), or nullptr when it was not made yet.
+    SDL_Texture** findSized(const std::string& key, uint64_t frame);
     // The sprite's pixels, mirrored and/or flat white; the caller frees it.
     SDL_Surface* prepared(const Sprite& s, bool flat, bool mirrored) const;
     void release();

@@ -23,12 +23,15 @@ const ClipCase kClips[] = {
     {"coin", 0.32},
     {"explosion", 0.7},
     {"heal", 0.6},
+    {"hurt", 0.12},
     {"click", 0.03},
     {"levelup", 0.81},
     {"death", 1.0},
     {"music_menu", 32 * 0.625},
     {"music_level", 16 * 60.0 / 132},
     {"music_arena", 16 * 0.4},
+    {"rain", 6.0},
+    {"music_newyear", 64 * 60.0 / 132},
 };
 
 TEST(SoundBankTest, EveryClipHasItsLengthAndIsAudible) {

@@ -1,48 +1,109 @@
 #include "E2eRun.h"
 
+#include <fstream>
+#include <set>
+#include <vector>
+
 namespace triada::e2e {
 
 namespace {
-// Levels loaded from Tiled maps, each with the input script kept beside its map.
-struct MapLevel {
-    const char* label;
-    const char* scene;
-    int buildIndex;
+// What a level's run needs of its chapter: the map it returns to, the completion record and the
+// keys its store is seeded with, the hero level and the level-1 experience counter (full, as a
+// hero past level 1 has it; below its threshold the next gain puts the hero back to level 1).
+struct Chapter {
+    const char* name;
     const char* map;
     const char* recordKey;
-    int frames; // enough to reach the exit and be back on the map
+    const char* heroLevelKey;
+    const char* firstCounterKey;
+};
+const Chapter kChapters[] = {
+    {"Art", "Map", "LevelComplete", "Level", "score"},
+    {"Kira", "Map1", "LevelComplete1", "Lev", "sc"},
+    {"Fill", "Map3", "LevelComplete3", "Levelf", "scf"},
+};
+constexpr int kFirstThreshold = 20;
+
+// A level loaded from a Tiled map, with the input script kept beside its map; the runs are listed
+// in levels/runs.json with the hero level the chapter has reached by then.
+struct MapLevel {
+    std::string scene;
+    int buildIndex = 0;
+    int heroLevel = 1;
+    int frames = 0; // enough to reach the exit and be back on the map
+    const Chapter* chapter = nullptr;
 };
 
-const MapLevel kMapLevels[] = {
-    {"Art3", "Art 3", 3, "Map", "LevelComplete", 1300},
-};
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open");
+    return nlohmann::json::parse(in);
+}
 
-std::string levelRun(const MapLevel& l, const std::string& script) {
-    return std::string("--scene '") + l.scene + "' --frames " + std::to_string(l.frames) + " --input '" +
-           TRIADA_E2E_LEVELS + "/" + script + "'";
+std::vector<MapLevel> mapLevels() {
+    const std::string path = std::string(TRIADA_E2E_LEVELS) + "/runs.json";
+    std::vector<MapLevel> out;
+    for (const auto& r : readJson(path).at("runs")) {
+        MapLevel l{r.at("scene"), r.at("buildIndex"), r.at("heroLevel"), r.at("frames")};
+        for (const Chapter& c : kChapters)
+            if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
+        if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::string label(const MapLevel& l) {
+    std::string s;
+    for (char c : l.scene)
+        if (c != ' ') s += c;
+    return s;
 }
 } // namespace
 
 class MapLevels : public E2eRun, public ::testing::WithParamInterface<MapLevel> {};
 
-// Following its script the hero reaches the exit, which records the level and returns to the
-// chapter map; running right without the script's jumps ends in the map's first death zone.
+// Following its script from a store at the chapter's hero level, the hero reaches the exit, which
+// records the level and returns to the chapter map; running right without the script's jumps
+// ends in one of the map's pits.
 TEST_P(MapLevels, ItsInputScriptRunsFromTheStartToTheExit) {
     const MapLevel& l = GetParam();
-    nlohmann::json done = play("run", levelRun(l, std::string(l.scene) + ".run.txt"));
-    EXPECT_EQ(done["scene"], l.map);
-    EXPECT_EQ(storedInt(done, l.recordKey), l.buildIndex);
+    const Chapter& c = *l.chapter;
+    for (const char* store : {"run", "fall"}) {
+        setStored(store, c.heroLevelKey, "int", std::to_string(l.heroLevel));
+        setStored(store, c.firstCounterKey, "int", std::to_string(kFirstThreshold));
+    }
+    nlohmann::json done = play("run", "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +
+                                          " --input '" + TRIADA_E2E_LEVELS + "/" + l.scene + ".run.txt'");
+    EXPECT_EQ(done["scene"], c.map);
+    EXPECT_EQ(storedInt(done, c.recordKey), l.buildIndex);
+    EXPECT_GE(storedInt(done, c.heroLevelKey), l.heroLevel);
     EXPECT_GE(storedInt(done, "Money"), 10) << "the map's coins lie along the way";
 
-    nlohmann::json fell = play("fall", std::string("--scene '") + l.scene + "' --frames 600", "run_right.txt");
+    nlohmann::json fell = play("fall", "--scene '" + l.scene + "' --frames 600", "run_right.txt");
     EXPECT_EQ(fell["scene"], l.scene);
-    EXPECT_EQ(storedInt(fell, l.recordKey), -1);
+    EXPECT_EQ(storedInt(fell, c.recordKey), -1);
     ASSERT_NE(object(fell, "PanelDeath"), nullptr);
     EXPECT_TRUE((*object(fell, "PanelDeath"))["active"].get<bool>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapLevels, ::testing::ValuesIn(kMapLevels),
-                         [](const ::testing::TestParamInfo<MapLevel>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Levels, MapLevels, ::testing::ValuesIn(mapLevels()),
+                         [](const ::testing::TestParamInfo<MapLevel>& info) { return label(info.param); });
+
+// Every level of the build order that is a map has its run: none is left unproven.
+TEST(MapLevelRuns, EveryMapLevelOfTheBuildOrderHasARun) {
+    std::set<std::string> runs;
+    for (const MapLevel& l : mapLevels()) runs.insert(l.scene);
+    const std::string assets = std::string(TRIADA_E2E_LEVELS) + "/..";
+    int maps = 0;
+    for (const auto& e : readJson(assets + "/build_order.json")) {
+        const std::string scene = e.at("scene");
+        if (!readJson(assets + "/scenes/" + scene + ".json").contains("map")) continue;
+        ++maps;
+        EXPECT_TRUE(runs.count(scene)) << "map level '" << scene << "' has no run in levels/runs.json";
+    }
+    EXPECT_EQ(maps, 39) << "levels 3 to 15 of the three chapters are maps";
+}
 
 using MapChain = E2eRun;
 

@@ -9,7 +9,6 @@
 #include "platform/ui/Button.h"
 #include "progress/ReturnZone.h"
 
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <set>
@@ -63,7 +62,6 @@ protected:
             for (Button* b : o->getComponents<Button>()) {
                 for (size_t k = 0; k < b->onClick.size(); ++k) {
                     const size_t nth = buttonIndex;
-                    if (levelNotBuiltYet(b->onClick[k])) continue;
                     ways.push_back({"button '" + o->name() + "' " + b->onClick[k].describe(),
                                     [this, nth, k] { press(nthButton(nth), k); }});
                 }
@@ -98,17 +96,6 @@ protected:
         b.onClick[k].invoke();
     }
 
-    // A map's button of a chapter level whose scene has not been made yet: noted, not followed.
-    bool levelNotBuiltYet(const MethodBinding& m) {
-        auto* map = dynamic_cast<ChapterMap*>(m.target.tryGet());
-        if (!map || m.method->name != "LoadTo" || !m.arg) return false;
-        const auto& levels = map->kind().levels.buildIndices();
-        if (std::find(levels.begin(), levels.end(), *m.arg) == levels.end()) return false;
-        if (engine.scenes().buildOrder().nameAt(*m.arg)) return false;
-        levelsNotBuilt.insert(*m.arg);
-        return true;
-    }
-
     Button& nthButton(size_t nth) {
         size_t i = 0;
         for (const auto& o : engine.world().objects())
@@ -123,7 +110,6 @@ protected:
     }
 
     std::string requested;
-    std::set<int> levelsNotBuilt;
 };
 
 TEST_F(SceneReachability, EveryGameSceneIsReachedFromTheStartSceneAndEveryWayOutLeadsToAScene) {
@@ -150,12 +136,38 @@ TEST_F(SceneReachability, EveryGameSceneIsReachedFromTheStartSceneAndEveryWayOut
             if (!to.empty() && reached.insert(to).second) todo.push_back(to);
         }
     }
-    std::string notBuilt;
-    for (int i : levelsNotBuilt) notBuilt += std::to_string(i) + " ";
-    RecordProperty("chapter levels not built yet", notBuilt);
     for (const auto& [index, name] : order.entries()) {
         if (kNotReachedByScenes.count(name)) continue;
         EXPECT_TRUE(reached.count(name)) << "scene '" << name << "' (build index " << index << ") is not reachable";
+    }
+}
+
+using ChapterLevelButtons = SceneReachability;
+
+// Each chapter map has fifteen level buttons, each passing the build index of a level of that
+// chapter; each such level is in the build order and loads, with the chapter's controller, which
+// leads back to this map.
+TEST_F(ChapterLevelButtons, EveryLevelButtonOfEveryMapStartsALevelOfItsChapterThatLoads) {
+    for (const std::string map : {"Map", "Map1", "Map3"}) {
+        engine.scenes().loadNow(map);
+        frames(1);
+        std::set<int> indices;
+        for (const auto& o : engine.world().objects())
+            for (Button* b : o->getComponents<Button>())
+                for (const MethodBinding& m : b->onClick)
+                    if (dynamic_cast<ChapterMap*>(m.target.tryGet()) && m.method->name == "LoadTo" && m.arg)
+                        indices.insert(*m.arg);
+        EXPECT_EQ(indices.size(), 15u) << map;
+        for (int index : indices) {
+            const auto name = engine.scenes().buildOrder().nameAt(index);
+            ASSERT_TRUE(name) << map << ": no scene at build index " << index;
+            EXPECT_NO_THROW(engine.scenes().loadNow(*name)) << *name;
+            frames(1);
+            auto* lc = engine.world().findBehaviour<ChapterLevelController>();
+            ASSERT_NE(lc, nullptr) << *name << " has no level controller";
+            EXPECT_EQ(std::string(lc->chapter().mapScene), map) << *name;
+            EXPECT_NE(engine.world().find("Exit"), nullptr) << *name << " has no exit";
+        }
     }
 }
 

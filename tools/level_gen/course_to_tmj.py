@@ -9,7 +9,15 @@ writes assets/levels/<name>.tmj, assets/levels/<name>.run.txt (run right, jump e
 assets/scenes/<name>.json ({"frame": chapter, "map": name}). Once a map has been edited in Tiled,
 the map is the source: do not rerun this over it. Courses use the tables of level_scenes.py
 (ground spans, platforms, coins, chance pickups, checkpoints, exit), plus optional decoration:
-"back" (x0, x1, height) mounds drawn behind, "mist" (x0, x1) drawn in front.
+"back" (x0, x1, height) mounds drawn behind, "decor" (x0, x1, base, height) the chapter's
+scenery behind, "mist" (x0, x1[, base]) drawn in front. A ground span may carry a third figure,
+its height above the others; heights of pickups and platforms count from the plain ground.
+"enemies" are (template, x, height, health, damage), "generators" (template, x, height).
+"hero" is the hero level the chapter has reached by the level, which its run is played at.
+
+    python3 tools/level_gen/course_to_tmj.py --all     # every chapter level of chapter_courses.py
+
+also lists each level in build_order.json and its run in levels/runs.json.
 """
 
 import argparse
@@ -19,6 +27,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import chapter_courses  # noqa: E402
 import level_frames  # noqa: E402
 import level_scenes as ls  # noqa: E402
 
@@ -35,8 +44,20 @@ COURSES = {
                   (92, 3.0), (98, 0.8), (100, 0.8), (104, 3.8), (112, 0.8), (117, 3.6), (122, 0.8)],
         "diamond": (46, 1.2), "ticket": (101, 1.2), "checkpoints": [30, 70, 108], "exit": 128,
         "back": [(0, 12, 2.5), (44, 58, 3.0), (96, 112, 2.0)], "mist": [(66, 72)],
+        "decor": [(22, 27, 0, 2.5), (80, 86, 0, 3.0)],
+        "enemies": [("Enemy", 8, 0, 50, 10), ("Enemy", 24, 0, 50, 10), ("Chest", 36, 0, 60, 0),
+                    ("Enemy", 46, 0, 50, 10), ("Enemyy", 58, 0, 70, 10), ("Slugs", 80, 0, 30, 6),
+                    ("Enemy", 98, 0, 50, 10), ("Enemy", 112, 0, 50, 10)],
+        "hero": 3,
     },
 }
+COURSES.update({name: chapter_courses.course(name) for name in chapter_courses.names()})
+# Build indices of a chapter's levels 1-15.
+BUILD_INDICES = {"Art": list(range(1, 11)) + list(range(21, 26)), "Kira": list(range(11, 21)) + list(range(31, 36)),
+                 "Fill": list(range(41, 56))}
+# What a fighter's behaviour takes from the frame: its patrol point is placed beside it.
+FRAME_REFS = {"Enemy": [("Amplification", "Shops")], "Enemyy": [("art", "Art")]}
+GROUND_FIGHTERS = ("Enemy", "Enemy1", "Enemy3", "Enemyy")
 
 TILE_PX = 32
 UNITS = 0.5  # world units per tile
@@ -44,7 +65,7 @@ SKY_ROWS = 16  # rows above the ground surface
 EARTH_ROWS = 14  # rows of earth below it
 MARGIN = 12  # units of ground beyond the outer ends (the level_scenes courses have the same)
 # Tile ids of the chapter tilesets (tools/tileset_tool), from gid 1.
-GROUND_TOP, GROUND, PLATFORM, BACK_EARTH, BACK_TOP, MIST = range(1, 7)
+GROUND_TOP, GROUND, PLATFORM, BACK_EARTH, BACK_TOP, MIST, DECOR = range(1, 8)
 HERO_SPEED = {"Art": 6.0, "Kira": 7.0, "Fill": 5.5}  # the heroes' scene speeds in level_scenes.py
 FRAME_DT = 0.02
 
@@ -65,7 +86,7 @@ class Course:
 
     def __init__(self, course):
         self.course = course
-        xs = [x for span in course["ground"] for x in span]
+        xs = [x for span in course["ground"] for x in span[:2]]
         self.left, self.right = min(xs) - MARGIN, max(xs) + MARGIN
         self.width = int(math.ceil((self.right - self.left) / UNITS))
         self.height = SKY_ROWS + EARTH_ROWS
@@ -97,12 +118,13 @@ def build_map(name, course):
     w, h = lay.width, lay.height
     surface = lay.row(ls.GROUND_TOP)
     ground, platforms, back, front = Grid(w, h), Grid(w, h), Grid(w, h), Grid(w, h)
-    spans = course["ground"]
-    for i, (x0, x1) in enumerate(spans):
+    spans = [tuple(sp) + (0,) * (3 - len(sp)) for sp in course["ground"]]
+    for i, (x0, x1, lift) in enumerate(spans):
         c0 = 0 if i == 0 else lay.col(x0)
         c1 = w if i == len(spans) - 1 else lay.col(x1)
-        ground.fill(c0, c1, surface, surface + 1, GROUND_TOP)
-        ground.fill(c0, c1, surface + 1, h, GROUND)
+        top = lay.row(ls.GROUND_TOP + lift)
+        ground.fill(c0, c1, top, top + 1, GROUND_TOP)
+        ground.fill(c0, c1, top + 1, h, GROUND)
     for x, hh, pw in course["platforms"]:
         r = lay.row(ls.GROUND_TOP + hh)
         platforms.fill(lay.col(x - pw / 2), lay.col(x + pw / 2), r, r + 1, PLATFORM)
@@ -110,8 +132,12 @@ def build_map(name, course):
         r = lay.row(ls.GROUND_TOP + hh)
         back.fill(lay.col(x0), lay.col(x1), r, r + 1, BACK_TOP)
         back.fill(lay.col(x0), lay.col(x1), r + 1, surface, BACK_EARTH)
-    for x0, x1 in course.get("mist", []):
-        front.fill(lay.col(x0), lay.col(x1), surface - 2, surface, MIST)
+    for x0, x1, base, hh in course.get("decor", []):
+        r, bottom = lay.row(ls.GROUND_TOP + base + hh), lay.row(ls.GROUND_TOP + base)
+        back.fill(lay.col(x0), lay.col(x1), r, bottom, DECOR)
+    for x0, x1, *base in course.get("mist", []):
+        bottom = lay.row(ls.GROUND_TOP + (base[0] if base else 0))
+        front.fill(lay.col(x0), lay.col(x1), bottom - 2, bottom, MIST)
 
     objects = []
 
@@ -132,11 +158,29 @@ def build_map(name, course):
         add("Coin", x, ls.GROUND_TOP + hh, "Coin %d" % i, props=coin_sound)
     add("Diamond", course["diamond"][0], ls.GROUND_TOP + course["diamond"][1], "Diamond")
     add("Ticket", course["ticket"][0], ls.GROUND_TOP + course["ticket"][1], "Ticket", props=coin_sound)
-    for i, x in enumerate(course["checkpoints"], 1):
-        add("Checkpoint", x, ls.GROUND_TOP + 0.8, "Checkpoint %d" % i)
-    add(level_frames.EXIT_TEMPLATES[ch], course["exit"], ls.GROUND_TOP + 1.25, "Exit")
-    for i, ((_, a), (b, _)) in enumerate(zip(spans, spans[1:]), 1):
+    for i, cp in enumerate(course["checkpoints"], 1):
+        x, base = cp if isinstance(cp, tuple) else (cp, 0)
+        add("Checkpoint", x, ls.GROUND_TOP + base + 0.8, "Checkpoint %d" % i)
+    exit_base = next(lift for x0, x1, lift in spans if x0 <= course["exit"] <= x1)
+    add(level_frames.EXIT_TEMPLATES[ch], course["exit"], ls.GROUND_TOP + exit_base + 1.25, "Exit")
+    for i, ((_, a, _), (b, _, _)) in enumerate(zip(spans, spans[1:]), 1):
         add("DeathZone", (a + b) / 2, ls.GROUND_TOP - 6, "DeathZone %d" % i, b - a + 2, 3)
+    for i, (kind, x, base) in enumerate(course.get("generators", []), 1):
+        add(kind, x, ls.GROUND_TOP + base + 0.8, "%s %d" % (kind, i))
+    for i, (kind, x, base, health, damage) in enumerate(course.get("enemies", []), 1):
+        name = "%s %d" % (kind, i)
+        if kind == "Chest":
+            add(kind, x, ls.GROUND_TOP + base + ls.CHEST_H / 2, name, props=[prop("health", "int", health)])
+            continue
+        props = [prop("health", "int", health)]
+        if not kind.startswith("EnemyFly"):  # a flyer's shots carry its damage
+            props.append(prop("damage", "int", damage))
+        props += [prop(field, "string", target) for field, target in FRAME_REFS.get(kind, [])]
+        y = ls.HERO_Y + base
+        if kind in GROUND_FIGHTERS:
+            add("PatrolPoint", x, y, name + " Point")
+            props.append(prop("point", "string", name + " Point"))
+        add(kind, x, y, name, props=props)
     # Walls at the outer ends of the course keep the hero on it.
     add("Wall", lay.left + MARGIN - 0.5, 2, "Wall Left", 1, 14)
     add("Wall", lay.right - MARGIN + 0.5, 2, "Wall Right", 1, 14)
@@ -183,23 +227,19 @@ def run_script(name, course):
     step = HERO_SPEED[ch] * FRAME_DT
     lines = ["# %s: run right from the start, jumping each pit; written by course_to_tmj.py." % name,
              "1 axis Horizontal 1"]
-    for (_, edge), _next in zip(course["ground"], course["ground"][1:]):
+    for (_, edge, *_lift), _next in zip(course["ground"], course["ground"][1:]):
         f = int(round((edge - 0.9 - course["start"]) / step))
         lines += ["%d down JumpButton" % f, "%d up JumpButton" % (f + 2)]
     return "\n".join(lines) + "\n"
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    ap.add_argument("name", nargs="?", help="a course of this file")
-    ap.add_argument("--from-level", help="take the course of a level_scenes.py level instead")
-    ap.add_argument("--name", dest="out_name", help="the level to write (default: the course's name)")
-    args = ap.parse_args()
-    source = args.from_level or args.name
-    course = ls.COURSES.get(source) if args.from_level else COURSES.get(source)
-    if not course:
-        ap.error("no course named %r" % source)
-    name = args.out_name or source
+def run_frames(name, course):
+    """Frames of the run: the way to the exit at the hero's speed, the 3 s before the map and a margin."""
+    step = HERO_SPEED[name.split()[0]] * FRAME_DT
+    return int((course["exit"] - course["start"]) / step) + 150 + 100
+
+
+def write_level(name, course):
     os.makedirs(LEVELS, exist_ok=True)
     with open(os.path.join(LEVELS, name + ".tmj"), "w", encoding="utf-8") as f:
         f.write(map_text(build_map(name, course)))
@@ -208,6 +248,46 @@ def main():
     ls.write(os.path.join(SCENES, name + ".json"),
              {"comment": "The %s frame and the map assets/levels/%s.tmj." % (name.split()[0], name),
               "frame": name.split()[0], "map": name})
+
+
+def build_index(name):
+    ch, n = name.split()
+    return BUILD_INDICES[ch][int(n) - 1]
+
+
+def write_all():
+    names = ["Art 3"] + chapter_courses.names()
+    for name in names:
+        write_level(name, COURSES[name])
+    path = os.path.join(ls.ASSETS, "build_order.json")
+    with open(path, encoding="utf-8") as f:
+        order = {e["index"]: e["scene"] for e in json.load(f)}
+    order.update({build_index(name): name for name in names})
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("[\n" + ",\n".join('  {"index": %d, "scene": %s}' % (i, json.dumps(order[i], ensure_ascii=False))
+                                   for i in sorted(order)) + "\n]\n")
+    # The runs the tests play: each level from a store at the hero level the chapter expects.
+    runs = [{"scene": name, "buildIndex": build_index(name), "heroLevel": COURSES[name]["hero"],
+             "frames": run_frames(name, COURSES[name])} for name in names]
+    ls.write(os.path.join(LEVELS, "runs.json"), {"comment": "Written by tools/level_gen/course_to_tmj.py --all.",
+                                                  "runs": runs})
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("name", nargs="?", help="a course of this file")
+    ap.add_argument("--from-level", help="take the course of a level_scenes.py level instead")
+    ap.add_argument("--name", dest="out_name", help="the level to write (default: the course's name)")
+    ap.add_argument("--all", action="store_true", help="write every chapter level and list them")
+    args = ap.parse_args()
+    if args.all:
+        write_all()
+        return 0
+    source = args.from_level or args.name
+    course = ls.COURSES.get(source) if args.from_level else COURSES.get(source)
+    if not course:
+        ap.error("no course named %r" % source)
+    write_level(args.out_name or source, course)
     return 0
 
 

@@ -80,6 +80,8 @@ def templates():
     # Sized by the rectangle drawn in the map.
     out["DeathZone"]["components"][0]["size"] = [1, 1]
     out["Wall"]["components"][0]["size"] = [1, 1]
+    # Where a map's ground fighter patrols: a bare point the map places beside it.
+    out["PatrolPoint"] = {"name": "PatrolPoint"}
     for ch, name in EXIT_TEMPLATES.items():
         piece = copy.deepcopy(course_piece(ch, "Exit"))
         piece["name"] = name

@@ -27,26 +27,35 @@ struct TileKind {
     bool tinted;   // takes the chapter's tint
 };
 
-// The same six kinds in every chapter, in tile id order: ground surface, earth, platform,
-// back wall earth and surface (decoration behind), mist (decoration in front).
+// The same seven kinds in every chapter, in tile id order: ground surface, earth, platform,
+// back wall earth and surface (decoration behind), mist (decoration in front) and the chapter's
+// own scenery behind (no sprite here: each chapter names its own).
 const TileKind kKinds[] = {
     {"GroundTop", false, 1.0f, 1.0f, true}, {"Ground", true, 1.0f, 1.0f, true},
     {"Platform", false, 1.0f, 1.0f, true},  {"Ground", true, 0.55f, 1.0f, true},
     {"GroundTop", false, 0.6f, 1.0f, true}, {"White", true, 1.0f, 0.35f, false},
+    {nullptr, true, 1.0f, 1.0f, false},
 };
 
 struct ChapterLook {
     const char* name;
     Color tint;
+    const char* scenery; // what its scenery tiles draw, in their own colour
+    Color sceneryColour;
 };
+// Art's green woods, Kira's cold blue crags, Fill's violet thickets.
 const ChapterLook kChapters[] = {
-    {"Art", rgb(0xffffff)},
-    {"Kira", rgb(0xc6d6ff)},
-    {"Fill", rgb(0xe6cdfa)},
+    {"Art", rgb(0xffffff), "Forest", rgb(0x9fd58a)},
+    {"Kira", rgb(0xc6d6ff), "Hills", rgb(0x8fb4e8)},
+    {"Fill", rgb(0xe6cdfa), "Forest", rgb(0xc39be6)},
 };
 
+const char* tileSprite(const TileKind& k, const ChapterLook& ch) {
+    return k.sprite ? k.sprite : ch.scenery;
+}
+
 Color tileColour(const TileKind& k, const ChapterLook& ch) {
-    Color c = k.tinted ? ch.tint : Color{1, 1, 1, 1};
+    Color c = k.tinted ? ch.tint : k.sprite ? Color{1, 1, 1, 1} : ch.sceneryColour;
     return {c.r * k.shade, c.g * k.shade, c.b * k.shade, k.alpha};
 }
 
@@ -64,15 +73,16 @@ bool writeChapter(const ChapterLook& ch, const std::string& dir) {
     nlohmann::json tiles = nlohmann::json::array();
     for (int i = 0; i < count; ++i) {
         const TileKind& k = kKinds[i];
-        const triada::ArtCanvas* art = triada::paintedSprite(k.sprite);
+        const char* sprite = tileSprite(k, ch);
+        const triada::ArtCanvas* art = triada::paintedSprite(sprite);
         if (!art) {
-            std::fprintf(stderr, "triada-tileset: the game paints no sprite '%s'\n", k.sprite);
+            std::fprintf(stderr, "triada-tileset: the game paints no sprite '%s'\n", sprite);
             return false;
         }
         Color c = tileColour(k, ch);
         sheet.draw(*art, static_cast<float>(i * kTilePixels), 0, kTilePixels, kTilePixels, c);
         nlohmann::json props = nlohmann::json::array();
-        props.push_back({{"name", "sprite"}, {"type", "string"}, {"value", k.sprite}});
+        props.push_back({{"name", "sprite"}, {"type", "string"}, {"value", sprite}});
         if (c != Color{1, 1, 1, 1}) props.push_back({{"name", "color"}, {"type", "color"}, {"value", tiledColour(c)}});
         if (k.stretch) props.push_back({{"name", "stretch"}, {"type", "bool"}, {"value", true}});
         tiles.push_back({{"id", i}, {"properties", props}});

@@ -718,7 +718,11 @@ def level_scene(name):
     objs.append({"name": "AddHealth_0", "components": [{"type": "Animator"}]})
     objs.append(sound("AddHealth(Audio)", "heal"))
     objs += enemy_objects(course, ch)
-    # The ally waits beside the hero; enemies entering its sight make it fight.
+    objs.append(make_hero(start))
+    # The ally waits beside the hero; enemies entering its sight make it fight. It comes after the
+    # hero: the Kira and Fill heroes reload their experience from the store at the start of their
+    # frame, and the enemies store it on theirs, so experience the Krip's hits credit later in the
+    # frame reaches the store before the hero reads it again.
     objs.append({"name": "Krip", "active": False, "position": [start - 1.4, HERO_Y + 0.3], "components": [
         {"type": "SpriteRenderer", "sprite": "Krip", "size": [0.9, 0.8], "sortingOrder": 4},
         {"type": "Rigidbody2D", "bodyType": "Kinematic"},
@@ -728,7 +732,6 @@ def level_scene(name):
         {"type": "Krip", "attackPos": ref("Krip/KripAttack"), "attackRange": 1, "isEnemy": ENEMY_LAYER_MASK,
          "damage": 15, "Attak1": ref("Krip")}],
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
-    objs.append(make_hero(start))
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],

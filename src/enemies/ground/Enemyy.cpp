@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -30,9 +31,11 @@ void Enemyy::start() {
     rb = gameObject().getComponent<Rigidbody2D>();
     invokeRepeating(&Enemyy::RandomEvent, kShieldFirst, kShieldPeriod);
     flash_.setup(gameObject());
+    if (!art) Log::warning("Enemyy on '" + gameObject().name() + "' start: its field 'art' is not set; it stands still");
 }
 
 void Enemyy::update() {
+    if (!art) return; // warned on start
     scaleByLevel(kEnemyyBands, art->Level, health, startHealth, damage);
     float toHero = enemy_moves::distance(transform(), *player);
     flags_.test(enemy_moves::distance(transform(), *point), static_cast<float>(positionOfPatrol), toHero,

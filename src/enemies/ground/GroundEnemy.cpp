@@ -10,6 +10,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -46,11 +47,16 @@ template <class Row> void GroundEnemy<Row>::start() {
     flash_.setup(gameObject());
     if constexpr (Row::kShieldOffWhenOther)
         if (Other == 1 || FatherFrost == 1) shield = false;
-    if (hero) Row::loadCounters(prefs(), *hero);
+    if (hero)
+        Row::loadCounters(prefs(), *hero);
+    else
+        Log::warning(std::string(Row::kType) + " on '" + gameObject().name() +
+                     "' start: no hero of its chapter on the object tagged \"Player\"; it stands still");
     if (role_) role_->started(*this);
 }
 
 template <class Row> void GroundEnemy<Row>::update() {
+    if (!hero) return;
     scale();
     if (!plainFrame()) {
         if (CloneKira == 1 && role_) role_->cloneFrame(*this);

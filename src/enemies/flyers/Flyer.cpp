@@ -100,8 +100,10 @@ void Flyer::Angry() {
     Vec3 self = transform().position();
     if (point) {
         float px = point->position().x;
-        if (self.x < px) face(flip1);
-        else if (self.x > px) face(flip);
+        if (self.x < px)
+            face(flip1);
+        else if (self.x > px)
+            face(flip);
     }
     // Cruising, the flyer closes in faster while the hero is beside it; dropped, while the hero
     // is above or below it.

@@ -159,7 +159,7 @@ bool Flyer::touchesHero() const {
 }
 
 void Flyer::onTriggerEnter(Collider2D& other) {
-    // Both of the flyer's colliders may meet the zone; one fall is enough.
+    // A flyer already on its way down is not brought down a second time.
     if (!other.gameObject().compareTag("DeathZone") || death) return;
     explode();
     dieAfter(kRemoval);

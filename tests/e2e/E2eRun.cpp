@@ -47,6 +47,14 @@ nlohmann::json E2eRun::play(const std::string& store, const std::string& args, c
     return nlohmann::json::parse(in);
 }
 
+void E2eRun::setStored(const std::string& store, const std::string& key, const std::string& type,
+                       const std::string& value) {
+    std::string cmd = quoted(TRIADA_PREFS_TOOL) + " " + quoted((dir_ / (store + ".db")).string()) + " set " +
+                      quoted(key) + " " + type + " " + quoted(value) + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+}
+
 namespace {
 const nlohmann::json& objects(const nlohmann::json& dump) {
     static const nlohmann::json none = nlohmann::json::array();
@@ -96,6 +104,12 @@ int storedInt(const nlohmann::json& dump, const std::string& key, int fallback) 
     auto prefs = dump.find("prefs");
     if (prefs == dump.end() || !prefs->contains(key)) return fallback;
     return (*prefs)[key].get<int>();
+}
+
+float storedFloat(const nlohmann::json& dump, const std::string& key, float fallback) {
+    auto prefs = dump.find("prefs");
+    if (prefs == dump.end() || !prefs->contains(key)) return fallback;
+    return (*prefs)[key].get<float>();
 }
 
 } // namespace triada::e2e

@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+import story_objects
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -58,8 +60,9 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
                   (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
         "diamond": (30, 1.2), "ticket": (62, 1.2), "checkpoints": [50], "exit": 84,
-        "enemies": [("fighter", 6, 250, 10), ("fighter", 12, 250, 10), ("fighter", 20, 250, 10), ("fighter", 28, 250, 10),
-                    ("fighter", 56, 250, 10), ("fighter", 62, 250, 10), ("fighter", 70, 250, 10)],
+        "enemies": [("fighter", 6, 250, 10), ("fighter", 11, 250, 10), ("fighter", 16, 250, 10), ("fighter", 21, 250, 10),
+                    ("fighter", 26, 250, 10), ("fighter", 31, 250, 10), ("fighter", 56, 250, 10),
+                    ("fighter", 64, 250, 10), ("fighter", 72, 250, 10)],
     },
     "Kira 2": {
         "start": -6, "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
@@ -77,8 +80,8 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
                   (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
         "diamond": (22, 1.2), "ticket": (48, 1.2), "checkpoints": [34], "exit": 62,
-        "enemies": [("fighter", 6, 90, 10), ("fighter", 14, 90, 10), ("Chest", 20, 60), ("fighter", 36, 90, 10),
-                    ("fighter", 48, 90, 10)],
+        "enemies": [("fighter", 6, 150, 10), ("fighter", 14, 150, 10), ("Chest", 20, 60), ("fighter", 36, 150, 10),
+                    ("fighter", 48, 150, 10)],
     },
     "Fill 2": {
         "start": -6, "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
@@ -86,8 +89,8 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
                   (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
         "diamond": (34, 1.2), "ticket": (58, 1.2), "checkpoints": [26, 50], "exit": 70,
-        "enemies": [("fighter", 4, 130, 15), ("fighter", 10, 130, 15), ("Chest", 14, 90), ("fighter", 28, 130, 15),
-                    ("fighter", 34, 130, 15), ("fighter", 52, 130, 15), ("fighter", 58, 130, 15), ("Chest", 64, 90)],
+        "enemies": [("fighter", 4, 220, 15), ("fighter", 10, 220, 15), ("Chest", 14, 90), ("fighter", 28, 220, 15),
+                    ("fighter", 34, 220, 15), ("fighter", 52, 220, 15), ("fighter", 58, 220, 15), ("Chest", 64, 90)],
     },
 }
 
@@ -178,13 +181,17 @@ def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None, fill=1):
             "children": kids}
 
 
-def panel(name, size, title, children, active=False):
+def panel(name, size, title, children, active=False, back=None):
     window = {"name": name + " Window", "components": [rect((0.5, 0.5), (0, 0), size),
                                                        {"type": "Image", "sprite": "Panel"}],
               "children": [text_obj(name + " Title", (0.5, 1), (0, -70), (size[0] - 60, 90), title, 58,
                                     "#ffffff", bold=True)] + children}
+    # A shown panel keeps the keyboard focus to itself; Escape or pad B press its `back` button.
+    focus = {"type": "FocusScope"}
+    if back:
+        focus["back"] = ref("Canvas/%s/%s Window/%s" % (name, name, back))
     o = {"name": name, "components": [stretch(), {"type": "Image", "sprite": "White",
-                                                   "color": [0, 0, 0, 0.55]}],
+                                                   "color": [0, 0, 0, 0.55]}, focus],
          "children": [window]}
     if not active:
         o["active"] = False
@@ -273,7 +280,7 @@ def art_hud(hero):
                    on_click=[call(hero, "CountHealth")], font=30),
             button("ShopCloseButton", (0.5, 0.5), (220, -140), (400, 110), text="Закрыть",
                    on_click=[call(hero, "ButtonExitShop")]),
-        ]),
+        ], back="ShopCloseButton"),
     ]
     return items
 
@@ -343,14 +350,17 @@ def panels(ch):
     c = CHAPTERS[ch]
     cam = "Main Camera"
     return [
-        panel("PanelPause", (760, 560), "Пауза", [
-            button("ResumeButton", (0.5, 0.5), (0, 60), (480, 110), text="Продолжить",
+        panel("PanelPause", (760, 680), "Пауза", [
+            button("ResumeButton", (0.5, 0.5), (0, 120), (480, 105), text="Продолжить",
                    on_click=[call(cam, "OffPause")]),
-            button("PauseRestartButton", (0.5, 0.5), (0, -70), (480, 110), text="Заново",
+            button("PauseSettingsButton", (0.5, 0.5), (0, 0), (480, 105), text="Настройки",
+                   on_click=[call("Canvas/PanelPause/PanelPause Window/PauseSettingsButton", "Open")],
+                   behaviours=[{"type": "SettingsOpener", "screen": {"template": "Settings"}}]),
+            button("PauseRestartButton", (0.5, 0.5), (0, -120), (480, 105), text="Заново",
                    on_click=[call(cam, "OffPause"), call(cam, "RestartLevel")]),
-            button("PauseMenuButton", (0.5, 0.5), (0, -200), (480, 110), text="В меню",
+            button("PauseMenuButton", (0.5, 0.5), (0, -240), (480, 105), text="В меню",
                    on_click=[call(cam, "OffPause"), call(cam, c["menu"])]),
-        ]),
+        ], back="ResumeButton"),
         panel("Panel", (760, 560), "Продолжить?", [
             text_obj("ContinueText", (0.5, 0.5), (0, 70), (300, 110), "5", 90, "#ffffff", bold=True),
             bar("PlayBar", (0.5, 0.5), (-250, -30), (500, 40), "#f59e0b", pivot=(0, 0.5)),
@@ -364,6 +374,20 @@ def panels(ch):
                    on_click=[call(cam, c["menu"])]),
         ]),
     ]
+
+
+# The joystick and the action buttons: the player's setting may hide them while keys are in use.
+ON_SCREEN_CONTROLS = {"Joystick", "JumpButton", "AttackButton", "ShieldButton", "UltimateButton", "WaveButton",
+                      "ReplButton", "JetButton", "FireButton", "SpeedButton", "BtnStealth", "ButtonClone",
+                      "TabletButton", "PotionButton"}
+
+
+def mark_controls(items):
+    for o in items:
+        if o["name"] in ON_SCREEN_CONTROLS:
+            o["components"].append({"type": "OnScreenControl"})
+        mark_controls(o.get("children", []))
+    return items
 
 
 # ---- the hero ------------------------------------------------------------------------------------
@@ -512,6 +536,8 @@ def ground_enemy(kind, name, x, health, damage, point=None):
         if point:  # the hero of a scene; a template cannot point at it
             fields["art"] = ref("Art")
     else:
+        if kind == "Enemy" and point:  # the attack upgrade adds to the hero's melee hits
+            fields["Amplification"] = ref("Shops")
         fields.update({"Attak1": ref(name + "/SndStrike"), "Damagee": ref(name + "/SndHurt")})
     if point:
         fields["point"] = ref(point)
@@ -521,11 +547,13 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             {"type": "SpriteRenderer", "sprite": kind, "size": [1.3, 1.5], "sortingOrder": 4},
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
             {"type": "CapsuleCollider2D", "size": [ENEMY_W, HERO_H], "friction": 0},
-            # A sensor ahead of the body, above the feet: a wall or a step in the way makes it hop.
-            {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True},
             {"type": "Animator", "controller": kind},
             fields],
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
+                     # A sensor ahead of the body, above the feet: a wall or a step in the way makes
+                     # it hop. Off the enemy layer, so a hero's strike finds the body alone.
+                     {"name": "Sensor", "tag": "Enemy", "components": [
+                         {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
                      sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
     }
 
@@ -702,7 +730,8 @@ def level_scene(name):
     hero = c["hero"]
     start = course["start"]
     make_hero = {"Art": art_hero, "Kira": kira_hero, "Fill": fill_hero}[ch]
-    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero) + panels(ch)
+    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero)
+    hud = mark_controls(hud) + panels(ch)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [start + 3, HERO_Y + 2.2, -10],
               "components": [
                   {"type": "Camera", "orthographicSize": 5.5, "backgroundColor": c["sky"]},
@@ -734,6 +763,7 @@ def level_scene(name):
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
+    story_objects.add(name, objs, hud, sys.modules[__name__], {"Art": 1, "Kira": 2, "Fill": 3}[ch])
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
                  "children": hud})
     return {"objects": objs}

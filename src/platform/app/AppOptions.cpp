@@ -37,7 +37,15 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--settings") o.settingsFile = need(argc, argv, i);
         else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--realtime") o.realtime = true;
+        else if (a == "--server") o.server = need(argc, argv, i);
+        else if (a == "--snapshot") {
+            o.snapshotFrame = number<long>(a, need(argc, argv, i));
+            o.snapshotFile = need(argc, argv, i);
+        }
         else if (a == "--scene") o.scene = need(argc, argv, i);
         else if (a == "--build-index") o.buildIndex = number<int>(a, need(argc, argv, i));
         else if (a == "--frames") o.frames = number<long>(a, need(argc, argv, i));
@@ -49,8 +57,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         else if (a == "--screenshot") o.screenshotFile = need(argc, argv, i);
         else if (a == "--assets") o.assetsDir = need(argc, argv, i);
         else if (a == "--renderer") o.renderer = need(argc, argv, i);
-        else if (a == "--width") o.width = number<int>(a, need(argc, argv, i));
-        else if (a == "--height") o.height = number<int>(a, need(argc, argv, i));
+        else if (a == "--width") o.width = number<int>(a, need(argc, argv, i)), o.sizeGiven = true;
+        else if (a == "--height") o.height = number<int>(a, need(argc, argv, i)), o.sizeGiven = true;
         else if (a == "--fields") {
             std::stringstream ss(need(argc, argv, i));
             for (std::string f; std::getline(ss, f, ',');)
@@ -88,10 +96,14 @@ Without options the game opens a window at the start scene (build index 0).
   --input FILE         scripted input for the run, one event per line:
                          <frame> down|up|click <object name>
                          <frame> axis <axis name> <value>
+                         <frame> key|keydown|keyup <SDL key name: Space, Return, Up, X>
+                         <frame> pad|paddown|padup <pad button: A, B, X, Y, Start, DPUp>
+                       a press on a missing or inactive object is a warning
                        frames count from 1; '#' starts a comment
   --dump FILE          write the final state as JSON: scene, buildIndex, frames, objects, prefs
   --fields LIST        comma-separated Type or Type.field to put in the dump (default: all)
   --prefs FILE         save store to use (default: $TRIADA_PREFS, else the per-user data folder)
+  --settings FILE      the player's settings (default: beside the save store, prefs.settings.json)
   --screenshot FILE    write the last frame as a PNG (headless runs draw offscreen)
   --assets DIR         folder with scenes, templates and the build order
   --width N, --height N  window or offscreen size in pixels (default 1280x720)
@@ -99,6 +111,12 @@ Without options the game opens a window at the start scene (build index 0).
   --renderer WHICH     auto (default), gpu or software; auto draws with SDL's software
                        renderer when the GPU driver is a software rasteriser (llvmpipe)
                        or missing. $TRIADA_RENDERER sets it when the flag is not given
+  --server HOST:PORT   the arena's room server (default: $TRIADA_SERVER, else "server" in
+                       assets/net.json, else 127.0.0.1:5055; a window starts a local one there
+                       when none answers)
+  --realtime           pace a headless run to the wall clock, one --dt per frame (network play)
+  --snapshot N FILE    headless: also write the dump (as --dump, same --fields) after frame N
+  --version            print the version and stop
   --help               show this text
 )";
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -66,6 +67,17 @@ void AudioModule::lateUpdate(Engine& engine) {
     engine.world().forEachActive<AudioSource>([&](AudioSource& s) {
         if (s.isPlaying()) s.advance(dt, frame);
     });
+}
+
+void AudioModule::setGroupVolumes(Engine& engine, float music, float sound) {
+    music_ = std::clamp(music, 0.0f, 1.0f);
+    sound_ = std::clamp(sound, 0.0f, 1.0f);
+    for (AudioSource* s : engine.world().findBehaviours<AudioSource>())
+        s->setVolume(s->getVolume());
+}
+
+float AudioModule::groupVolume(const std::string& clip) const {
+    return clip.rfind("music", 0) == 0 ? music_ : sound_;
 }
 
 int AudioModule::startVoice(const AudioClip& clip, bool loop, float volume, uint64_t voice) {

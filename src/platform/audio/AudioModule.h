@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace triada {
 
@@ -35,6 +36,11 @@ public:
 
     void lateUpdate(Engine& engine) override;
 
+    // The player's volumes, 0..1: music (clips named "music...") and every other sound. They
+    // scale each source's own volume; playing sources change at once.
+    void setGroupVolumes(Engine& engine, float music, float sound);
+    float groupVolume(const std::string& clip) const;
+
     // Source side: keep the device in step with a source's state. Each returns or takes the
     // channel/voice pair the source holds.
     int startVoice(const AudioClip& clip, bool loop, float volume, uint64_t voice);
@@ -51,6 +57,7 @@ private:
     struct Opening;
     std::unique_ptr<Opening> opening_;
     uint64_t voices_ = 0;
+    float music_ = 1, sound_ = 1;
 };
 
 } // namespace triada

@@ -42,6 +42,8 @@ public:
     float getVolume() const;
     // Clamped to 0..1.
     void setVolume(float v);
+    // What the mixer plays at: the own volume times the player's volume for its group.
+    float effectiveVolume() const;
 
     // The mixer channel while the device plays this source, else -1.
     int channel() const { return channel_; }

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ public:
 private:
     SoundBank();
     struct Slot {
-        const ClipRecipe* recipe;
+        std::function<AudioClip()> make;
         std::unique_ptr<AudioClip> clip; // made on first find
     };
     mutable std::map<std::string, Slot, std::less<>> clips_;

@@ -20,7 +20,7 @@ bool screenOrdered(const DrawItem& a, const DrawItem& b) {
 
 } // namespace
 
-void DrawList::build(World& world, const CameraView& view, SpriteAtlas& atlas, DrawQueue& queue) {
+void DrawList::build(World& world, const CameraView& view, SpriteAtlas& atlas, DrawQueue& queue, bool hitFlash) {
     // The drawer skips what lies wholly outside the viewport (a box of 0.75 of its longer side
     // around the centre); leave out the same, with a pixel to spare, so nothing drawn changes.
     float ppu = view.pixelsPerUnit;
@@ -51,7 +51,9 @@ void DrawList::build(World& world, const CameraView& view, SpriteAtlas& atlas, D
     bool others = !world_.empty();
     for (SpriteRenderer* r : sorted_) {
         atlas.check(r->sprite);
-        world_.push_back(r->drawItem());
+        DrawItem item = r->drawItem();
+        if (!hitFlash && item.material == "Blink") item.material.clear();
+        world_.push_back(std::move(item));
     }
     // Items other modules put in the world go before sprites of the same layer and order.
     if (others) sortForDrawing(world_);

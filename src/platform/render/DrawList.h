@@ -17,8 +17,9 @@ struct CameraView;
 class DrawList {
 public:
     // Puts the visible sprites' items into `queue` after the world items already there and
-    // before the screen items, everything in drawing order (as sortForDrawing would).
-    void build(World& world, const CameraView& view, SpriteAtlas& atlas, DrawQueue& queue);
+    // before the screen items, everything in drawing order (as sortForDrawing would). Without
+    // `hitFlash` a sprite's "Blink" material is drawn as its own (the player turned the flash off).
+    void build(World& world, const CameraView& view, SpriteAtlas& atlas, DrawQueue& queue, bool hitFlash = true);
 
 private:
     struct Entry {

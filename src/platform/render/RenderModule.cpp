@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
 
 namespace triada {
 
@@ -35,6 +36,7 @@ struct RenderModule::Impl {
     DrawList sprites;
     uint64_t frame = 0;
     bool drawn = false;
+    bool hitFlash = true;
 
     void attach(std::unique_ptr<RenderSurface> s) {
         surface = std::move(s);
@@ -100,6 +102,23 @@ float RenderModule::pixelScale() const {
 void RenderModule::setFullscreen(bool on) {
     if (impl_->surface) impl_->surface->setFullscreen(on);
 }
+void RenderModule::setWindowSize(int width, int height) {
+    if (!impl_->surface || !impl_->surface->isWindow()) return;
+    SDL_Window* w = SDL_GetWindowFromID(impl_->surface->windowId());
+    if (!w) return;
+    // Never larger than the display the window is on (a phone's screen decides it anyway).
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) == 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(w, width, height);
+}
+
+void RenderModule::setHitFlash(bool on) {
+    impl_->hitFlash = on;
+}
+
 bool RenderModule::fullscreen() const {
     return impl_->surface && impl_->surface->fullscreen();
 }
@@ -147,7 +166,7 @@ void RenderModule::render(Engine& engine) {
     } else {
         view.pixelsPerUnit = screen.y / 10.0f;
     }
-    m.sprites.build(world, view, m.atlas, m.queue);
+    m.sprites.build(world, view, m.atlas, m.queue, m.hitFlash);
     m.lastView = view;
     if (!m.surface) return;
     m.drawLast();

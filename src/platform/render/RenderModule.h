@@ -48,6 +48,10 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const;
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
+    // The window's size in window coordinates when not fullscreen; nothing without a window.
+    void setWindowSize(int width, int height);
+    // Off: sprites with the hit-flash material ("Blink") are drawn with their own picture.
+    void setHitFlash(bool on);
 
     // Folder of PNG files that replace procedural sprites by name (<dir>/<name>.png).
     // Defaults to the project's assets/art. Already created textures are dropped.

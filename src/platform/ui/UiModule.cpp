@@ -298,7 +298,33 @@ void UiModule::forEachElement(
 void UiModule::lateUpdate(Engine&) {
     if (!queue_) return;
     int order = 0;
-    forEachElement([&](GameObject& o, const RectTransform::Placement& p) { emit(o, p, order); });
+    auto hidden = [this](GameObject& o) {
+        for (Transform* t = &o.transform(); t; t = t->parent())
+            if (hidden_(t->gameObject())) return true;
+        return false;
+    };
+    forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
+        if (!hidden_ || !hidden(o)) emit(o, p, order);
+    });
+    // A text outside every canvas hangs in the world at its object, such as a name above a hero.
+    engine_.world().forEachActive<Text>([&](Text& t) {
+        Text* txt = &t;
+        GameObject& obj = t.gameObject();
+        if (obj.getComponent<RectTransform>() || !txt->enabled() || txt->text.empty()) return;
+        Vec3 at = obj.transform().position();
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.center = Vec2(at.x, at.y);
+        d.size = Vec2(static_cast<float>(txt->fontSize) * 12, static_cast<float>(txt->fontSize) * 2);
+        d.text = txt->text;
+        d.color = txt->color;
+        d.fontSize = txt->fontSize;
+        d.align = alignOf(txt->alignment);
+        d.bold = txt->bold;
+        d.layer = 100;
+        d.order = order++;
+        queue_->add(std::move(d));
+    });
 }
 
 void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& order) {

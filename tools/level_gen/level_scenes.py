@@ -528,8 +528,10 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             fields],
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
                      # A sensor ahead of the body, above the feet: a wall or a step in the way makes
-                     # it hop. Off the enemy layer, so a hero's strike finds the body alone.
-                     {"name": "Sensor", "tag": "Enemy", "components": [
+                     # it hop. Its own layer meets only the ground and the default layer (death
+                     # zones), so a hero's strike finds the body alone and crowds of enemies make
+                     # no contacts among themselves.
+                     {"name": "Sensor", "tag": "Enemy", "layer": "EnemySensor", "components": [
                          {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
                      sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
     }

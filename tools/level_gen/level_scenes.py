@@ -41,7 +41,7 @@ COURSES = {
                   (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
                   (60, 0.8), (62, 0.8), (64, 0.8)],
         "diamond": (26, 1.2), "ticket": (57, 1.2), "checkpoints": [45], "exit": 78,
-        "enemies": [("fighter", 6, 40, 10), ("fighter", 16, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
+        "enemies": [("fighter", 6, 40, 10), ("fighter", 12, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
                     ("Enemyy", 66, 60, 10), ("Chest", 72, 60)],
     },
     "Art 2": {
@@ -551,8 +551,10 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             fields],
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
                      # A sensor ahead of the body, above the feet: a wall or a step in the way makes
-                     # it hop. Off the enemy layer, so a hero's strike finds the body alone.
-                     {"name": "Sensor", "tag": "Enemy", "components": [
+                     # it hop. Its own layer meets only the ground and the default layer (death
+                     # zones), so a hero's strike finds the body alone and crowds of enemies make
+                     # no contacts among themselves.
+                     {"name": "Sensor", "tag": "Enemy", "layer": "EnemySensor", "components": [
                          {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
                      sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
     }

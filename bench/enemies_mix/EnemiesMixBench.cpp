@@ -7,7 +7,6 @@
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/SceneLoader.h"
 
@@ -15,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace triada {
 namespace {
@@ -73,7 +73,9 @@ public:
         return loader.templates().get(kind).build(engine, Vec3(x, y, 0), Quat(1, 0, 0, 0));
     }
     SmallEnemy& smallEnemy(const std::string& kind, float x, float y) {
-        return *spawn(kind, x, y).getComponent<SmallEnemy>();
+        SmallEnemy& e = *spawn(kind, x, y).getComponent<SmallEnemy>();
+        enemies.push_back(&e);
+        return e;
     }
     // The fighter's template leaves its patrol point to the level.
     void groundFighter(float x) {
@@ -81,6 +83,7 @@ public:
         e.point = &engine.world().create("Enemy point").transform();
         e.point->setPosition(Vec3(x, -2.5f, 0));
         e.stoppingDistance = 1000;
+        enemies.push_back(&e);
     }
 
     // One level frame. The hero is kept alive so that the fight never ends in the death panel.
@@ -90,17 +93,20 @@ public:
         engine.frame(0.02);
     }
 
-    void setEnemiesEnabled(bool on) {
-        for (auto& o : engine.world().objects())
-            if (o->compareTag("Enemy"))
-                for (auto& c : o->components())
-                    if (dynamic_cast<Behaviour*>(c.get())) c->setEnabled(on);
+    // What the enemies' behaviours do in one frame, without the engine around them: every
+    // enemy's frame, and the flyers' look for a touching hero on the frame's physics step.
+    void enemyBehaviours() {
+        for (Behaviour* b : enemies) {
+            b->fixedUpdate();
+            b->update();
+        }
     }
 
     MemoryPreferencesStore prefs;
     Engine engine;
     SceneLoader loader;
     ArtScript* hero = nullptr;
+    std::vector<Behaviour*> enemies;
 };
 
 void BM_LevelFrameWith200ChasingEnemies(benchmark::State& state) {
@@ -110,25 +116,13 @@ void BM_LevelFrameWith200ChasingEnemies(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameWith200ChasingEnemies)->Unit(benchmark::kMillisecond);
 
-// The same frame with the enemies' behaviours switched off: bodies, colliders, sprites and
-// animators stay, so the difference to the frame above is what the behaviours cost.
-void BM_LevelFrameWithEnemyBehavioursOff(benchmark::State& state) {
+// The enemies' behaviours alone, as they run in a frame of the level above.
+void BM_BehavioursOf200ChasingEnemies(benchmark::State& state) {
     MixedLevel level;
-    level.setEnemiesEnabled(false);
     for (auto _ : state)
-        level.frame();
+        level.enemyBehaviours();
 }
-BENCHMARK(BM_LevelFrameWithEnemyBehavioursOff)->Unit(benchmark::kMillisecond);
-
-// The physics step alone (one 0.02 s step, as one frame at 50 frames a second takes) on the
-// populated level, with its trigger callbacks.
-void BM_PhysicsStepOfTheMixedLevel(benchmark::State& state) {
-    MixedLevel level;
-    PhysicsWorld& physics = *level.engine.module<PhysicsWorld>();
-    for (auto _ : state)
-        physics.fixedStep(level.engine, 0.02f);
-}
-BENCHMARK(BM_PhysicsStepOfTheMixedLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BehavioursOf200ChasingEnemies)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace triada

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Chapters, HeroLevelUp,
     ::testing::Values(ChapterFight{"Kira", "Kira 1", "kira1_fight.txt", 700, "Kira", "KiraScript", "Lev", "Lev",
                                    "Menu(1)", "LeveLText1"},
-                      ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 900, "Fill", "FillScript", "Levelf",
+                      ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 1100, "Fill", "FillScript", "Levelf",
                                    "Levelf", "Menu(3)", "LeveLText"}),
     [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
 

@@ -48,21 +48,27 @@ FightShot takeFightShot(bool window) {
 }
 
 // The hero, the struck fighter drawn flat white by its hit flash, the next fighter in its green,
-// and a red health bar above each fighter.
+// a flyer overhead in its purple, and a red health bar above each of them.
 void checkFight(const FightShot& s) {
     ASSERT_EQ(s.shot.w, 1280);
     ASSERT_EQ(s.shot.h, 720);
-    const uint32_t sky = 0x8fc8f0, white = 0xffffff, brute = 0x4f9a3a, bar = 0xef4444;
-    auto hero = s.pixel("Art"), struck = s.pixel("Enemy 1"), next = s.pixel("Enemy 2");
+    const uint32_t sky = 0x8fc8f0, white = 0xffffff, brute = 0x4f9a3a, wing = 0x9a6bd0, bar = 0xef4444;
+    auto hero = s.pixel("Art"), struck = s.pixel("Enemy 1"), next = s.pixel("Enemy 2"), flyer = s.pixel("EnemyFly 1");
     ASSERT_GE(hero.first, 0);
     ASSERT_GE(struck.first, 0);
     ASSERT_GE(next.first, 0);
     ASSERT_LT(next.first, 1280) << "the second fighter is in view";
+    ASSERT_GE(flyer.first, 0);
+    ASSERT_LT(flyer.first, 1280) << "the flyer is in view";
+    EXPECT_LT(flyer.second, hero.second - 100) << "the flyer is overhead";
+    EXPECT_GT(s.around(flyer, 40, 30, 0, [&](uint32_t c) { return near(c, wing, 30); }), 300);
     EXPECT_GT(s.around(hero, 30, 45, 0, [&](uint32_t c) { return !near(c, sky, 40); }), 1200);
     EXPECT_GT(s.around(struck, 40, 45, 0, [&](uint32_t c) { return near(c, white, 8); }), 1500);
     EXPECT_GT(s.around(next, 40, 45, 0, [&](uint32_t c) { return near(c, brute, 40); }), 800);
-    // The bars float 0.95 units (62 px) above the fighters' centres.
-    for (auto at : {struck, next}) EXPECT_GT(s.around(at, 34, 6, -62, [&](uint32_t c) { return near(c, bar, 40); }), 40);
+    // The bars float 0.95 units (62 px) above the fighters' centres and 0.8 (52 px) above the flyer's.
+    auto red = [&](uint32_t c) { return near(c, bar, 40); };
+    for (auto at : {struck, next}) EXPECT_GT(s.around(at, 34, 6, -62, red), 40);
+    EXPECT_GT(s.around(flyer, 30, 6, -52, red), 30);
 }
 
 TEST(FightScreenshot, RealWindowShowsArtMidFight) {

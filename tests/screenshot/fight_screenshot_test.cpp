@@ -22,7 +22,8 @@ struct FightShot {
             if (o["name"] == name) pos = o["position"].get<std::vector<double>>();
         }
         if (cam.empty() || pos.empty()) return {-1, -1};
-        return {static_cast<int>(640 + (pos[0] - cam[0]) * ppu), static_cast<int>(360 - (pos[1] - cam[1]) * ppu)};
+        return {static_cast<int>(640 + (pos[0] - cam[0]) * ppu),
+                static_cast<int>(360 - (pos[1] - cam[1]) * ppu)};
     }
     // Pixels of a kind in the box of half sizes rx, ry around `c`, shifted by dy rows.
     template <class F> int around(std::pair<int, int> c, int rx, int ry, int dy, F pred) const {
@@ -31,9 +32,10 @@ struct FightShot {
 };
 
 FightShot takeFightShot(bool window) {
-    auto dump = std::filesystem::temp_directory_path() / ("triada-fight-" + std::to_string(::getpid()) + ".json");
-    std::string extra = std::string(window ? "" : "--headless ") + "--dt 0.02 --input " + TRIADA_SHOT_SCRIPTS +
-                        "/art1_fight.txt --dump " + dump.string();
+    auto dump =
+        std::filesystem::temp_directory_path() / ("triada-fight-" + std::to_string(::getpid()) + ".json");
+    std::string extra = std::string(window ? "" : "--headless ") + "--dt 0.02 --input " +
+                        TRIADA_SHOT_SCRIPTS + "/art1_fight.txt --dump " + dump.string();
     std::string keep;
     if (window) {
         std::filesystem::create_directories(TRIADA_SHOT_DIR);
@@ -53,7 +55,8 @@ void checkFight(const FightShot& s) {
     ASSERT_EQ(s.shot.w, 1280);
     ASSERT_EQ(s.shot.h, 720);
     const uint32_t sky = 0x8fc8f0, white = 0xffffff, brute = 0x4f9a3a, wing = 0x9a6bd0, bar = 0xef4444;
-    auto hero = s.pixel("Art"), struck = s.pixel("Enemy 1"), next = s.pixel("Enemy 2"), flyer = s.pixel("EnemyFly 1");
+    auto hero = s.pixel("Art"), struck = s.pixel("Enemy 1"), next = s.pixel("Enemy 2"),
+         flyer = s.pixel("EnemyFly 1");
     ASSERT_GE(hero.first, 0);
     ASSERT_GE(struck.first, 0);
     ASSERT_GE(next.first, 0);
@@ -67,7 +70,8 @@ void checkFight(const FightShot& s) {
     EXPECT_GT(s.around(next, 40, 45, 0, [&](uint32_t c) { return near(c, brute, 40); }), 800);
     // The bars float 0.95 units (62 px) above the fighters' centres and 0.8 (52 px) above the flyer's.
     auto red = [&](uint32_t c) { return near(c, bar, 40); };
-    for (auto at : {struck, next}) EXPECT_GT(s.around(at, 34, 6, -62, red), 40);
+    for (auto at : {struck, next})
+        EXPECT_GT(s.around(at, 34, 6, -62, red), 40);
     EXPECT_GT(s.around(flyer, 30, 6, -52, red), 30);
 }
 
@@ -78,6 +82,8 @@ TEST(FightScreenshot, RealWindowShowsArtMidFight) {
     ::unsetenv("ASAN_OPTIONS");
 }
 
-TEST(FightScreenshot, HeadlessRunShowsTheSameFight) { checkFight(takeFightShot(false)); }
+TEST(FightScreenshot, HeadlessRunShowsTheSameFight) {
+    checkFight(takeFightShot(false));
+}
 
 } // namespace

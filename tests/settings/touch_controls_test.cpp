@@ -57,7 +57,7 @@ TEST_F(TouchControlsTest, AHiddenJumpButtonIsStillPressedByItsKey) {
 TEST_F(TouchControlsTest, VolumesAndTheHitFlashApplyAtOnce) {
     loadScene("Art 1");
     frames(1);
-    AudioSource* music = obj("Main Camera")->getComponent<AudioSource>();
+    AudioSource* music = obj("Music")->getComponent<AudioSource>();
     AudioSource* heal = obj("AddHealth(Audio)")->getComponent<AudioSource>();
     ASSERT_TRUE(music && heal);
     const float musicOwn = music->getVolume(), healOwn = heal->getVolume();

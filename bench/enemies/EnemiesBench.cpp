@@ -66,19 +66,22 @@ struct ChaseLevel {
             enemy.a = 0; // never close enough to stop: always on the move
             enemies.push_back(&enemy);
         }
-        for (int i = 0; i < 10; ++i) engine.frame(kFrame);
+        for (int i = 0; i < 10; ++i)
+            engine.frame(kFrame);
     }
 
     int chasing() const {
         int n = 0;
-        for (const Enemy* e : enemies) n += e->flags().angry ? 1 : 0;
+        for (const Enemy* e : enemies)
+            n += e->flags().angry ? 1 : 0;
         return n;
     }
 };
 
 void BM_LevelFrame200ChasingFighters(benchmark::State& state) {
     ChaseLevel level;
-    for (auto _ : state) level.engine.frame(kFrame);
+    for (auto _ : state)
+        level.engine.frame(kFrame);
     state.counters["chasing"] = level.chasing();
 }
 BENCHMARK(BM_LevelFrame200ChasingFighters)->Unit(benchmark::kMillisecond);
@@ -87,7 +90,8 @@ BENCHMARK(BM_LevelFrame200ChasingFighters)->Unit(benchmark::kMillisecond);
 void BM_UpdateOf200ChasingFighters(benchmark::State& state) {
     ChaseLevel level;
     for (auto _ : state)
-        for (Enemy* e : level.enemies) e->update();
+        for (Enemy* e : level.enemies)
+            e->update();
     state.counters["chasing"] = level.chasing();
 }
 BENCHMARK(BM_UpdateOf200ChasingFighters)->Unit(benchmark::kMillisecond);
@@ -98,7 +102,8 @@ void BM_PhysicsStepWith200ChasingFighters(benchmark::State& state) {
     PhysicsWorld& physics = *level.engine.module<PhysicsWorld>();
     for (auto _ : state) {
         state.PauseTiming();
-        for (Enemy* e : level.enemies) e->update();
+        for (Enemy* e : level.enemies)
+            e->update();
         state.ResumeTiming();
         physics.fixedStep(level.engine, static_cast<float>(kFrame));
     }

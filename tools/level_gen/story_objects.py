@@ -46,7 +46,7 @@ STORY = {
     "Fill 2": {"rain": True, "guardian": -10.5},
     # The New Year courses (built by the level builder under these names): five snowmen 5 s after
     # the start, and in the first one Father Frost with his ice staff before the way home.
-    "Art NewYear": {"music": "music_newyear", "snowmen": [4, 9.5, 15, 20.5, 26], "father_frost": 29},
+    "Art NewYear": {"music": "music_newyear", "snowmen": [8, 12.5, 17, 21.5, 26], "father_frost": 29},
     "Art NewYear(1)": {"music": "music_newyear", "snowmen": [2, 8, 14, 28, 36]},
     "Art NewYear(2)": {"music": "music_newyear", "snowmen": [2, 8, 24, 30, 44]},
 }
@@ -58,12 +58,12 @@ GROUND_LAYER_MASK = 1 << 10
 def dialogue_hud(ui, zone_call):
     """The box (top centre, slides down when open) and the talk prompt (bottom centre)."""
     box = {"name": "DialogueBox", "components": [
-        ui.rect((0.5, 1), (0, 420), (1100, 300)), {"type": "Image", "sprite": "Panel"},
+        ui.rect((0.5, 1), (-80, 420), (1000, 240)), {"type": "Image", "sprite": "Panel"},
         {"type": "Animator", "controller": "DialogueBox"},
-        {"type": "BoxSlide", "param": "startOpen", "shown": [0, -400], "hidden": [0, 420]}],
+        {"type": "BoxSlide", "param": "startOpen", "shown": [-80, -330], "hidden": [-80, 420]}],
         "children": [
-            ui.text_obj("DialogueText", (0.5, 0.5), (-40, 20), (920, 220), "", 42, "#ffffff", "Left"),
-            ui.button("ContinueButton", (1, 0), (-110, 70), (190, 90), text="Далее",
+            ui.text_obj("DialogueText", (0.5, 0.5), (-40, 20), (840, 180), "", 40, "#ffffff", "Left"),
+            ui.button("ContinueButton", (1, 0), (-110, 60), (190, 80), text="Далее",
                       on_click=[ui.call("DialogueManager", "DisplayNextSentence")], font=32),
         ]}
     prompt = ui.button("DialoguePrompt", (0.5, 0), (0, -200), (380, 110), text="Поговорить",

@@ -7,7 +7,7 @@
 namespace triada::e2e {
 
 namespace {
-constexpr float kBoxShown = -400; // the dialogue box's place on screen while it is open
+constexpr float kBoxShown = -330; // the dialogue box's place on screen while it is open
 constexpr float kBoxHidden = 420;
 constexpr float kPromptShown = 300;
 

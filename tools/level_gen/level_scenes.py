@@ -41,7 +41,7 @@ COURSES = {
                   (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
                   (60, 0.8), (62, 0.8), (64, 0.8)],
         "diamond": (26, 1.2), "ticket": (57, 1.2), "checkpoints": [45], "exit": 78,
-        "enemies": [("fighter", 6, 40, 10), ("fighter", 16, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
+        "enemies": [("fighter", 6, 40, 10), ("fighter", 12, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
                     ("Enemyy", 66, 60, 10), ("Chest", 72, 60)],
     },
     "Art 2": {
@@ -60,8 +60,9 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
                   (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
         "diamond": (30, 1.2), "ticket": (62, 1.2), "checkpoints": [50], "exit": 84,
-        "enemies": [("fighter", 6, 250, 10), ("fighter", 12, 250, 10), ("fighter", 20, 250, 10), ("fighter", 28, 250, 10),
-                    ("fighter", 56, 250, 10), ("fighter", 62, 250, 10), ("fighter", 70, 250, 10)],
+        "enemies": [("fighter", 6, 250, 10), ("fighter", 11, 250, 10), ("fighter", 16, 250, 10), ("fighter", 21, 250, 10),
+                    ("fighter", 26, 250, 10), ("fighter", 31, 250, 10), ("fighter", 56, 250, 10),
+                    ("fighter", 64, 250, 10), ("fighter", 72, 250, 10)],
     },
     "Kira 2": {
         "start": -6, "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
@@ -79,8 +80,8 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
                   (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
         "diamond": (22, 1.2), "ticket": (48, 1.2), "checkpoints": [34], "exit": 62,
-        "enemies": [("fighter", 6, 90, 10), ("fighter", 14, 90, 10), ("Chest", 20, 60), ("fighter", 36, 90, 10),
-                    ("fighter", 48, 90, 10)],
+        "enemies": [("fighter", 6, 150, 10), ("fighter", 14, 150, 10), ("Chest", 20, 60), ("fighter", 36, 150, 10),
+                    ("fighter", 48, 150, 10)],
     },
     "Fill 2": {
         "start": -6, "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
@@ -88,8 +89,8 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
                   (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
         "diamond": (34, 1.2), "ticket": (58, 1.2), "checkpoints": [26, 50], "exit": 70,
-        "enemies": [("fighter", 4, 130, 15), ("fighter", 10, 130, 15), ("Chest", 14, 90), ("fighter", 28, 130, 15),
-                    ("fighter", 34, 130, 15), ("fighter", 52, 130, 15), ("fighter", 58, 130, 15), ("Chest", 64, 90)],
+        "enemies": [("fighter", 4, 220, 15), ("fighter", 10, 220, 15), ("Chest", 14, 90), ("fighter", 28, 220, 15),
+                    ("fighter", 34, 220, 15), ("fighter", 52, 220, 15), ("fighter", 58, 220, 15), ("Chest", 64, 90)],
     },
 }
 
@@ -514,6 +515,8 @@ def ground_enemy(kind, name, x, health, damage, point=None):
         if point:  # the hero of a scene; a template cannot point at it
             fields["art"] = ref("Art")
     else:
+        if kind == "Enemy" and point:  # the attack upgrade adds to the hero's melee hits
+            fields["Amplification"] = ref("Shops")
         fields.update({"Attak1": ref(name + "/SndStrike"), "Damagee": ref(name + "/SndHurt")})
     if point:
         fields["point"] = ref(point)
@@ -523,11 +526,15 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             {"type": "SpriteRenderer", "sprite": kind, "size": [1.3, 1.5], "sortingOrder": 4},
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
             {"type": "CapsuleCollider2D", "size": [ENEMY_W, HERO_H], "friction": 0},
-            # A sensor ahead of the body, above the feet: a wall or a step in the way makes it hop.
-            {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True},
             {"type": "Animator", "controller": kind},
             fields],
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
+                     # A sensor ahead of the body, above the feet: a wall or a step in the way makes
+                     # it hop. Its own layer meets only the ground and the default layer (death
+                     # zones), so a hero's strike finds the body alone and crowds of enemies make
+                     # no contacts among themselves.
+                     {"name": "Sensor", "tag": "Enemy", "layer": "EnemySensor", "components": [
+                         {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
                      sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
     }
 

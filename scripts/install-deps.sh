@@ -6,7 +6,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core
   libbox2d-dev libsqlite3-dev sqlite3 libenet-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libflatbuffers-dev flatbuffers-compiler
   xvfb xauth
+  clang libfuzzer-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -19,12 +19,15 @@
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "enemies/flyers/SlugFlyerTypes.h"
+#include "arena/ArenaTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/settings/SettingsTypes.h"
 
 namespace triada {
 
@@ -34,6 +37,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAudioTypes(r);
     registerAnimTypes(r);
     registerUiTypes(r);
+    registerSettingsTypes(r);
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);
@@ -54,6 +58,8 @@ void registerAllTypes(TypeRegistry& r) {
     registerKiraFillTypes(r);
     registerArtTypes(r);
     registerEnemyTypes(r);
+    registerSlugFlyerTypes(r);
+    registerArenaTypes(r);
     registerRoleTypes(r);
 }
 

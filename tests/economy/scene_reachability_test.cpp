@@ -19,7 +19,7 @@ namespace {
 
 // Scenes no button, zone or timer of the single-player game leads to: the engine sandbox and
 // the arenas, which the room service loads.
-const std::set<std::string> kNotReachedByScenes = {"Sandbox", "Arcades", "Arcades 1"};
+const std::set<std::string> kNotReachedByScenes = {"Sandbox", "Icon", "Arcades", "Arcades 1"};
 
 // Follows every way out of each scene of the game's data, starting at the start scene: every
 // button binding, every return zone and level controller and the start-scene timer. Each way

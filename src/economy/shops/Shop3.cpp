@@ -6,29 +6,13 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<PermanentSlot<Shop3>, 3> kSlots = {{
+const std::array<PermanentSlot<Shop3>, 3> Shop3::kSlots = {{
     {"ButtonTimer", 0, "timerRunnin6", &Shop3::timerRunnin6, &Shop3::timer1Running, &Shop3::timerText11, &Shop3::a},
     {"ButtonTimer1", 0, "timerRunnin7", &Shop3::timerRunnin7, &Shop3::timer2Running1, &Shop3::timerText21,
      &Shop3::b},
     {"ButtonTimer2", 0, "timerRunnin8", &Shop3::timerRunnin8, &Shop3::timer3Running2, &Shop3::timerText31,
      &Shop3::c},
 }};
-} // namespace
-
-void Shop3::start() {
-    boost_slots::loadFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
-}
-
-void Shop3::update() {
-    boost_slots::showPermanent<Shop3>(*this, kSlots);
-    boost_slots::storeFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
-}
-
-void Shop3::buy(size_t slot) {
-    int nothing = 0;
-    boost_slots::buyPermanent(*this, kSlots[slot], nothing);
-}
 
 void Shop3::describe(TypeRegistry& r) {
     r.add<Shop3>("Shop3", [](TypeRegistry::Builder<Shop3>& b) {

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/PermanentShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
-#include <cstddef>
+#include <array>
 
 namespace triada {
 
 // Two permanent boosts (Art's rounds; doubled Kira and Fill shots), flag 2 once owned, given
 // without payment and never taken back.
-class Shop4 : public Behaviour {
+class Shop4 : public PermanentShop<Shop4> {
 public:
     Ref<GameObject> timerText11;
     bool timer1Running = false;
@@ -21,12 +21,15 @@ public:
     int timerRunnin10 = 0;
     Ref<GameObject> b;
 
-    void start() override;
-    void update() override;
-    // Takes permanent slot `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot);
+    static const std::array<PermanentSlot<Shop4>, 2> kSlots;
+
+    // Its slots are free: nothing is paid.
+    int& purse() { return nothing_; }
 
     static void describe(TypeRegistry& r);
+
+private:
+    int nothing_ = 0;
 };
 
 } // namespace triada

@@ -7,21 +7,12 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<PermanentSlot<a>, 2> kSlots = {{
+const std::array<PermanentSlot<a>, 2> a::kSlots = {{
     {"ButtonTim", a::kPrice, "timerRunnin77", &a::timerRunnin77, &a::timer1Running, &a::timerText77, &a::t},
     {"ButtonTim3", a::kPrice, "timerRunnin88", &a::timerRunnin88, &a::timer3Running, &a::timerText88, &a::d},
 }};
-} // namespace
 
-void a::start() { boost_slots::loadFlags<a, PermanentSlot<a>>(*this, prefs(), kSlots); }
-
-void a::update() {
-    boost_slots::showPermanent<a>(*this, kSlots);
-    boost_slots::storeFlags<a, PermanentSlot<a>>(*this, prefs(), kSlots);
-}
-
-void a::buy(size_t slot) { boost_slots::buyPermanent(*this, kSlots[slot], Money->money); }
+int& a::purse() { return Money->money; }
 
 void a::describe(TypeRegistry& r) {
     r.add<a>("a", [](TypeRegistry::Builder<a>& b) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/PermanentShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
-#include <cstddef>
+#include <array>
 
 namespace triada {
 
@@ -12,7 +12,7 @@ class Money;
 
 // Two permanent purchases at 500 coins each, flag 2 once owned; nothing else in the game reads
 // them.
-class a : public Behaviour {
+class a : public PermanentShop<a> {
 public:
     static constexpr int kPrice = 500;
 
@@ -26,10 +26,10 @@ public:
     Ref<GameObject> d;
     Ref<::triada::Money> Money;
 
-    void start() override;
-    void update() override;
-    // Buys slot `slot` (0-based, in the order of the buy operations) if the coins suffice.
-    void buy(size_t slot);
+    static const std::array<PermanentSlot<a>, 2> kSlots;
+
+    // What its priced slots are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

@@ -12,10 +12,20 @@
 
 #include <SDL2/SDL.h>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#ifndef TRIADA_INSTALLED_ASSETS
+#define TRIADA_INSTALLED_ASSETS "../share/triada/assets"
+#endif
+
+#ifndef TRIADA_VERSION
+#define TRIADA_VERSION "0"
+#endif
 
 #ifndef TRIADA_DEFAULT_ASSETS
 #define TRIADA_DEFAULT_ASSETS "assets"
@@ -32,9 +42,17 @@ std::string defaultPrefsPath() {
     return path;
 }
 
+// The command line, then TRIADA_ASSETS, then an installed game's share/triada/assets beside
+// its bin folder, then the source tree the build came from.
 std::string assetsPath(const AppOptions& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
     if (const char* env = std::getenv("TRIADA_ASSETS"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path installed = std::filesystem::path(base) / TRIADA_INSTALLED_ASSETS;
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(installed / "build_order.json", ec)) return installed.lexically_normal().string();
+    }
     return TRIADA_DEFAULT_ASSETS;
 }
 
@@ -97,6 +115,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
     if (hooks.installModules) {
         AppOptions resolved = opt;
         resolved.assetsDir = assets;
+        resolved.prefsFile = prefsPath;
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
@@ -117,7 +136,19 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
 
     long frames = opt.frames.value_or(opt.headless ? 600 : -1);
     if (opt.headless) {
-        for (long i = 0; i < frames; ++i) engine.frame(opt.dt.value_or(1.0 / 60.0));
+        double dt = opt.dt.value_or(1.0 / 60.0);
+        double begin = now();
+        for (long i = 0; i < frames; ++i) {
+            engine.frame(dt);
+            if (opt.snapshotFrame && *opt.snapshotFrame == i + 1) {
+                std::ofstream snap(opt.snapshotFile);
+                snap << dumpState(engine, opt.dumpFields).dump(2) << "\n";
+            }
+            // Networked runs keep the frame rate of a real client, so their timers match others'.
+            if (opt.realtime)
+                if (double ahead = begin + (i + 1) * dt - now(); ahead > 0)
+                    std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+        }
     } else {
         double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {
@@ -160,6 +191,10 @@ int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
     }
     if (opt.help) {
         std::cout << AppOptions::helpText();
+        return 0;
+    }
+    if (opt.version) {
+        std::cout << "triada " << TRIADA_VERSION << "\n";
         return 0;
     }
     int code = 1;

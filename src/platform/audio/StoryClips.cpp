@@ -83,11 +83,9 @@ AudioClip newYear(int rate) {
 
 } // namespace
 
-std::vector<AudioClip> storyClips(int sampleRate) {
-    std::vector<AudioClip> out;
-    out.push_back(rain(sampleRate));
-    out.push_back(newYear(sampleRate));
-    return out;
+const std::vector<StoryClip>& storyClips() {
+    static const std::vector<StoryClip> all = {{"rain", rain}, {"music_newyear", newYear}};
+    return all;
 }
 
 } // namespace triada

@@ -19,6 +19,7 @@ struct SpriteArt {
 // The families of procedural sprites, one file each.
 std::vector<SpriteArt> heroArt();
 std::vector<SpriteArt> enemyArt();
+std::vector<SpriteArt> slugFlyerArt();
 std::vector<SpriteArt> pickupArt();
 std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();

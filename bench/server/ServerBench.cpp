@@ -1,0 +1,191 @@
+// Load on one room server: players in rooms of five, each owner streaming its hero at 20 Hz.
+// Reports the server thread's CPU share and the players one core would hold at that rate, the
+// p99 delay from an owner's send to a receiver's arrival (on a probe room serviced on its own
+// thread), and the bytes a probe player sends and receives per second.
+//
+//     build/bench/server/server_bench [players=2000] [seconds=10]
+
+#include "platform/net/RoomConnection.h"
+#include "server/EnetServer.h"
+#include "server/ServerLog.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+using namespace triada;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double seconds() {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+long long nowMicros() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// Send times travel as two ints of the state's values: seconds (mod 100000) and microseconds.
+double stampSeconds(long long us) {
+    return static_cast<double>(us / 1000000 % 100000) + static_cast<double>(us % 1000000) * 1e-6;
+}
+
+double threadCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+// A group of players serviced on one thread: joins them into rooms, then streams at 20 Hz.
+struct Group {
+    std::vector<std::unique_ptr<RoomConnection>> players;
+    std::vector<double> delays;
+    bool probe = false;
+    int joined = 0;
+
+    void connect(uint16_t port, int n, const std::string& prefix) {
+        for (int i = 0; i < n; ++i) {
+            auto c = std::make_unique<RoomConnection>();
+            c->events.joinedRoom = [this] { ++joined; };
+            c->events.state = [this](const NetState& s) {
+                if (!probe || s.values.size() < 2) return;
+                double delay = stampSeconds(nowMicros()) - (s.values[0] + s.values[1] * 1e-6);
+                if (delay >= 0) delays.push_back(delay);
+            };
+            c->connect("127.0.0.1", port, "2", prefix + std::to_string(i));
+            players.push_back(std::move(c));
+        }
+    }
+    void service() {
+        for (auto& p : players) p->service(0);
+    }
+    bool allWelcomed() const {
+        return std::all_of(players.begin(), players.end(), [](const auto& p) { return p->connected(); });
+    }
+};
+
+void stamp(NetState& s) {
+    long long us = nowMicros();
+    s.values = {static_cast<int>(us / 1000000 % 100000), static_cast<int>(us % 1000000)};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int players = argc > 1 ? std::atoi(argv[1]) : 2000;
+    double duration = argc > 2 ? std::atof(argv[2]) : 10.0;
+    players = std::max(5, players / 5 * 5);
+    server::ServerLog::setLevel(server::ServerLog::Level::Warning);
+
+    server::RoomRules rules;
+    server::EnetServer srv("127.0.0.1", 0, rules, 4000);
+    std::atomic<bool> stop{false};
+    std::atomic<double> serverCpu{0};
+    std::atomic<bool> measuring{false};
+    std::thread serverThread([&] {
+        double cpuAtStart = 0;
+        bool was = false;
+        while (!stop) {
+            srv.pump(1);
+            if (measuring && !was) cpuAtStart = threadCpu();
+            if (!measuring && was) serverCpu = threadCpu() - cpuAtStart;
+            was = measuring;
+        }
+    });
+
+    // One probe room on its own thread; the rest of the load on two threads.
+    const int loadThreads = 2;
+    std::vector<Group> groups(1 + loadThreads);
+    groups[0].probe = true;
+    groups[0].connect(srv.port(), 5, "Probe");
+    int rest = players - 5;
+    for (int t = 0; t < loadThreads; ++t) groups[1 + t].connect(srv.port(), rest / loadThreads + (t == 0 ? rest % loadThreads : 0), "P" + std::to_string(t) + "_");
+
+    auto pumpAll = [&](double secs, const std::function<bool()>& done) {
+        double end = seconds() + secs;
+        while (seconds() < end && !done())
+            for (Group& g : groups) g.service();
+    };
+    pumpAll(30, [&] { return std::all_of(groups.begin(), groups.end(), [](const Group& g) { return g.allWelcomed(); }); });
+
+    // Rooms of five: the first of every five creates, the next four join at random.
+    std::vector<RoomConnection*> all;
+    for (Group& g : groups)
+        for (auto& p : g.players) all.push_back(p.get());
+    for (size_t i = 0; i < all.size(); i += 5) {
+        all[i]->createRoom("Room " + std::to_string(i / 5), 5);
+        pumpAll(5, [&] { return all[i]->inRoom(); });
+        for (size_t k = 1; k < 5 && i + k < all.size(); ++k) all[i + k]->joinRandomRoom();
+        pumpAll(5, [&] {
+            for (size_t k = 1; k < 5 && i + k < all.size(); ++k)
+                if (!all[i + k]->inRoom()) return false;
+            return true;
+        });
+    }
+    for (RoomConnection* c : all) c->instantiate({c->actor() * 1000 + 1, c->actor(), "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+    pumpAll(2, [] { return false; });
+
+    // 20 Hz from every owner, each group on its own thread.
+    uint64_t probeBytes0 = 0;
+    for (auto& p : groups[0].players) probeBytes0 += p->bytesSent() + p->bytesReceived();
+    measuring = true;
+    double t0 = seconds();
+    std::vector<std::thread> threads;
+    for (Group& g : groups)
+        threads.emplace_back([&g, duration] {
+            double start = seconds();
+            double next = start;
+            uint32_t seq = 0;
+            while (seconds() - start < duration) {
+                if (seconds() >= next) {
+                    ++seq;
+                    for (auto& p : g.players) {
+                        NetState s;
+                        s.viewId = p->actor() * 1000 + 1;
+                        s.seq = seq;
+                        s.position = {static_cast<float>(seq % 100) * 0.1f, -2.5f, 0};
+                        s.scale = {2.150412f, 2.150413f, 1};
+                        s.animBools = 1;
+                        stamp(s);
+                        s.values.push_back(100);
+                        p->sendState(s);
+                    }
+                    next += 0.05;
+                }
+                g.service();
+            }
+        });
+    for (auto& t : threads) t.join();
+    double elapsed = seconds() - t0;
+    measuring = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    uint64_t probeBytes = 0;
+    for (auto& p : groups[0].players) probeBytes += p->bytesSent() + p->bytesReceived();
+    stop = true;
+    serverThread.join();
+
+    std::vector<double>& d = groups[0].delays;
+    std::sort(d.begin(), d.end());
+    double p50 = d.empty() ? 0 : d[d.size() / 2];
+    double p99 = d.empty() ? 0 : d[std::min(d.size() - 1, d.size() * 99 / 100)];
+    double cpuShare = serverCpu / elapsed;
+    std::printf("players %d in %d rooms of 5, %.1f s at 20 Hz\n", players, players / 5, elapsed);
+    std::printf("server thread CPU: %.1f%% of one core -> about %.0f players per core\n", cpuShare * 100,
+                cpuShare > 0 ? players / cpuShare : 0.0);
+    std::printf("relay delay on the probe room: p50 %.2f ms, p99 %.2f ms (%zu states)\n", p50 * 1e3, p99 * 1e3, d.size());
+    std::printf("probe player traffic: %.0f bytes/s (sent + received, ENet payload and headers)\n",
+                (probeBytes - probeBytes0) / elapsed / 5.0);
+    std::printf("server dropped: %llu rate-limited, %llu foreign\n",
+                static_cast<unsigned long long>(srv.logic().stats().rateLimited),
+                static_cast<unsigned long long>(srv.logic().stats().foreignStates));
+    return 0;
+}

@@ -1,0 +1,129 @@
+#include "server/EnetServer.h"
+
+#include "platform/net/protocol/Wire.h"
+#include "server/ServerLog.h"
+
+#include <enet/enet.h>
+
+#include <chrono>
+#include <stdexcept>
+
+namespace triada::server {
+
+namespace {
+struct EnetLibrary {
+    EnetLibrary() {
+        if (enet_initialize() != 0) throw std::runtime_error("cannot start ENet");
+    }
+    ~EnetLibrary() { enet_deinitialize(); }
+};
+
+void ensureEnet() {
+    static EnetLibrary lib;
+}
+
+ClientId idOf(ENetPeer* peer) {
+    return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data));
+}
+} // namespace
+
+EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules, size_t maxConnections)
+    : logic_(*this, std::move(rules)) {
+    ensureEnet();
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0)
+        throw std::runtime_error("cannot resolve the listen address '" + host + "'");
+    address.port = port;
+    host_ = enet_host_create(&address, maxConnections, wire::kChannels, 0, 0);
+    if (!host_) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + " (UDP)");
+    // Port 0 lets the system pick a free one; ask the socket which.
+    ENetAddress bound{};
+    port_ = enet_socket_get_address(host_->socket, &bound) == 0 ? bound.port : port;
+    lastTick_ = now();
+}
+
+EnetServer::~EnetServer() {
+    if (host_) enet_host_destroy(host_);
+}
+
+double EnetServer::now() const {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void EnetServer::pump(int timeoutMs) {
+    ENetEvent ev;
+    int got = enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs));
+    while (got > 0) {
+        double t = now();
+        switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT: {
+            ClientId id = nextId_++;
+            ev.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
+            peers_[id] = ev.peer;
+            logic_.connected(id, t);
+            break;
+        }
+        case ENET_EVENT_TYPE_RECEIVE:
+            if (ev.peer->data) logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
+            enet_packet_destroy(ev.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT:
+            if (ev.peer->data) {
+                ClientId id = idOf(ev.peer);
+                peers_.erase(id);
+                logic_.disconnected(id, t);
+                ev.peer->data = nullptr;
+            }
+            break;
+        default:
+            break;
+        }
+        got = enet_host_check_events(host_, &ev);
+    }
+    double t = now();
+    if (t - lastTick_ >= 0.25) {
+        logic_.tick(t);
+        lastTick_ = t;
+    }
+    enet_host_flush(host_);
+}
+
+void EnetServer::run(const std::atomic<bool>& stop) {
+    while (!stop.load()) pump(5);
+    shutdown();
+}
+
+void EnetServer::shutdown() {
+    if (!host_) return;
+    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, 0);
+    // Give the goodbyes a moment to go out and be acknowledged.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    ENetEvent ev;
+    while (!peers_.empty() && std::chrono::steady_clock::now() < until) {
+        if (enet_host_service(host_, &ev, 10) <= 0) continue;
+        if (ev.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(ev.packet);
+        if (ev.type == ENET_EVENT_TYPE_DISCONNECT && ev.peer->data) {
+            ClientId id = idOf(ev.peer);
+            peers_.erase(id);
+            logic_.disconnected(id, now());
+        }
+    }
+    peers_.clear();
+    ServerLog::info("stopped");
+}
+
+void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) {
+    auto it = peers_.find(to);
+    if (it == peers_.end()) return;
+    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (enet_peer_send(it->second, reliable ? wire::kControlChannel : wire::kStateChannel, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+void EnetServer::close(ClientId who, const std::string&) {
+    auto it = peers_.find(who);
+    if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
+}
+
+} // namespace triada::server

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "server/Outbox.h"
+#include "server/RoomLogic.h"
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetPeer ENetPeer;
+
+namespace triada::server {
+
+// The room server's transport: an ENet host on a UDP port feeding the room logic.
+class EnetServer : public Outbox {
+public:
+    // Throws std::runtime_error when the port cannot be bound.
+    EnetServer(const std::string& host, uint16_t port, RoomRules rules, size_t maxConnections = 4000);
+    ~EnetServer() override;
+    EnetServer(const EnetServer&) = delete;
+    EnetServer& operator=(const EnetServer&) = delete;
+
+    uint16_t port() const { return port_; }
+    // Handles what arrived, waiting at most `timeoutMs` for the first event.
+    void pump(int timeoutMs);
+    // Serves until `stop` turns true, then says goodbye to every connection.
+    void run(const std::atomic<bool>& stop);
+    void shutdown();
+
+    const RoomLogic& logic() const { return logic_; }
+
+    void send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) override;
+    void close(ClientId who, const std::string& reason) override;
+
+private:
+    double now() const;
+    ENetHost* host_ = nullptr;
+    uint16_t port_ = 0;
+    RoomLogic logic_;
+    std::map<ClientId, ENetPeer*> peers_;
+    ClientId nextId_ = 1;
+    double lastTick_ = 0;
+};
+
+} // namespace triada::server

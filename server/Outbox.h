@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace triada::server {
+
+using ClientId = uint32_t;
+
+// Where the room logic's replies go: the ENet host in the server, a recorder in the fuzzer.
+class Outbox {
+public:
+    virtual ~Outbox() = default;
+    virtual void send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) = 0;
+    // Closes the connection once what was sent to it has gone out.
+    virtual void close(ClientId who, const std::string& reason) = 0;
+};
+
+} // namespace triada::server

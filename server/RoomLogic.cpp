@@ -1,0 +1,405 @@
+#include "server/RoomLogic.h"
+
+#include "platform/net/protocol/Wire.h"
+#include "server/ServerLog.h"
+
+#include <algorithm>
+
+namespace triada::server {
+
+using namespace triada::wire;
+
+namespace {
+std::string str(const flatbuffers::String* s) {
+    return s ? s->str() : std::string();
+}
+
+std::string who(ClientId id, const std::string& nickname) {
+    return "client " + std::to_string(id) + (nickname.empty() ? "" : " (" + nickname + ")");
+}
+
+template <class T> bool owns(const Room& room, int viewId, int actor, T& counter) {
+    auto it = room.objects.find(viewId);
+    if (it != room.objects.end() && it->second.owner == actor) return true;
+    ++counter;
+    return false;
+}
+} // namespace
+
+RoomLogic::RoomLogic(Outbox& out, RoomRules rules)
+    : out_(out), rules_(std::move(rules)), tokens_(std::random_device{}()) {}
+
+void RoomLogic::connected(ClientId client, double) {
+    clients_.emplace(client, Client{client, false, {}, {}, 0, RateLimiter(rules_.messageRate, rules_.messageBurst), 0});
+    ServerLog::info(who(client, {}) + " connected");
+}
+
+void RoomLogic::disconnected(ClientId client, double now) {
+    auto it = clients_.find(client);
+    if (it == clients_.end()) return;
+    // A lost connection keeps the player's place for a while, so it can come back.
+    if (Room* room = roomOf(it->second)) {
+        std::string name = room->name;
+        depart(*room, it->second.actor, true, now);
+        closeIfEmpty(name);
+    }
+    ServerLog::info(who(client, it->second.nickname) + " disconnected");
+    clients_.erase(it);
+}
+
+void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, double now) {
+    auto it = clients_.find(client);
+    if (it == clients_.end()) return;
+    Client& c = it->second;
+    ++stats_.received;
+    if (!c.limiter.allow(now)) {
+        ++stats_.rateLimited;
+        return;
+    }
+    if (size > kMaxMessageBytes) {
+        ++stats_.oversized;
+        return;
+    }
+    const Envelope* env = wire::open(data, size);
+    if (!env) {
+        ++stats_.malformed;
+        if (++c.malformed == rules_.malformedBeforeClose) {
+            ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(c.malformed) +
+                               " malformed messages");
+            out_.close(c.id, "malformed messages");
+        }
+        return;
+    }
+    dispatch(c, *env, data, size, now);
+}
+
+void RoomLogic::dispatch(Client& c, const Envelope& env, const uint8_t* data, size_t size, double now) {
+    if (!c.welcomed) {
+        if (env.body_type() == Body::Hello) hello(c, env);
+        return;
+    }
+    switch (env.body_type()) {
+    case Body::SetNickname: return setNickname(c, env);
+    case Body::CreateRoom: return createRoom(c, env, now);
+    case Body::JoinRandom: return joinRandom(c, now);
+    case Body::Rejoin: return rejoin(c, env, now);
+    case Body::LeaveRoom: return leave(c, env.body_as_LeaveRoom()->keep_inactive(), now);
+    case Body::LoadScene: return loadScene(c, env);
+    case Body::Instantiate: return instantiate(c, env);
+    case Body::State: return state(c, env, data, size);
+    case Body::Hit: return hit(c, env);
+    case Body::SpawnEvent: return spawnEvent(c, env);
+    default: ++stats_.refusedOperations; return;
+    }
+}
+
+void RoomLogic::hello(Client& c, const Envelope& env) {
+    const Hello* h = env.body_as_Hello();
+    std::string version = str(h->version());
+    c.nickname = cleanNickname(str(h->nickname()));
+    if (version != rules_.version) {
+        ++stats_.refusedVersions;
+        std::string reason = "game version '" + version.substr(0, 16) + "' is not served here (this server runs '" +
+                             rules_.version + "')";
+        ServerLog::info(who(c.id, c.nickname) + " refused: " + reason);
+        out_.send(c.id, encode(Body::Refused, [&](auto& fbb) { return CreateRefusedDirect(fbb, reason.c_str()); }), true);
+        out_.close(c.id, reason);
+        return;
+    }
+    c.welcomed = true;
+    ServerLog::info(who(c.id, c.nickname) + " speaks version " + version);
+    out_.send(c.id, encode(Body::Welcome, [&](auto& fbb) { return CreateWelcome(fbb, c.id); }), true);
+}
+
+void RoomLogic::setNickname(Client& c, const Envelope& env) {
+    c.nickname = cleanNickname(str(env.body_as_SetNickname()->nickname()));
+    Room* room = roomOf(c);
+    if (!room) return;
+    room->member(c.actor)->nickname = c.nickname;
+    broadcast(*room, encode(Body::NicknameChanged, [&](auto& fbb) {
+        return CreateNicknameChangedDirect(fbb, c.actor, c.nickname.c_str());
+    }), true);
+}
+
+void RoomLogic::createRoom(Client& c, const Envelope& env, double now) {
+    const CreateRoom* m = env.body_as_CreateRoom();
+    std::string name = str(m->name());
+    if (!validName(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "the room name is not allowed");
+    // A player who left a room inactive gives up that place by creating another.
+    leave(c, false, now);
+    if (rooms_.count(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
+    Room& room = rooms_[name];
+    room.name = name;
+    room.maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
+    ServerLog::info(who(c.id, c.nickname) + " created room '" + name + "' for " + std::to_string(room.maxPlayers));
+    enter(c, room, now);
+}
+
+void RoomLogic::joinRandom(Client& c, double now) {
+    // A player who left a room inactive gives up that place by joining again.
+    leave(c, false, now);
+    for (auto& [name, room] : rooms_)
+        if (room.open()) return enter(c, room, now);
+    failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+}
+
+void RoomLogic::rejoin(Client& c, const Envelope& env, double now) {
+    const Rejoin* m = env.body_as_Rejoin();
+    auto it = rooms_.find(str(m->name()));
+    Room::Member* mem = it == rooms_.end() ? nullptr : it->second.member(m->actor());
+    if (!mem || mem->active || mem->token != m->token())
+        return failed(c, static_cast<int>(Operation::Rejoin), "no place kept in that room");
+    if (roomOf(c)) leave(c, false, now);
+    Room& room = it->second;
+    mem->active = true;
+    mem->client = c.id;
+    mem->nickname = c.nickname;
+    c.room = room.name;
+    c.actor = mem->actor;
+    if (room.master == 0) room.master = mem->actor;
+    ServerLog::info(who(c.id, c.nickname) + " returned to room '" + room.name + "' as actor " + std::to_string(c.actor));
+    sendJoined(c, room, *mem);
+    broadcast(room, encode(Body::PlayerEntered, [&](auto& fbb) {
+        return CreatePlayerEnteredDirect(fbb, c.actor, c.nickname.c_str());
+    }), true, c.actor);
+}
+
+void RoomLogic::enter(Client& c, Room& room, double) {
+    Room::Member m;
+    m.actor = room.nextActor++;
+    m.client = c.id;
+    m.nickname = c.nickname;
+    m.token = tokens_();
+    room.members.push_back(m);
+    if (room.master == 0) room.master = m.actor;
+    c.room = room.name;
+    c.actor = m.actor;
+    ServerLog::info(who(c.id, c.nickname) + " joined room '" + room.name + "' as actor " + std::to_string(m.actor) +
+                    " (" + std::to_string(room.members.size()) + "/" + std::to_string(room.maxPlayers) + ")");
+    sendJoined(c, room, room.members.back());
+    broadcast(room, encode(Body::PlayerEntered, [&](auto& fbb) {
+        return CreatePlayerEnteredDirect(fbb, c.actor, c.nickname.c_str());
+    }), true, c.actor);
+}
+
+void RoomLogic::sendJoined(Client& c, Room& room, const Room::Member& me) {
+    out_.send(c.id, encode(Body::JoinedRoom, [&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<Member>> members;
+        for (const Room::Member& m : room.members)
+            members.push_back(CreateMemberDirect(fbb, m.actor, m.nickname.c_str(), m.active));
+        std::vector<flatbuffers::Offset<NetObject>> objects;
+        for (const auto& [id, o] : room.objects) {
+            Vec3f p(o.position[0], o.position[1], o.position[2]);
+            Quatf q(o.rotation[0], o.rotation[1], o.rotation[2], o.rotation[3]);
+            objects.push_back(CreateNetObjectDirect(fbb, id, o.owner, o.templateName.c_str(), o.scene.c_str(), &p, &q));
+        }
+        return CreateJoinedRoomDirect(fbb, room.name.c_str(), me.actor, room.master, me.token, room.scene.c_str(),
+                                      &members, &objects);
+    }), true);
+}
+
+void RoomLogic::failed(Client& c, int operation, const std::string& reason) {
+    ++stats_.refusedOperations;
+    ServerLog::info(who(c.id, c.nickname) + " refused: " + reason);
+    out_.send(c.id, encode(Body::OperationFailed, [&](auto& fbb) {
+        return CreateOperationFailedDirect(fbb, static_cast<Operation>(operation), reason.c_str());
+    }), true);
+}
+
+void RoomLogic::leave(Client& c, bool keepInactive, double now) {
+    // Any place kept for this connection in another room goes for good.
+    for (auto& [name, room] : rooms_)
+        for (const Room::Member& m : room.members)
+            if (!m.active && m.client == c.id) {
+                depart(room, m.actor, false, now);
+                break;
+            }
+    Room* room = roomOf(c);
+    if (room) {
+        std::string name = room->name;
+        depart(*room, c.actor, keepInactive, now);
+        out_.send(c.id, encode(Body::LeftRoom, [](auto& fbb) { return CreateLeftRoom(fbb); }), true);
+    }
+    c.room.clear();
+    c.actor = 0;
+    std::vector<std::string> names;
+    for (auto& [name, r] : rooms_) names.push_back(name);
+    for (const std::string& n : names) closeIfEmpty(n);
+}
+
+void RoomLogic::depart(Room& room, int actor, bool keepInactive, double now) {
+    Room::Member* m = room.member(actor);
+    if (!m) return;
+    std::string nickname = m->nickname;
+    bool wasActive = m->active;
+    keepInactive = keepInactive && rules_.playerTtl > 0;
+    if (keepInactive) {
+        m->active = false;
+        m->inactiveSince = now;
+    } else {
+        for (int viewId : room.removeMember(actor))
+            broadcast(room, encode(Body::Destroyed, [&](auto& fbb) { return CreateDestroyed(fbb, viewId); }), true);
+    }
+    for (auto& [id, c] : clients_)
+        if (c.room == room.name && c.actor == actor) {
+            c.room.clear();
+            c.actor = 0;
+        }
+    ServerLog::info("actor " + std::to_string(actor) + " (" + nickname + ") left room '" + room.name + "'" +
+                    (keepInactive ? " and is kept inactive" : ""));
+    if (wasActive)
+        broadcast(room, encode(Body::PlayerLeft, [&](auto& fbb) {
+            return CreatePlayerLeftDirect(fbb, actor, nickname.c_str(), keepInactive);
+        }), true);
+    if (room.master == actor) {
+        room.master = room.nextMaster(actor);
+        if (room.master != 0) {
+            ServerLog::info("room '" + room.name + "': actor " + std::to_string(room.master) + " is the master now");
+            broadcast(room, encode(Body::MasterChanged, [&](auto& fbb) { return CreateMasterChanged(fbb, room.master); }),
+                      true);
+        }
+    }
+}
+
+void RoomLogic::tick(double now) {
+    std::vector<std::string> names;
+    for (auto& [name, room] : rooms_) {
+        std::vector<int> expired;
+        for (const Room::Member& m : room.members)
+            if (!m.active && now - m.inactiveSince >= rules_.playerTtl) expired.push_back(m.actor);
+        for (int actor : expired) {
+            for (int viewId : room.removeMember(actor))
+                broadcast(room, encode(Body::Destroyed, [&](auto& fbb) { return CreateDestroyed(fbb, viewId); }), true);
+            ServerLog::info("room '" + name + "': the place of actor " + std::to_string(actor) + " expired");
+        }
+        names.push_back(name);
+    }
+    for (const std::string& n : names) closeIfEmpty(n);
+}
+
+void RoomLogic::closeIfEmpty(const std::string& name) {
+    auto it = rooms_.find(name);
+    if (it == rooms_.end() || !it->second.members.empty()) return;
+    ServerLog::info("room '" + name + "' closed");
+    rooms_.erase(it);
+}
+
+void RoomLogic::loadScene(Client& c, const Envelope& env) {
+    Room* room = roomOf(c);
+    std::string scene = str(env.body_as_LoadScene()->scene());
+    if (!room) {
+        ++stats_.outOfRoom;
+        return;
+    }
+    if (room->master != c.actor || !validName(scene)) {
+        ++stats_.refusedOperations;
+        return;
+    }
+    room->scene = scene;
+    ServerLog::info("room '" + room->name + "' loads scene '" + scene + "'");
+    broadcast(*room, encode(Body::LoadScene, [&](auto& fbb) { return CreateLoadSceneDirect(fbb, scene.c_str()); }), true,
+              c.actor);
+}
+
+void RoomLogic::instantiate(Client& c, const Envelope& env) {
+    Room* room = roomOf(c);
+    if (!room) {
+        ++stats_.outOfRoom;
+        return;
+    }
+    const NetObject* o = env.body_as_Instantiate()->object();
+    int owned = static_cast<int>(std::count_if(room->objects.begin(), room->objects.end(),
+                                               [&](const auto& kv) { return kv.second.owner == c.actor; }));
+    std::string tpl = o ? str(o->template_name()) : std::string();
+    std::string scene = o ? str(o->scene()) : std::string();
+    if (!o || o->view_id() / kViewIdsPerActor != c.actor || o->view_id() % kViewIdsPerActor == 0 ||
+        room->objects.count(o->view_id()) || !validName(tpl) || !validName(scene) || owned >= rules_.maxObjectsPerActor)
+        return failed(c, static_cast<int>(Operation::Instantiate), "the object cannot be made");
+    Room::Object obj;
+    obj.viewId = o->view_id();
+    obj.owner = c.actor;
+    obj.templateName = tpl;
+    obj.scene = scene;
+    if (const Vec3f* p = o->position()) {
+        obj.position[0] = p->x();
+        obj.position[1] = p->y();
+        obj.position[2] = p->z();
+    }
+    if (const Quatf* q = o->rotation()) {
+        obj.rotation[0] = q->w();
+        obj.rotation[1] = q->x();
+        obj.rotation[2] = q->y();
+        obj.rotation[3] = q->z();
+    }
+    room->objects[obj.viewId] = obj;
+    broadcast(*room, encode(Body::Instantiate, [&](auto& fbb) {
+        Vec3f p(obj.position[0], obj.position[1], obj.position[2]);
+        Quatf q(obj.rotation[0], obj.rotation[1], obj.rotation[2], obj.rotation[3]);
+        return CreateInstantiate(fbb, CreateNetObjectDirect(fbb, obj.viewId, obj.owner, tpl.c_str(), scene.c_str(), &p, &q));
+    }), true, c.actor);
+}
+
+void RoomLogic::state(Client& c, const Envelope& env, const uint8_t* data, size_t size) {
+    Room* room = roomOf(c);
+    if (!room) {
+        ++stats_.outOfRoom;
+        return;
+    }
+    if (!owns(*room, env.body_as_State()->view_id(), c.actor, stats_.foreignStates)) return;
+    ++stats_.relayedStates;
+    // The verified bytes go on as they came: receivers know the owner from the view id.
+    std::vector<uint8_t> bytes(data, data + size);
+    broadcast(*room, bytes, false, c.actor);
+}
+
+void RoomLogic::hit(Client& c, const Envelope& env) {
+    Room* room = roomOf(c);
+    if (!room) {
+        ++stats_.outOfRoom;
+        return;
+    }
+    const Hit* h = env.body_as_Hit();
+    auto it = room->objects.find(h->view_id());
+    if (it == room->objects.end() || it->second.owner == c.actor || h->damage() < 0) {
+        ++stats_.refusedOperations;
+        return;
+    }
+    Room::Member* owner = room->member(it->second.owner);
+    if (!owner || !owner->active) return;
+    out_.send(owner->client, encode(Body::Hit, [&](auto& fbb) { return CreateHit(fbb, h->view_id(), h->damage(), c.actor); }),
+              true);
+}
+
+void RoomLogic::spawnEvent(Client& c, const Envelope& env) {
+    Room* room = roomOf(c);
+    if (!room) {
+        ++stats_.outOfRoom;
+        return;
+    }
+    const SpawnEvent* s = env.body_as_SpawnEvent();
+    std::string tpl = str(s->template_name());
+    if (!validName(tpl)) {
+        ++stats_.refusedOperations;
+        return;
+    }
+    Vec3f p = s->position() ? *s->position() : Vec3f(0, 0, 0);
+    Quatf q = s->rotation() ? *s->rotation() : Quatf(1, 0, 0, 0);
+    broadcast(*room, encode(Body::SpawnEvent, [&](auto& fbb) {
+        return CreateSpawnEventDirect(fbb, tpl.c_str(), &p, &q, c.actor);
+    }), true, c.actor);
+}
+
+Room* RoomLogic::roomOf(Client& c) {
+    if (c.room.empty()) return nullptr;
+    auto it = rooms_.find(c.room);
+    if (it == rooms_.end()) return nullptr;
+    Room::Member* m = it->second.member(c.actor);
+    return m && m->active && m->client == c.id ? &it->second : nullptr;
+}
+
+void RoomLogic::broadcast(Room& room, const std::vector<uint8_t>& bytes, bool reliable, int exceptActor) {
+    for (const Room::Member& m : room.members)
+        if (m.active && m.actor != exceptActor) out_.send(m.client, bytes, reliable);
+}
+
+} // namespace triada::server

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "server/Outbox.h"
+#include "server/RateLimiter.h"
+#include "server/RoomRules.h"
+#include "server/Room.h"
+#include "server/ServerStats.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace triada::wire {
+struct Envelope;
+}
+
+namespace triada::server {
+
+
+// The rooms and their rules, apart from the transport: fed the bytes each connection sends,
+// it answers through the outbox. Every message passes the size and rate limits and the
+// verifier before any field is read.
+class RoomLogic {
+public:
+    RoomLogic(Outbox& out, RoomRules rules);
+
+    void connected(ClientId client, double now);
+    void disconnected(ClientId client, double now);
+    void receive(ClientId client, const uint8_t* data, size_t size, double now);
+    // Expires inactive members and closes rooms left empty.
+    void tick(double now);
+
+    const ServerStats& stats() const { return stats_; }
+    const std::map<std::string, Room>& rooms() const { return rooms_; }
+    size_t clientCount() const { return clients_.size(); }
+
+private:
+    struct Client {
+        ClientId id = 0;
+        bool welcomed = false;
+        std::string nickname;
+        std::string room;   // empty: in no room
+        int actor = 0;
+        RateLimiter limiter;
+        int malformed = 0;
+    };
+
+    void dispatch(Client& c, const wire::Envelope& env, const uint8_t* data, size_t size, double now);
+    void hello(Client& c, const wire::Envelope& env);
+    void setNickname(Client& c, const wire::Envelope& env);
+    void createRoom(Client& c, const wire::Envelope& env, double now);
+    void joinRandom(Client& c, double now);
+    void rejoin(Client& c, const wire::Envelope& env, double now);
+    void leave(Client& c, bool keepInactive, double now);
+    void loadScene(Client& c, const wire::Envelope& env);
+    void instantiate(Client& c, const wire::Envelope& env);
+    void state(Client& c, const wire::Envelope& env, const uint8_t* data, size_t size);
+    void hit(Client& c, const wire::Envelope& env);
+    void spawnEvent(Client& c, const wire::Envelope& env);
+
+    // Adds the client to the room as a new member and tells everyone.
+    void enter(Client& c, Room& room, double now);
+    void sendJoined(Client& c, Room& room, const Room::Member& me);
+    void failed(Client& c, int operation, const std::string& reason);
+    // Leaves the room, for good when `keepInactive` is false.
+    void depart(Room& room, int actor, bool keepInactive, double now);
+    void closeIfEmpty(const std::string& name);
+    Room* roomOf(Client& c);
+    void broadcast(Room& room, const std::vector<uint8_t>& bytes, bool reliable, int exceptActor = 0);
+
+    Outbox& out_;
+    RoomRules rules_;
+    ServerStats stats_;
+    std::map<ClientId, Client> clients_;
+    std::map<std::string, Room> rooms_;
+    std::mt19937_64 tokens_;
+};
+
+} // namespace triada::server

@@ -1,0 +1,68 @@
+#include "server/ServerOptions.h"
+
+#include <stdexcept>
+
+namespace triada::server {
+
+namespace {
+std::string need(int argc, const char* const* argv, int& i) {
+    std::string flag = argv[i];
+    if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+    return argv[++i];
+}
+
+double number(const std::string& flag, const std::string& v, double lo, double hi) {
+    size_t used = 0;
+    double d = 0;
+    try {
+        d = std::stod(v, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != v.size() || d < lo || d > hi)
+        throw std::invalid_argument(flag + ": '" + v + "' is not a number from " + std::to_string(lo) + " to " +
+                                    std::to_string(hi));
+    return d;
+}
+} // namespace
+
+ServerOptions ServerOptions::parse(int argc, const char* const* argv) {
+    ServerOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--verbose" || a == "-v") o.verbose = true;
+        else if (a == "--port" || a == "-p") o.port = static_cast<uint16_t>(number(a, need(argc, argv, i), 0, 65535));
+        else if (a == "--host") o.host = need(argc, argv, i);
+        else if (a == "--version") o.rules.version = need(argc, argv, i);
+        else if (a == "--player-ttl") o.rules.playerTtl = number(a, need(argc, argv, i), 0, 86400);
+        else if (a == "--rate") o.rules.messageRate = number(a, need(argc, argv, i), 1, 100000);
+        else if (a == "--burst") o.rules.messageBurst = number(a, need(argc, argv, i), 1, 100000);
+        else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
+    }
+    return o;
+}
+
+std::string ServerOptions::helpText() {
+    return R"(triada-server — the room server of Триада's online arena
+
+Usage: triada-server [options]
+
+Players meet in rooms of up to five. The server checks the game version, keeps nicknames,
+creates rooms by name, joins players to a random open room, follows each room's master
+client, relays networked objects and their 20 Hz states, and passes hits to their owners.
+
+  --port N, -p N       UDP port to listen on (default 5055; 0 picks a free one, logged)
+  --host ADDRESS       address to listen on (default 0.0.0.0, every interface)
+  --version V          the game version served (default 2)
+  --player-ttl SECS    how long a player who left keeps its place (default 30; 0: never)
+  --rate N             messages a second one connection may send on average (default 60)
+  --burst N            messages one connection may send at once (default 120)
+  --verbose, -v        log debug lines too
+  --help, -h           this text
+
+Logs go to stderr. SIGTERM or SIGINT stops the server cleanly: every connection is told.
+)";
+}
+
+} // namespace triada::server

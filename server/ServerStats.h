@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace triada::server {
+
+// Counters of what the server refused or dropped, for the log and the tests.
+struct ServerStats {
+    uint64_t received = 0;
+    uint64_t relayedStates = 0;
+    uint64_t malformed = 0;       // failed the verifier
+    uint64_t oversized = 0;
+    uint64_t rateLimited = 0;
+    uint64_t foreignStates = 0;   // a state for an object the sender does not own
+    uint64_t outOfRoom = 0;       // room traffic from a client in no room
+    uint64_t refusedVersions = 0;
+    uint64_t refusedOperations = 0;
+};
+
+} // namespace triada::server

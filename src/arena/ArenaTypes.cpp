@@ -1,0 +1,35 @@
+#include "arena/ArenaTypes.h"
+
+#include "arena/ArtScr1.h"
+#include "arena/GameMan.h"
+#include "arena/Jump.h"
+#include "arena/Jump1.h"
+#include "arena/KiraScr1.h"
+#include "arena/KiraTop.h"
+#include "arena/LobbyMan.h"
+#include "arena/LobbyManager.h"
+#include "arena/ManagerGame.h"
+#include "arena/PhotonKiraBullet.h"
+#include "arena/PlayerTop.h"
+#include "arena/Repllobby.h"
+#include "platform/net/PhotonView.h"
+
+namespace triada {
+
+void registerArenaTypes(TypeRegistry& r) {
+    PhotonView::describe(r);
+    LobbyMan::describe(r);
+    LobbyManager::describe(r);
+    GameMan::describe(r);
+    ManagerGame::describe(r);
+    Repllobby::describe(r);
+    ArtScr1::describe(r);
+    KiraScr1::describe(r);
+    PhotonKiraBullet::describe(r);
+    PlayerTop::describe(r);
+    KiraTop::describe(r);
+    Jump::describe(r);
+    Jump1::describe(r);
+}
+
+} // namespace triada

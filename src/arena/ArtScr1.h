@@ -1,0 +1,146 @@
+#pragma once
+
+#include "arena/NetHero.h"
+#include "platform/core/Template.h"
+
+#include <array>
+
+namespace triada {
+
+class AllAbilites;
+class Bullet;
+class Money;
+class Repllobby;
+
+// The networked Art hero of the arena: Art's run, jumps, melee, ultimate, shotgun, shield and
+// experience on the copy its player owns. Its melee and ultimate hurt the other players' Art
+// heroes: the hit goes through the room to the victim's own client, which applies it.
+class ArtScr1 : public NetHero {
+public:
+    // One counter per rung of Art's ladder; the first 25 ("score" ... "StartScore23") are stored
+    // and the arena's experience stops at level 25.
+    static constexpr int kCounters = 31;
+    static constexpr int kMeleeGain = 3;
+    static constexpr int kShotGain = 4;
+    static constexpr int kUltimateFactor = 4;
+    static constexpr int kWaveCost = 85;
+    static constexpr int kBulletBoostCost = 105;
+
+    int bullet11 = 7;
+    float startBullet = 0;
+    int startBullet1 = 0;
+    int Bullet2 = 0;
+    Ref<Text> bulletText;
+    Ref<GameObject> gunBtn;
+    Ref<GameObject> btnWave;
+    Ref<GameObject> Wave1;
+    Ref<GameObject> PanelShop;
+    Ref<GameObject> Btnshop;
+    Ref<GameObject> a;
+    int timer1Bullet = 0;
+    Ref<GameObject> BtnshopBullet;
+    Ref<GameObject> b;
+    Ref<GameObject> JB2;
+    Ref<::triada::Money> Money;
+    Ref<AudioSource> Shot1;
+    Ref<AudioSource> Shot2;
+    Ref<AudioSource> Attak1;
+    Ref<AudioSource> ShielD;
+    Ref<Transform> attackPos;
+    float attackRange = 0;
+    int isEnemy = 0; // layer mask
+    int da1mage = 0;
+    int health = 0;
+    float startHealth = 0;
+    int startHealth1 = 0;
+    int health2 = 0;
+    int JB = 0;
+    float startJB = 0;
+    int shield1 = 600;
+    float startShield = 0;
+    int startShield1 = 0;
+    int shield2 = 0;
+    std::array<int, kCounters> counters{};
+    int Level = 1;
+    Ref<GameObject> ShotgunPanel;
+    Template bullet;
+    bool gun = true;
+    Ref<Bullet> BL;
+    Ref<AudioSource> AudUltimate;
+    int ScorEE = 0;
+
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+
+    void Jump1();
+    void j();
+    void jB();
+    void Attack();
+    void Ultimate();
+    void Shoot();
+    void Shield();
+    void Health();
+    void wave();
+    void ButtonShop();
+    void ButtonExitShop();
+    void ButtonWave();
+    void ButtonBullet();
+    void TakeDamage(int damage) override;
+
+    bool closeCombat() const;
+    bool shotgunMode() const;
+    bool shieldRaised() const { return shield; }
+    bool attackReady() const { return attack; }
+    bool waveUnlocked() const { return TimerWave; }
+
+    static void describe(TypeRegistry& r);
+
+protected:
+    int& healthField() override { return health; }
+    int& missingHealth() override { return health2; }
+    float fullHealth() const override { return startHealth; }
+    void Flip() override;
+
+private:
+    void readCounters();
+    void writeKeys();
+    void pollButtons();
+    void showWeaponMode();
+    void credit(int gain, int upTo);
+    std::vector<Collider2D*> inReach() const;
+    // Damage to the other Art heroes in the melee circle.
+    void strike(int damage, bool earn);
+
+    void JUM();
+    void JUM2();
+    void jb();
+    void JB1() {}
+    void AttackReset();
+    void UltAtt();
+    void EndUlt();
+    void AttackReset1();
+    void EndWave();
+    void Yes1();
+    void NewLvl();
+    void EnD1();
+
+    bool Yes = true;
+    bool D = true;
+    bool TimerWave = false;
+    bool attack = true;
+    bool shield = false;
+    std::array<float, kCounters> FinishScore{};
+    Ref<Text> levelText;
+    Ref<Repllobby> RB;
+    Ref<GameObject> Replbtn;
+    Ref<GameObject> btnShield;
+    Ref<GameObject> btnAttack;
+    Ref<::triada::AllAbilites> AllAbilites;
+    PressWatch shieldPress_;
+    PressWatch attackPress_;
+    PressWatch gunPress_;
+};
+
+} // namespace triada

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "arena/NetHero.h"
+#include "platform/core/Template.h"
+
+#include <array>
+
+namespace triada {
+
+class Money;
+
+// The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
+// copy its player owns. Each shot appears on every client of the room; only the shooter's copy
+// decides whom it hits.
+class KiraScr1 : public NetHero {
+public:
+    static constexpr int kCounters = 8; // "sc", "StSc" ... "StSc6": hero levels 1-8
+    static constexpr int kShotCost = 2;
+    static constexpr int kSpeedCost = 95;
+    static constexpr int kBulletBoostCost = 130;
+
+    Template bullet;
+    bool gun = true;
+    int Lev = 1;
+    std::array<int, kCounters> counters{};
+    int energy1 = 600;
+    float startEnergy = 0;
+    int startEnergy1 = 0;
+    int energy2 = 0;
+    int healthk = 0;
+    float startHealthk = 0;
+    int startHealth1k = 0;
+    int health2k = 0;
+    int timer1Bullet1 = 0;
+    Ref<AudioSource> Attackk;
+    Ref<GameObject> BtnSpeed;
+    Ref<GameObject> btnSp;
+    Ref<GameObject> aa;
+    Ref<GameObject> BtnshopBullet1;
+    Ref<GameObject> bb;
+    Ref<::triada::Money> Money;
+
+    void start() override;
+    void fixedUpdate() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+
+    void Jump1();
+    void Shoot();
+    void Speed1();
+    void ButtonSpeed();
+    void ButtonBullet1();
+    void TakeDamage(int damage) override;
+
+    static void describe(TypeRegistry& r);
+
+protected:
+    int& healthField() override { return healthk; }
+    int& missingHealth() override { return health2k; }
+    float fullHealth() const override { return startHealthk; }
+    void Flip() override;
+
+private:
+    void AttackReset();
+    void EndSpeed();
+    void Ys1();
+    void NewLvl();
+    void EnD1();
+
+    bool Ys = true;
+    bool C = true;
+    bool TimerSpeed = false;
+    Ref<Text> levelText;
+    Ref<GameObject> gunBtn;
+    PressWatch gunPress_;
+};
+
+} // namespace triada

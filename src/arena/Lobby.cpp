@@ -1,0 +1,61 @@
+#include "arena/Lobby.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/net/RoomClient.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+namespace triada {
+
+RoomClient& Lobby::room() const {
+    RoomClient* c = RoomClient::of(engine());
+    if (!c) throw MissingReferenceError("lobby on '" + gameObject().name() + "': the game runs without a room service");
+    return *c;
+}
+
+void Lobby::start() {
+    std::string nickname = "Player" + std::to_string(random().range(1000, 9999));
+    RoomClient& c = room();
+    c.setNickName(nickname);
+    NickNameInput->text = nickname;
+    Log("Имя игрока: " + c.nickName());
+    c.setAutomaticallySyncScene(true);
+    c.setGameVersion(kGameVersion);
+    c.ConnectUsingSettings();
+}
+
+void Lobby::Log(const std::string& message) {
+    triada::Log::info(message);
+    LogText->text += "\n" + message;
+}
+
+void Lobby::takeNickname() {
+    room().setNickName(NickNameInput->text);
+    prefs().setString("Nickname", NickNameInput->text);
+}
+
+void Lobby::CreateRoom() {
+    takeNickname();
+    room().CreateRoom(room_, kMaxPlayers);
+}
+
+void Lobby::JoinRoom() {
+    takeNickname();
+    room().JoinRandomRoom();
+}
+
+void Lobby::OnConnectedToMaster() {
+    Log("Можно войти или создать комнату на 5 человек");
+}
+
+void Lobby::OnJoinedRoom() {
+    Log("Вход в комнату...");
+    room().LoadLevel(room_);
+}
+
+} // namespace triada

@@ -1,0 +1,139 @@
+#include "arena/NetHero.h"
+
+#include "heroes/camera/CamCont1.h"
+#include "heroes/common/HeroScene.h"
+#include "heroes/controls/JoystickController.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/net/PhotonView.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
+
+#include <cmath>
+
+namespace triada {
+
+namespace {
+constexpr Color kRemoteNickname{0.13f, 0.77f, 0.37f, 1};
+}
+
+std::string NetHero::ownerNickname() const {
+    return photonView ? photonView->ownerNickname() : std::string();
+}
+
+bool NetHero::owned() const {
+    return photonView && photonView->IsMine();
+}
+
+void NetHero::startIdentity(const char* spawnPointName) {
+    spawnPoint = &hero_scene::required(*this, find(spawnPointName), spawnPointName).transform();
+    photonView = gameObject().getComponent<PhotonView>();
+    if (!photonView)
+        throw MissingReferenceError(gameObject().name() + ": a networked hero needs a PhotonView on its object");
+    if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
+    anim = gameObject().getComponent<Animator>();
+    spriteRend = gameObject().getComponent<SpriteRenderer>();
+    matBlink = Material::load("Blink");
+    if (spriteRend) matDefault = spriteRend->sharedMaterial();
+    joystick = hero_scene::required(*this, find("JoystickBG"), "JoystickBG").getComponent<JoystickController>();
+    if (owned())
+        if (Camera* cam = Camera::main(engine().world()))
+            if (auto* follow = cam->gameObject().getComponent<CamCont1>()) follow->player = &transform();
+    if (NicknameText) {
+        NicknameText->text = ownerNickname();
+        if (!owned()) NicknameText->color = kRemoteNickname;
+    }
+}
+
+void NetHero::run() {
+    moveInput = joystick->Horizontal();
+    if (rb) rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
+    if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
+}
+
+void NetHero::checkGround() {
+    isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
+}
+
+void NetHero::flipTo(float size) {
+    facingRight = !facingRight;
+    float sign = facingRight ? 1.0f : -1.0f;
+    Vec3 s = transform().localScale();
+    transform().setLocalScale(Vec3(sign * size, std::abs(s.y) > 0 ? s.y : size, s.z));
+    // The nickname is a child of the hero: turning it back keeps it readable.
+    if (NicknameText) NicknameText->transform().setLocalScale(Vec3(sign, 1, 0));
+}
+
+void NetHero::awaitRespawn() {
+    if (death) invoke(&NetHero::Respavn, kRespawnDelay);
+}
+
+void NetHero::die() {
+    death = true;
+    DeathCount += 1;
+    setTrigger("Death");
+}
+
+void NetHero::Respavn() {
+    if (!owned()) return;
+    death = false;
+    healthField() += missingHealth();
+    missingHealth() = 0;
+    // Each queued call draws the hero one frame's step nearer its spawn point.
+    Vec3 at = transform().position();
+    Vec3 to = spawnPoint->position();
+    Vec3 d = to - at;
+    float step = time().deltaTime() * kRespawnSpeed;
+    float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    transform().setPosition(dist <= step || dist == 0 ? to : at + d * (step / dist));
+    prefs().setInt("DeathCount", DeathCount);
+}
+
+void NetHero::flash() {
+    if (spriteRend) spriteRend->setMaterial(matBlink);
+    invoke(&NetHero::ResetMaterial, kFlash);
+}
+
+void NetHero::ResetMaterial() {
+    if (spriteRend) spriteRend->setMaterial(matDefault);
+}
+
+std::vector<int> NetHero::netValues() const {
+    auto& self = const_cast<NetHero&>(*this);
+    return {self.healthField(), death ? 1 : 0, DeathCount};
+}
+
+void NetHero::applyNetValues(const std::vector<int>& v) {
+    if (v.size() < 3) return;
+    bool wasDead = death;
+    healthField() = v[0];
+    death = v[1] != 0;
+    DeathCount = v[2];
+    if (death && !wasDead) flash();
+}
+
+void NetHero::setBool(const char* name, bool v) {
+    if (anim) anim->setBool(name, v);
+}
+
+void NetHero::setTrigger(const char* name) {
+    if (anim) anim->setTrigger(name);
+    if (photonView) photonView->noteTrigger(name);
+}
+
+void NetHero::play(const Ref<AudioSource>& source) {
+    if (source) source->play();
+}
+
+void NetHero::setFill(const char* bar, float fill) const {
+    hero_scene::setFill(*this, bar, fill);
+}
+
+} // namespace triada

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "heroes/controls/PressWatch.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/net/RoomCallbacks.h"
+#include "platform/render/Material.h"
+
+#include <string>
+#include <vector>
+
+namespace triada {
+
+class Animator;
+class AudioSource;
+class JoystickController;
+class PhotonView;
+class Rigidbody2D;
+class SpriteRenderer;
+class Text;
+
+// What the two networked arena heroes share: the network identity and the owner's nickname
+// above the hero, the camera, running under the joystick on the owned copy, facing by scale,
+// death, the respawn 5 s later drawn to the spawn point, and the fields streamed to the other
+// copies (health, death, death count). Every client runs the behaviour on every hero; only the
+// owned copy reads the controls.
+class NetHero : public Behaviour, public NetworkedFields {
+public:
+    static constexpr float kRespawnDelay = 5.0f;
+    static constexpr float kRespawnSpeed = 30.0f; // world units a second towards the spawn point
+    static constexpr float kFlash = 0.15f;
+
+    float speed = 0;
+    float jumpForce = 0;
+    bool isGrounded = false;
+    Ref<Transform> feetpos;
+    float checkRadius = 0;
+    int whatIsGround = 0; // layer mask
+    Ref<Rigidbody2D> rb;
+    Ref<AudioSource> Jump;
+    Ref<Transform> firePoint;
+    bool newlevel = false;
+    bool death = false;
+    int DeathCount = 0;
+    Ref<PhotonView> photonView;
+    Ref<Text> NicknameText;
+
+    // The owner's nickname as the room service knows it.
+    std::string ownerNickname() const;
+    bool owned() const;
+    bool facesRight() const { return facingRight; }
+    float horizontalInput() const { return moveInput; }
+
+    virtual void TakeDamage(int damage) = 0;
+
+    std::vector<int> netValues() const override;
+    void applyNetValues(const std::vector<int>& values) override;
+    void applyNetHit(int damage) override { TakeDamage(damage); }
+
+protected:
+    // The hero's own health fields, which the two heroes name differently.
+    virtual int& healthField() = 0;
+    virtual int& missingHealth() = 0;
+    virtual float fullHealth() const = 0;
+
+    // Start: identity, spawn point, body, animator, joystick, camera and nickname.
+    void startIdentity(const char* spawnPointName);
+    // Physics step of the owned, living copy: the joystick's run and the turn.
+    void run();
+    void checkGround();
+    // Every copy, every frame while dead: asks for the respawn.
+    void awaitRespawn();
+    void die();
+    void flash();
+    void setBool(const char* name, bool v);
+    void setTrigger(const char* name);
+    static void play(const Ref<AudioSource>& source);
+    void setFill(const char* bar, float fill) const;
+
+    // Turns by scale so the nickname above can be turned back; `size` is the hero's scale.
+    void flipTo(float size);
+    virtual void Flip() = 0;
+    void Respavn();
+    void ResetMaterial();
+
+    template <class T> static void describeNetHero(TypeRegistry::Builder<T>& b) {
+        b.field("speed", &T::speed)
+            .field("jumpForce", &T::jumpForce)
+            .field("isGrounded", &T::isGrounded)
+            .field("feetpos", &T::feetpos)
+            .field("checkRadius", &T::checkRadius)
+            .field("whatIsGround", &T::whatIsGround)
+            .field("rb", &T::rb)
+            .field("Jump", &T::Jump)
+            .field("firePoint", &T::firePoint)
+            .field("newlevel", &T::newlevel)
+            .field("death", &T::death)
+            .field("DeathCount", &T::DeathCount)
+            .field("photonView", &T::photonView)
+            .field("NicknameText", &T::NicknameText);
+    }
+
+    float moveInput = 0;
+    bool facingRight = true;
+    Ref<Transform> spawnPoint;
+    Ref<JoystickController> joystick;
+    Ref<Animator> anim;
+    Ref<SpriteRenderer> spriteRend;
+    Material matBlink;
+    Material matDefault;
+};
+
+} // namespace triada

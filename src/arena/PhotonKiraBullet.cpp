@@ -1,0 +1,111 @@
+#include "arena/PhotonKiraBullet.h"
+
+#include "arena/KiraScr1.h"
+#include "economy/shops/Amplification1.h"
+#include "economy/shops/DiamondShop1.h"
+#include "economy/shops/Shop.h"
+#include "economy/shops/Shop1.h"
+#include "economy/shops/Shop4.h"
+#include "heroes/kira/KiraScript.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/net/PhotonView.h"
+#include "platform/net/RoomClient.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace triada {
+
+namespace {
+constexpr int kLevelBonusFrom = 8;
+constexpr int kLevelBonusUpTo = 34;
+constexpr int kLevelBonus = 10;
+constexpr int kDamageBoost = 20;
+constexpr int kSkillStep = 5;
+constexpr int kSkillTop = 10;
+
+template <class T> void adopt(Ref<T>& ref, World& world) {
+    if (!ref) ref = world.findBehaviour<T>();
+}
+} // namespace
+
+bool PhotonKiraBullet::mine() const {
+    PhotonView* view = gameObject().getComponent<PhotonView>();
+    return !view || view->IsMine();
+}
+
+int PhotonKiraBullet::shooterLevel() const {
+    if (Kira) return Kira->Lev;
+    GameObject* player = findWithTag("Player");
+    KiraScr1* hero = player ? player->getComponent<KiraScr1>() : nullptr;
+    return hero ? hero->Lev : 1;
+}
+
+void PhotonKiraBullet::start() {
+    World& world = engine().world();
+    if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
+    adopt(shop, world);
+    adopt(shop4, world);
+    adopt(Amplification1, world);
+    adopt(DiamondShop1, world);
+    Vec3 right = transform().right();
+    if (rb) rb->setVelocity(Vec2(right.x, right.y) * speed);
+    // The damage matters on the shooter's client only, where the boosts are the shooter's own.
+    if (!mine()) return;
+    PreferencesStore& p = prefs();
+    if (shooterLevel() >= kLevelBonusFrom && damage1 <= kLevelBonusUpTo) damage1 += kLevelBonus;
+    if (p.getInt("timerRunnin", shop ? shop->timerRunnin : 0) == 1) damage1 += kDamageBoost;
+    int skill = p.getInt("KSkill", Amplification1 ? Amplification1->KSkill : 0);
+    if (skill >= 1 && skill <= kSkillTop) damage1 += kSkillStep * skill;
+    bool advert = p.getInt("timer1Bullet1", 0) == 1;
+    bool diamond = p.getInt("timerRunninDiamond2k", DiamondShop1 ? DiamondShop1->timerRunninDiamond2k : 0) == 1;
+    if (advert && diamond) damage1 *= 2;
+    if (p.getInt("timerRunnin10", shop4 ? shop4->timerRunnin10 : 0) == 2) damage1 *= 2;
+}
+
+void PhotonKiraBullet::update() {
+    invoke(&PhotonKiraBullet::destroyBullet, kLifetime);
+}
+
+void PhotonKiraBullet::onTriggerEnter(Collider2D& other) {
+    GameObject& touched = other.gameObject();
+    if (KiraScr1* hero = touched.getComponent<KiraScr1>()) {
+        PhotonView* view = gameObject().getComponent<PhotonView>();
+        // The shot leaves through its shooter's own body.
+        if (view && hero->photonView && hero->photonView->ownerActor == view->ownerActor) return;
+        if (mine()) {
+            RoomClient* room = RoomClient::of(engine());
+            if (hero->owned() || !room)
+                hero->TakeDamage(damage1);
+            else
+                room->SendHit(*hero->photonView, damage1);
+        }
+        destroyBullet();
+    } else if (touched.compareTag("Ground")) {
+        destroyBullet();
+    }
+}
+
+void PhotonKiraBullet::destroyBullet() {
+    destroy(gameObject());
+}
+
+void PhotonKiraBullet::describe(TypeRegistry& r) {
+    r.add<PhotonKiraBullet>("PhotonKiraBullet", [](TypeRegistry::Builder<PhotonKiraBullet>& b) {
+        using P = PhotonKiraBullet;
+        b.field("speed", &P::speed)
+            .field("rb", &P::rb)
+            .field("damage1", &P::damage1)
+            .field("shop", &P::shop)
+            .field("shop1", &P::shop1)
+            .field("shop4", &P::shop4)
+            .field("Kira", &P::Kira)
+            .field("Amplification1", &P::Amplification1)
+            .field("DiamondShop1", &P::DiamondShop1)
+            .method("destroyBullet", &P::destroyBullet);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,99 @@
+#include "platform/net/PhotonView.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/net/RoomCallbacks.h"
+#include "platform/net/RoomClient.h"
+
+#include <algorithm>
+
+namespace triada {
+
+namespace {
+constexpr size_t kMaxTriggers = 8;
+constexpr size_t kMaxSnapshots = 16;
+constexpr size_t kMaxBools = 32;
+
+template <class F> void eachBool(Animator& anim, const F& f) {
+    const AnimatorController* ctrl = anim.controllerData();
+    if (!ctrl) return;
+    size_t bit = 0;
+    for (const AnimParameter& p : ctrl->parameters())
+        if (p.type == AnimParamType::Bool && bit < kMaxBools) f(p.name, bit++);
+}
+} // namespace
+
+bool PhotonView::IsMine() const {
+    return !remote_;
+}
+
+std::string PhotonView::ownerNickname() const {
+    return client_ ? client_->nicknameOf(ownerActor) : std::string();
+}
+
+void PhotonView::noteTrigger(const std::string& name) {
+    if (!remote_ && triggers_.size() < kMaxTriggers) triggers_.push_back(name);
+}
+
+NetState PhotonView::takeState() {
+    NetState s;
+    s.viewId = viewID;
+    s.seq = ++seq_;
+    s.position = transform().position();
+    s.scale = transform().localScale();
+    if (Animator* anim = gameObject().getComponent<Animator>())
+        eachBool(*anim, [&](const std::string& name, size_t bit) {
+            if (anim->getBool(name)) s.animBools |= 1u << bit;
+        });
+    s.triggers.swap(triggers_);
+    for (const auto& c : gameObject().components())
+        if (auto* f = dynamic_cast<NetworkedFields*>(c.get())) {
+            s.values = f->netValues();
+            break;
+        }
+    return s;
+}
+
+void PhotonView::receive(const NetState& s, double now) {
+    // States come unreliably and in order; an older one is stale.
+    if (s.seq <= lastSeq_) return;
+    lastSeq_ = s.seq;
+    snapshots_.push_back({now, s.position, s.scale});
+    while (snapshots_.size() > kMaxSnapshots) snapshots_.pop_front();
+    if (Animator* anim = gameObject().getComponent<Animator>()) {
+        eachBool(*anim, [&](const std::string& name, size_t bit) { anim->setBool(name, (s.animBools >> bit) & 1u); });
+        for (const std::string& t : s.triggers) anim->setTrigger(t);
+    }
+    for (const auto& c : gameObject().components())
+        if (auto* f = dynamic_cast<NetworkedFields*>(c.get())) f->applyNetValues(s.values);
+}
+
+void PhotonView::update() {
+    if (!remote_ || snapshots_.empty()) return;
+    double at = time().unscaledTime() - kInterpolationDelay;
+    // The two states either side of the shown moment; before the first or after the last,
+    // the nearest one.
+    const Snapshot* a = &snapshots_.front();
+    const Snapshot* b = a;
+    for (const Snapshot& s : snapshots_) {
+        if (s.at <= at) a = &s;
+        b = &s;
+        if (s.at > at) break;
+    }
+    float t = 0;
+    if (b->at > a->at) t = static_cast<float>(std::clamp((at - a->at) / (b->at - a->at), 0.0, 1.0));
+    transform().setPosition(a->position + (b->position - a->position) * t);
+    transform().setLocalScale(t < 0.5f ? a->scale : b->scale);
+    while (snapshots_.size() > 2 && snapshots_[1].at <= at) snapshots_.pop_front();
+}
+
+void PhotonView::describe(TypeRegistry& r) {
+    r.add<PhotonView>("PhotonView", [](TypeRegistry::Builder<PhotonView>& b) {
+        b.field("viewID", &PhotonView::viewID).field("ownerActor", &PhotonView::ownerActor);
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/net/NetTypes.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace triada {
+
+class RoomClient;
+
+// The network identity of a networked object: its view id, the actor that owns it and, on the
+// copies other players own, the owner's streamed states, shown interpolated 0.1 s behind.
+class PhotonView : public Behaviour {
+public:
+    static constexpr double kInterpolationDelay = 0.1;
+
+    int viewID = 0;
+    int ownerActor = 0;
+
+    // True on the copy the local player owns (and on objects made outside a room).
+    bool IsMine() const;
+    std::string ownerNickname() const;
+
+    // Animator triggers fired on the owned copy since its last state; the heroes report them.
+    void noteTrigger(const std::string& name);
+
+    void update() override;
+
+    static void describe(TypeRegistry& r);
+
+private:
+    friend class RoomClient;
+    struct Snapshot {
+        double at = 0;
+        Vec3 position{0, 0, 0};
+        Vec3 scale{1, 1, 1};
+    };
+    // Owner side.
+    NetState takeState();
+    // Remote side.
+    void receive(const NetState& s, double now);
+
+    RoomClient* client_ = nullptr;
+    bool remote_ = false;
+    uint32_t seq_ = 0;
+    uint32_t lastSeq_ = 0;
+    std::vector<std::string> triggers_;
+    std::deque<Snapshot> snapshots_;
+};
+
+} // namespace triada

@@ -1,0 +1,363 @@
+#include "platform/net/RoomConnection.h"
+
+#include "platform/net/protocol/Wire.h"
+
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace triada {
+
+using namespace triada::wire;
+
+namespace {
+void ensureEnet() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (enet_initialize() == 0) std::atexit(enet_deinitialize);
+    });
+}
+
+std::string str(const flatbuffers::String* s) {
+    return s ? s->str() : std::string();
+}
+
+Vec3 vec(const Vec3f* v, Vec3 fallback = Vec3(0, 0, 0)) {
+    return v ? Vec3(v->x(), v->y(), v->z()) : fallback;
+}
+
+Quat quat(const Quatf* q) {
+    return q ? Quat(q->w(), q->x(), q->y(), q->z()) : Quat(1, 0, 0, 0);
+}
+
+NetObjectInfo object(const NetObject& o) {
+    return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
+}
+
+template <class F, class... A> void fire(const F& f, A&&... a) {
+    if (f) f(std::forward<A>(a)...);
+}
+} // namespace
+
+struct RoomConnection::Enet {
+    ENetHost* host = nullptr;
+    ENetPeer* peer = nullptr;
+    bool open = false;   // the transport is connected (the version may not be accepted yet)
+
+    ~Enet() {
+        if (host) enet_host_destroy(host);
+    }
+    void send(const std::vector<uint8_t>& bytes, bool reliable) {
+        if (!peer || !open) return;
+        ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+        if (enet_peer_send(peer, reliable ? kControlChannel : kStateChannel, p) != 0) enet_packet_destroy(p);
+    }
+};
+
+RoomConnection::RoomConnection() : enet_(std::make_unique<Enet>()) {}
+
+RoomConnection::~RoomConnection() {
+    if (enet_->peer && enet_->open) {
+        enet_peer_disconnect_now(enet_->peer, 0);
+        enet_host_flush(enet_->host);
+    }
+}
+
+bool RoomConnection::connect(const std::string& host, uint16_t port, const std::string& version,
+                             const std::string& nickname) {
+    ensureEnet();
+    if (enet_->host) return true;
+    version_ = version;
+    nickname_ = nickname;
+    enet_->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    if (!enet_->host) return false;
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0) {
+        enet_host_destroy(enet_->host);
+        enet_->host = nullptr;
+        return false;
+    }
+    address.port = port;
+    enet_->peer = enet_host_connect(enet_->host, &address, kChannels, 0);
+    if (!enet_->peer) {
+        enet_host_destroy(enet_->host);
+        enet_->host = nullptr;
+        return false;
+    }
+    // A server that does not answer is given up after about 3 s rather than ENet's 30.
+    enet_peer_timeout(enet_->peer, 0, 2000, 3000);
+    return true;
+}
+
+void RoomConnection::disconnect() {
+    if (!enet_->host) return;
+    if (enet_->peer && enet_->open) {
+        enet_peer_disconnect_now(enet_->peer, 0);
+        enet_host_flush(enet_->host);
+    }
+    enet_ = std::make_unique<Enet>();
+    welcomed_ = false;
+    forgetRoom();
+}
+
+bool RoomConnection::connecting() const {
+    return enet_->host != nullptr && !welcomed_;
+}
+
+void RoomConnection::service(int timeoutMs) {
+    if (!enet_->host) return;
+    ENetEvent ev;
+    int got = enet_host_service(enet_->host, &ev, static_cast<enet_uint32>(timeoutMs));
+    while (got > 0 && enet_->host) {
+        switch (ev.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+            enet_->open = true;
+            enet_->send(encode(Body::Hello, [&](auto& fbb) {
+                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str());
+            }), true);
+            break;
+        case ENET_EVENT_TYPE_RECEIVE:
+            handle(ev.packet->data, ev.packet->dataLength);
+            enet_packet_destroy(ev.packet);
+            break;
+        case ENET_EVENT_TYPE_DISCONNECT: {
+            std::string reason = refusal_.empty() ? (enet_->open ? "the server closed the connection"
+                                                                 : "no server answers")
+                                                  : refusal_;
+            dropConnection(reason);
+            return;
+        }
+        default:
+            break;
+        }
+        if (!enet_->host) return;
+        got = enet_host_check_events(enet_->host, &ev);
+    }
+    if (enet_->host) enet_host_flush(enet_->host);
+}
+
+void RoomConnection::dropConnection(const std::string& reason) {
+    enet_ = std::make_unique<Enet>();
+    welcomed_ = false;
+    bool wasInRoom = inRoom();
+    forgetRoom();
+    if (wasInRoom) fire(events.leftRoom);
+    fire(events.disconnected, reason);
+}
+
+void RoomConnection::forgetRoom() {
+    room_.clear();
+    actor_ = master_ = 0;
+    roomScene_.clear();
+    players_.clear();
+    objects_.clear();
+}
+
+void RoomConnection::handle(const uint8_t* data, size_t size) {
+    const Envelope* env = wire::open(data, size);
+    if (!env) return;
+    switch (env->body_type()) {
+    case Body::Welcome:
+        welcomed_ = true;
+        fire(events.connected);
+        break;
+    case Body::Refused:
+        refusal_ = str(env->body_as_Refused()->reason());
+        break;
+    case Body::OperationFailed: {
+        const OperationFailed* f = env->body_as_OperationFailed();
+        fire(events.operationFailed, static_cast<RoomOperation>(f->operation()), str(f->reason()));
+        break;
+    }
+    case Body::JoinedRoom: {
+        const JoinedRoom* j = env->body_as_JoinedRoom();
+        forgetRoom();
+        room_ = str(j->name());
+        actor_ = j->actor();
+        master_ = j->master();
+        roomScene_ = str(j->scene());
+        token_ = j->token();
+        keptRoom_.clear();
+        if (j->members())
+            for (const Member* m : *j->members()) players_.push_back({m->actor(), str(m->nickname()), m->active()});
+        if (j->objects())
+            for (const NetObject* o : *j->objects()) objects_[o->view_id()] = object(*o);
+        fire(events.joinedRoom);
+        break;
+    }
+    case Body::LeftRoom:
+        forgetRoom();
+        fire(events.leftRoom);
+        break;
+    case Body::PlayerEntered: {
+        const PlayerEntered* p = env->body_as_PlayerEntered();
+        NetPlayer np{p->actor(), str(p->nickname()), true};
+        auto it = std::find_if(players_.begin(), players_.end(), [&](const NetPlayer& q) { return q.actor == np.actor; });
+        if (it != players_.end()) *it = np;
+        else players_.push_back(np);
+        fire(events.playerEntered, np);
+        break;
+    }
+    case Body::PlayerLeft: {
+        const PlayerLeft* p = env->body_as_PlayerLeft();
+        NetPlayer np{p->actor(), str(p->nickname()), false};
+        if (p->inactive()) {
+            for (NetPlayer& q : players_)
+                if (q.actor == np.actor) q.active = false;
+        } else {
+            std::erase_if(players_, [&](const NetPlayer& q) { return q.actor == np.actor; });
+        }
+        fire(events.playerLeft, np);
+        break;
+    }
+    case Body::NicknameChanged: {
+        const NicknameChanged* n = env->body_as_NicknameChanged();
+        for (NetPlayer& q : players_)
+            if (q.actor == n->actor()) {
+                q.nickname = str(n->nickname());
+                fire(events.nicknameChanged, q);
+            }
+        break;
+    }
+    case Body::MasterChanged:
+        master_ = env->body_as_MasterChanged()->actor();
+        fire(events.masterChanged, master_);
+        break;
+    case Body::LoadScene:
+        roomScene_ = str(env->body_as_LoadScene()->scene());
+        fire(events.loadScene, roomScene_);
+        break;
+    case Body::Instantiate: {
+        const NetObject* o = env->body_as_Instantiate()->object();
+        if (!o || !inRoom()) break;
+        NetObjectInfo info = object(*o);
+        objects_[info.viewId] = info;
+        fire(events.instantiated, info);
+        break;
+    }
+    case Body::Destroyed: {
+        int id = env->body_as_Destroyed()->view_id();
+        objects_.erase(id);
+        fire(events.destroyed, id);
+        break;
+    }
+    case Body::State: {
+        const State* s = env->body_as_State();
+        NetState st;
+        st.viewId = s->view_id();
+        st.seq = s->seq();
+        st.position = vec(s->position());
+        st.scale = vec(s->scale(), Vec3(1, 1, 1));
+        st.animBools = s->anim_bools();
+        if (s->triggers())
+            for (const flatbuffers::String* t : *s->triggers()) st.triggers.push_back(t->str());
+        if (s->values()) st.values.assign(s->values()->begin(), s->values()->end());
+        fire(events.state, st);
+        break;
+    }
+    case Body::Hit: {
+        const Hit* h = env->body_as_Hit();
+        fire(events.hit, h->view_id(), h->damage(), h->from_actor());
+        break;
+    }
+    case Body::SpawnEvent: {
+        const SpawnEvent* s = env->body_as_SpawnEvent();
+        fire(events.spawnEvent,
+             NetObjectInfo{0, s->owner(), str(s->template_name()), roomScene_, vec(s->position()), quat(s->rotation())});
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void RoomConnection::setNickname(const std::string& nickname) {
+    nickname_ = nickname;
+    enet_->send(encode(Body::SetNickname, [&](auto& fbb) { return CreateSetNicknameDirect(fbb, nickname.c_str()); }), true);
+    for (NetPlayer& p : players_)
+        if (p.actor == actor_) p.nickname = cleanNickname(nickname);
+}
+
+void RoomConnection::createRoom(const std::string& name, int maxPlayers) {
+    enet_->send(encode(Body::CreateRoom, [&](auto& fbb) {
+        return CreateCreateRoomDirect(fbb, name.c_str(), static_cast<uint8_t>(std::clamp(maxPlayers, 0, 255)));
+    }), true);
+}
+
+void RoomConnection::joinRandomRoom() {
+    enet_->send(encode(Body::JoinRandom, [](auto& fbb) { return CreateJoinRandom(fbb); }), true);
+}
+
+void RoomConnection::rejoinRoom() {
+    std::string name = keptRoom_;
+    enet_->send(encode(Body::Rejoin, [&](auto& fbb) { return CreateRejoinDirect(fbb, name.c_str(), keptActor_, token_); }),
+                true);
+}
+
+void RoomConnection::leaveRoom(bool keepInactive) {
+    if (keepInactive && inRoom()) {
+        keptRoom_ = room_;
+        keptActor_ = actor_;
+    }
+    enet_->send(encode(Body::LeaveRoom, [&](auto& fbb) { return CreateLeaveRoom(fbb, keepInactive); }), true);
+}
+
+void RoomConnection::loadScene(const std::string& scene) {
+    roomScene_ = scene;
+    enet_->send(encode(Body::LoadScene, [&](auto& fbb) { return CreateLoadSceneDirect(fbb, scene.c_str()); }), true);
+}
+
+void RoomConnection::instantiate(const NetObjectInfo& o) {
+    objects_[o.viewId] = o;
+    enet_->send(encode(Body::Instantiate, [&](auto& fbb) {
+        Vec3f p(o.position.x, o.position.y, o.position.z);
+        Quatf q(o.rotation.w, o.rotation.x, o.rotation.y, o.rotation.z);
+        return CreateInstantiate(fbb, CreateNetObjectDirect(fbb, o.viewId, actor_, o.templateName.c_str(),
+                                                            o.scene.c_str(), &p, &q));
+    }), true);
+}
+
+void RoomConnection::sendState(const NetState& s) {
+    enet_->send(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<flatbuffers::String>> triggers;
+        for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
+        auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
+        auto vv = s.values.empty() ? 0 : fbb.CreateVector(s.values);
+        Vec3f p(s.position.x, s.position.y, s.position.z);
+        Vec3f sc(s.scale.x, s.scale.y, s.scale.z);
+        return CreateState(fbb, s.viewId, s.seq, &p, &sc, s.animBools, tv, vv);
+    }), false);
+}
+
+void RoomConnection::sendHit(int viewId, int damage) {
+    enet_->send(encode(Body::Hit, [&](auto& fbb) { return CreateHit(fbb, viewId, damage, actor_); }), true);
+}
+
+void RoomConnection::sendSpawnEvent(const std::string& templateName, Vec3 position, Quat rotation) {
+    enet_->send(encode(Body::SpawnEvent, [&](auto& fbb) {
+        Vec3f p(position.x, position.y, position.z);
+        Quatf q(rotation.w, rotation.x, rotation.y, rotation.z);
+        return CreateSpawnEventDirect(fbb, templateName.c_str(), &p, &q, actor_);
+    }), true);
+}
+
+void RoomConnection::sendRaw(const std::vector<uint8_t>& bytes, bool reliable) {
+    enet_->send(bytes, reliable);
+}
+
+std::string RoomConnection::nicknameOf(int actor) const {
+    for (const NetPlayer& p : players_)
+        if (p.actor == actor) return p.nickname;
+    return {};
+}
+
+uint64_t RoomConnection::bytesSent() const {
+    return enet_->host ? enet_->host->totalSentData : 0;
+}
+
+uint64_t RoomConnection::bytesReceived() const {
+    return enet_->host ? enet_->host->totalReceivedData : 0;
+}
+
+} // namespace triada

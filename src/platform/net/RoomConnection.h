@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/net/NetTypes.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace triada {
+
+// One client's connection to a room server over ENet: it sends the room operations and turns
+// what the server says into events and the room's current members, master, scene and objects.
+// Nothing happens between calls to `service`, which runs on the caller's thread.
+class RoomConnection {
+public:
+    struct Events {
+        std::function<void()> connected;                         // the server accepted the version
+        std::function<void(const std::string&)> disconnected;    // with the server's reason if any
+        std::function<void()> joinedRoom;
+        std::function<void()> leftRoom;
+        std::function<void(RoomOperation, const std::string&)> operationFailed;
+        std::function<void(const NetPlayer&)> playerEntered;
+        std::function<void(const NetPlayer&)> playerLeft;
+        std::function<void(const NetPlayer&)> nicknameChanged;
+        std::function<void(int)> masterChanged;
+        std::function<void(const std::string&)> loadScene;
+        std::function<void(const NetObjectInfo&)> instantiated;  // made by another member
+        std::function<void(int)> destroyed;
+        std::function<void(const NetState&)> state;
+        std::function<void(int viewId, int damage, int fromActor)> hit;
+        std::function<void(const NetObjectInfo&)> spawnEvent;    // viewId 0; owner is the sender
+    };
+    Events events;
+
+    RoomConnection();
+    ~RoomConnection();
+    RoomConnection(const RoomConnection&) = delete;
+    RoomConnection& operator=(const RoomConnection&) = delete;
+
+    // Starts connecting; false when the address cannot be resolved or no socket is free.
+    bool connect(const std::string& host, uint16_t port, const std::string& version, const std::string& nickname);
+    void disconnect();
+    // Handles what arrived and sends what is queued; waits at most `timeoutMs` for the first event.
+    void service(int timeoutMs = 0);
+
+    bool connecting() const;
+    bool connected() const { return welcomed_; }
+    bool inRoom() const { return !room_.empty(); }
+
+    void setNickname(const std::string& nickname);
+    void createRoom(const std::string& name, int maxPlayers);
+    void joinRandomRoom();
+    // Returns to the room last left inactive, under the same actor number.
+    void rejoinRoom();
+    void leaveRoom(bool keepInactive);
+    void loadScene(const std::string& scene);
+    void instantiate(const NetObjectInfo& object);
+    void sendState(const NetState& state);
+    void sendHit(int viewId, int damage);
+    void sendSpawnEvent(const std::string& templateName, Vec3 position, Quat rotation);
+
+    // Sends raw bytes as they are, for tests of what the server refuses.
+    void sendRaw(const std::vector<uint8_t>& bytes, bool reliable);
+
+    const std::string& roomName() const { return room_; }
+    int actor() const { return actor_; }
+    int master() const { return master_; }
+    bool isMaster() const { return inRoom() && master_ == actor_; }
+    const std::string& roomScene() const { return roomScene_; }
+    const std::vector<NetPlayer>& players() const { return players_; }
+    const std::map<int, NetObjectInfo>& objects() const { return objects_; }
+    std::string nicknameOf(int actor) const;
+    const std::string& nickname() const { return nickname_; }
+    // Bytes this connection sent and received, ENet headers included.
+    uint64_t bytesSent() const;
+    uint64_t bytesReceived() const;
+
+private:
+    struct Enet;
+    void handle(const uint8_t* data, size_t size);
+    void dropConnection(const std::string& reason);
+    void forgetRoom();
+
+    std::unique_ptr<Enet> enet_;
+    std::string version_;
+    std::string nickname_;
+    bool welcomed_ = false;
+    std::string refusal_;
+    std::string room_;
+    int actor_ = 0;
+    int master_ = 0;
+    std::string roomScene_;
+    std::vector<NetPlayer> players_;
+    std::map<int, NetObjectInfo> objects_;
+    // The place kept after leaving inactive.
+    std::string keptRoom_;
+    int keptActor_ = 0;
+    uint64_t token_ = 0;
+};
+
+} // namespace triada

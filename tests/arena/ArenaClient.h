@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/GameModules.h"
+#include "game/GameTypes.h"
+#include "platform/app/AppOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/PointerDispatch.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/net/RoomClient.h"
+#include "platform/prefs/MemoryPreferencesStore.h"
+#include "platform/scene_io/SceneLoader.h"
+#include "server/EnetServer.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace triada::test {
+
+// One player's game: a headless engine with the game's modules and its own store, talking to
+// the room server at `port`.
+struct ArenaClient {
+    MemoryPreferencesStore prefs;
+    Engine engine;
+    SceneLoader loader;
+
+    ArenaClient(uint16_t port, unsigned long long seed) : engine(types(), prefs), loader(engine, TRIADA_TEST_ASSETS) {
+        SceneLoader::readLayers(engine, TRIADA_TEST_ASSETS);
+        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_TEST_ASSETS));
+        engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
+        engine.random().seed(seed);
+        AppOptions opt;
+        opt.headless = true;
+        opt.assetsDir = TRIADA_TEST_ASSETS;
+        opt.server = "127.0.0.1:" + std::to_string(port);
+        installGameModules(engine, opt);
+    }
+
+    const std::string& scene() { return engine.scenes().activeSceneName(); }
+    GameObject* obj(const std::string& name) { return engine.world().find(name); }
+    template <class T> T* one() { return engine.world().findBehaviour<T>(); }
+    template <class T> std::vector<T*> all() { return engine.world().findBehaviours<T>(); }
+    RoomClient& room() { return *RoomClient::of(engine); }
+
+    void click(const std::string& name) {
+        GameObject* o = obj(name);
+        if (!o) throw std::runtime_error("no active object '" + name + "' in " + scene());
+        PointerEvent ev;
+        dispatchPointer(*o, PointerPhase::Down, ev);
+        dispatchPointer(*o, PointerPhase::Up, ev);
+        dispatchPointer(*o, PointerPhase::Click, ev);
+    }
+    void press(const std::string& name, bool down) {
+        PointerEvent ev;
+        dispatchPointer(*obj(name), down ? PointerPhase::Down : PointerPhase::Up, ev);
+    }
+
+    static TypeRegistry& types() {
+        static TypeRegistry* t = [] {
+            auto* r = new TypeRegistry;
+            r->add<Transform>("Transform");
+            registerAllTypes(*r);
+            return r;
+        }();
+        return *t;
+    }
+};
+
+// A room server on a free loopback port and the players' games, stepped together frame by
+// frame at 50 fps of game time, paced to the wall clock so the network keeps up.
+struct ArenaNet {
+    static constexpr double kDt = 0.02;
+    server::EnetServer server;
+    std::vector<std::unique_ptr<ArenaClient>> clients;
+
+    explicit ArenaNet(int players, server::RoomRules rules = {}) : server("127.0.0.1", 0, rules) {
+        for (int i = 0; i < players; ++i) {
+            clients.push_back(std::make_unique<ArenaClient>(server.port(), 100 + i));
+        }
+    }
+    ArenaClient& operator[](size_t i) { return *clients[i]; }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDt / 4);
+            server.pump(0);
+            for (auto& c : clients) c->engine.frame(kDt);
+            server.pump(0);
+            std::this_thread::sleep_until(until);
+        }
+    }
+    // Steps until `done` holds; false after `maxFrames`.
+    bool until(const std::function<bool()>& done, int maxFrames = 500) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            frames(1);
+        }
+        return done();
+    }
+};
+
+} // namespace triada::test

@@ -1,0 +1,227 @@
+#include "arena/ArenaClient.h"
+
+#include "arena/ArtScr1.h"
+#include "arena/GameMan.h"
+#include "arena/KiraScr1.h"
+#include "arena/PhotonKiraBullet.h"
+#include "arena/Repllobby.h"
+#include "platform/net/PhotonView.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace triada::test {
+namespace {
+
+std::string text(ArenaClient& c, const std::string& name) {
+    GameObject* o = c.obj(name);
+    Text* t = o ? o->getComponent<Text>() : nullptr;
+    return t ? t->text : "<none>";
+}
+
+// The hero of `owner`'s player as `viewer` sees it.
+template <class Hero> Hero* heroOf(ArenaClient& viewer, ArenaClient& owner) {
+    for (Hero* h : viewer.all<Hero>())
+        if (h->photonView && h->photonView->ownerActor == owner.room().localActor()) return h;
+    return nullptr;
+}
+
+// Both players in the arena of `lobby`: the first creates the room, the second joins it.
+void enterArena(ArenaNet& net, const std::string& lobby, const std::string& arena) {
+    net[0].engine.scenes().loadNow(lobby);
+    net[1].engine.scenes().loadNow(lobby);
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected() && net[1].room().isConnected(); }));
+    net.frames(1);
+    net[0].click("CreateButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == arena; }));
+    net[1].click("JoinButton");
+    ASSERT_TRUE(net.until([&] {
+        return net[1].scene() == arena && net[0].all<NetHero>().size() == 2 && net[1].all<NetHero>().size() == 2;
+    }));
+}
+
+void place(ArenaClient& c, NetHero& hero, float x) {
+    Vec3 p = hero.transform().position();
+    hero.transform().setPosition(Vec3(x, p.y, p.z));
+    if (hero.rb) hero.rb->setVelocity(Vec2(0, 0));
+    (void)c;
+}
+
+TEST(ArenaLobby, NicknameLogAndRoomChoices) {
+    ArenaNet net(2);
+    net[0].engine.scenes().loadNow("Lobby");
+    net[1].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected() && net[1].room().isConnected(); }));
+    net.frames(1);
+    std::string nick = net[0].room().nickName();
+    ASSERT_EQ(nick.rfind("Player", 0), 0u);
+    int number = std::stoi(nick.substr(6));
+    EXPECT_GE(number, 1000);
+    EXPECT_LT(number, 9999);
+    EXPECT_EQ(text(net[0], "LogText"), "\nИмя игрока: " + nick + "\nМожно войти или создать комнату на 5 человек");
+    EXPECT_FALSE(net[0].prefs.hasKey("Nickname"));
+
+    net[0].obj("NickNameInput")->getComponent<InputField>()->text = "Алиса";
+    net[0].click("CreateButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
+    EXPECT_EQ(net[0].prefs.getString("Nickname"), "Алиса");
+
+    // The same room name again: refused, the second player stays in the lobby as it was.
+    std::string before = text(net[1], "LogText");
+    net[1].click("CreateButton");
+    net.frames(30);
+    EXPECT_EQ(net[1].scene(), "Lobby");
+    EXPECT_EQ(text(net[1], "LogText"), before);
+
+    net[1].click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
+}
+
+TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
+    ArenaNet net(2);
+    net[0].engine.scenes().loadNow("Lobby1");
+    net[1].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected() && net[1].room().isConnected(); }));
+    net.frames(1);
+    net[0].click("CreateButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades 1"; }));
+    net[1].click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return net[1].room().inRoom() && !net[1].engine.scenes().loadPending(); }));
+    net.frames(5);
+    // Its lobby asks for "Arcades"; the room follows its master, who is in "Arcades 1".
+    EXPECT_TRUE(net[1].scene() == "Arcades" || net[1].scene() == "Arcades 1") << net[1].scene();
+}
+
+TEST(ArenaFight, AMeleeHitLowersTheVictimOnItsOwnClientAndDeathsReachBothScoreboards) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    ArtScr1* aHero = heroOf<ArtScr1>(a, a);
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
+    ArtScr1* aOnB = heroOf<ArtScr1>(b, a);
+    ASSERT_TRUE(aHero && bHero && bOnA && aOnB);
+
+    // Names above the heroes: the other player's in green, one's own as the scene has it.
+    EXPECT_EQ(aOnB->NicknameText->text, a.room().nickName());
+    EXPECT_EQ(aOnB->NicknameText->color, (Color{0.13f, 0.77f, 0.37f, 1}));
+    EXPECT_NE(aHero->NicknameText->color, aOnB->NicknameText->color);
+
+    // B walks right on its own client and A sees it move.
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    place(a, *aHero, -8.0f);
+    place(b, *bHero, 2.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 2.0f) < 0.05f; }));
+    float seen = bOnA->transform().position().x;
+    b.engine.input().overrideAxis("Horizontal", 1);
+    net.frames(30);
+    b.engine.input().overrideAxis("Horizontal", 0);
+    net.frames(15);
+    EXPECT_GT(bOnA->transform().position().x, seen + 1.0f) << "B at " << bHero->transform().position().x;
+    EXPECT_NEAR(bOnA->transform().position().x, bHero->transform().position().x, 0.3f);
+
+    place(a, *aHero, 0.0f);
+    place(b, *bHero, 1.2f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.2f) < 0.05f; }));
+    int full = bHero->health;
+    a.press("btnAttack", true);
+    ASSERT_TRUE(net.until([&] { return bHero->health < full; }, 100));
+    EXPECT_EQ(bHero->health, full - aHero->da1mage);
+    // The attacker's client does not lower its copy itself: the owner's stream brings it.
+    ASSERT_TRUE(net.until([&] { return bOnA->health == bHero->health; }, 30));
+
+    ASSERT_TRUE(net.until([&] { return bHero->death; }, 400));
+    a.press("btnAttack", false);
+    EXPECT_EQ(bHero->DeathCount, 1);
+    ASSERT_TRUE(net.until([&] { return bOnA->death && bOnA->DeathCount == 1; }, 30));
+    // Dead heroes leave the board; A leads alone.
+    EXPECT_EQ(text(a, "Line 1"), "1. " + a.room().nickName() + "  0");
+
+    // Back 5 s later, drawn to the spawn point; both boards rank B second with one death.
+    net.frames(200);
+    EXPECT_TRUE(bHero->death);
+    ASSERT_TRUE(net.until([&] { return !bHero->death; }, 100));
+    EXPECT_EQ(bHero->health, full);
+    ASSERT_TRUE(net.until([&] { return std::abs(bHero->transform().position().x - (-2.0f)) < 0.1f; }, 400));
+    EXPECT_EQ(b.prefs.getInt("DeathCount", -1), 1);
+    ASSERT_TRUE(net.until([&] { return !bOnA->death; }, 30));
+    net.frames(2);
+    for (ArenaClient* c : {&a, &b}) {
+        EXPECT_EQ(text(*c, "Line 1"), "1. " + a.room().nickName() + "  0");
+        EXPECT_EQ(text(*c, "Line 2"), "2. " + b.room().nickName() + "  1");
+        EXPECT_EQ(text(*c, "Line 3"), "");
+    }
+}
+
+TEST(ArenaRoomLeave, LeavingLandsOnTheHeroChoiceWithoutDeathCount) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    net[0].prefs.setInt("DeathCount", 3);
+    net[0].click("LeaveButton");
+    EXPECT_FALSE(net[0].prefs.hasKey("DeathCount"));
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "(1)"; }));
+    EXPECT_FALSE(net[0].prefs.hasKey("DeathCount"));
+    EXPECT_FALSE(net[0].room().inRoom());
+    // The other player stays; the leaver's place is kept inactive with its hero.
+    EXPECT_EQ(net[1].scene(), "Arcades");
+    EXPECT_EQ(net.server.logic().rooms().at("Arcades").activeCount(), 1);
+}
+
+TEST(ArenaWeaponMode, ASwitchOnTheGroundHopsAndInTheAirDoesNothing) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArtScr1* hero = heroOf<ArtScr1>(a, a);
+    ASSERT_TRUE(net.until([&] { return hero->isGrounded; }));
+    net.frames(2);
+    Repllobby* mode = a.obj("Replbtn")->getComponent<Repllobby>();
+    a.click("Replbtn");
+    EXPECT_FALSE(mode->Repl);
+    EXPECT_TRUE(mode->Repl1);
+    EXPECT_FLOAT_EQ(hero->rb->velocity().y, hero->jumpForce - 4.2f);
+    net.frames(5);
+    ASSERT_FALSE(hero->isGrounded);
+    a.click("Replbtn");
+    EXPECT_TRUE(mode->Repl1);
+    ASSERT_TRUE(net.until([&] { return hero->isGrounded; }));
+    net.frames(2);
+    // The shotgun mode hides the melee buttons.
+    EXPECT_EQ(a.obj("btnAttack"), nullptr);
+}
+
+TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
+    ArenaNet net(2);
+    net[0].prefs.setInt("Or", 1);
+    net[1].prefs.setInt("Or", 1);
+    enterArena(net, "Lobby1", "Arcades 1");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    KiraScr1* aHero = heroOf<KiraScr1>(a, a);
+    KiraScr1* bHero = heroOf<KiraScr1>(b, b);
+    KiraScr1* bOnA = heroOf<KiraScr1>(a, b);
+    ASSERT_TRUE(aHero && bHero && bOnA);
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    place(a, *aHero, -3.0f);
+    place(b, *bHero, 1.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.0f) < 0.05f; }));
+    int full = bHero->healthk;
+    a.press("gunBtn", true);
+    net.frames(1);
+    a.press("gunBtn", false);
+    ASSERT_TRUE(net.until([&] { return !b.all<PhotonKiraBullet>().empty(); }, 20));
+    ASSERT_TRUE(net.until([&] { return bHero->healthk < full; }, 60));
+    EXPECT_LT(aHero->energy1, aHero->startEnergy1);
+    // Only the shooter's copy deals the damage: one shot, one hit of the shot's 70.
+    net.frames(30);
+    EXPECT_EQ(full - bHero->healthk, 70);
+}
+
+} // namespace
+} // namespace triada::test

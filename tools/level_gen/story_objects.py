@@ -218,12 +218,19 @@ def music_object(objs, tune=None):
 FIGHTERS = {1: "Enemy", 2: "Enemy1", 3: "Enemy3"}
 
 
+EFFECT_WATCH = {1: 1, 2: 0, 3: 3}  # the Effects' `Art` value that watches the chapter's fighter
+
+
 def fighter(ui, chapter, name, x, health, damage, **fields):
-    """A ground fighter of the chapter from the level generator's own, with role fields on top."""
+    """A ground fighter of the chapter from the level generator's own, with role fields on top and
+    the death effect: a puff and a sound as it falls."""
     kind = FIGHTERS[chapter]
     point = name + " Point"
     body = ui.ground_enemy(kind, name, x, health, damage, point)
     body["components"][-1].update(fields)
+    body["components"].append({"type": "Effects", "effect": {"template": "DeathPuff"},
+                               "AudioEffect": ui.ref(name + "/SndFall"), "Art": EFFECT_WATCH[chapter]})
+    body["children"].append(ui.sound("SndFall", "explosion", 0.4))
     return [{"name": point, "position": [x, body["position"][1], 0]}, body]
 
 

@@ -1,8 +1,5 @@
 #include "E2eRun.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace triada::e2e {
 
@@ -19,29 +16,6 @@ std::string boxText(const nlohmann::json& dump) {
     return component(dump, "DialogueText", "Text")["text"].get<std::string>();
 }
 } // namespace
-
-// A save store seeded through the save-store tool, for runs that start from a given progress.
-class SeededStore {
-public:
-    explicit SeededStore(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("triada-story-" + std::to_string(::getpid()) + "-" + name + ".db")) {
-        clear();
-    }
-    ~SeededStore() { clear(); }
-    void setInt(const std::string& key, int v) {
-        std::string cmd = std::string(TRIADA_PREFS_TOOL) + " '" + path_.string() + "' set " + key + " int " +
-                          std::to_string(v) + " >/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-    std::string arg() const { return " --prefs '" + path_.string() + "'"; }
-
-private:
-    void clear() {
-        for (auto ext : {"", "-wal", "-shm", ".lock"}) std::filesystem::remove(path_.string() + ext);
-    }
-    std::filesystem::path path_;
-};
 
 using StoryRun = E2eRun;
 
@@ -80,17 +54,16 @@ TEST_F(StoryRun, BeatingTheGuardianCountsItAndTheFifteenthBringsTheKrip) {
         bool krip;
     };
     for (Case c : {Case{"fresh", 0, false}, Case{"fourteen", 14, true}}) {
-        SeededStore store(c.name);
-        store.setInt("damage", 6000);
-        if (c.before) store.setInt("ScorEGuardian", c.before);
+        storeInt(c.name, "damage", 6000);
+        if (c.before) storeInt(c.name, "ScorEGuardian", c.before);
         const std::string fields = " --fields ArtScript.ScorEGuardian,ArtScript.death,Enemy.health";
-        nlohmann::json fight = play(c.name, "--scene \"Art 2\" --frames 200" + fields + store.arg(), "art2_guardian.txt");
+        nlohmann::json fight = play(c.name, "--scene \"Art 2\" --frames 200" + fields, "art2_guardian.txt");
         EXPECT_EQ(object(fight, "Guardian"), nullptr) << c.name << ": the guardian is beaten";
         EXPECT_EQ(storedInt(fight, "ScorEGuardian"), c.before + 1) << c.name;
         EXPECT_FALSE(component(fight, "Art", "ArtScript")["death"].get<bool>()) << c.name;
         EXPECT_FALSE((*object(fight, "Krip"))["active"].get<bool>()) << c.name << ": no Krip in the level it was won in";
 
-        nlohmann::json next = play(c.name, "--scene \"Art 1\" --frames 3 --fields Krip" + store.arg());
+        nlohmann::json next = play(c.name, "--scene \"Art 1\" --frames 3 --fields Krip");
         ASSERT_NE(object(next, "Krip"), nullptr);
         EXPECT_EQ((*object(next, "Krip"))["active"].get<bool>(), c.krip) << c.name << ": the next level's start";
     }

@@ -247,16 +247,16 @@ def guardian(ui, chapter, x):
     return objs
 
 
-def morgart_encounter(ui, chapter, spec):
+def morgart_encounter(ui, chapter, plan):
     """The Morgart figure who talks in the zone, then walks off; the held puppets further on."""
-    objs = [{"name": "Morgart Retreat", "position": [spec["retreat"], GROUND_TOP + 0.7, 0]}]
-    figure = fighter(ui, chapter, "Morgart", spec["figure"], 400, 20, AndPoint=ui.ref("Morgart Retreat"),
+    objs = [{"name": "Morgart Retreat", "position": [plan["retreat"], GROUND_TOP + 0.7, 0]}]
+    figure = fighter(ui, chapter, "Morgart", plan["figure"], 400, 20, AndPoint=ui.ref("Morgart Retreat"),
                      GoPoint=ui.ref("Morgart Retreat"), stoppingDistance=6)
     figure[1]["rotation"] = [0, 180, 0]
     figure[1]["components"][0].update({"color": "#c4b5fd", "size": [1.5, 1.7]})
     figure[1]["components"].insert(-1, {"type": "Morgart", "Morgartt": 1})
     objs += figure
-    for i, x in enumerate(spec["puppets"], 1):
+    for i, x in enumerate(plan["puppets"], 1):
         puppet = fighter(ui, chapter, "Puppet %d" % i, x, 250, 10, jumpForce=0)
         comps = puppet[1]["components"]
         comps[0]["color"] = "#94a3b8"

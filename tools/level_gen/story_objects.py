@@ -29,7 +29,7 @@ STORY = {
         ]),
         # The figure in the talk zone walks off to its retreat point after the talk; the puppets
         # wait further on.
-        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [44, 47.5, 51]},
+        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [44, 47.5, 51, 54.5], "walker": 58, "goal": 66},
     },
     "Fill 1": {
         "talk": (-2.5, "Elder", [
@@ -265,7 +265,14 @@ def morgart_encounter(ui, chapter, plan):
         comps[2]["isTrigger"] = True
         comps.insert(-1, {"type": "Morgart"})
         objs += puppet
-    return objs
+    # Morgart's shadow: it never fights; once the puppets wake it heads for its goal, and when four
+    # of them are down it backs away from the hero.
+    objs.append({"name": "Shadow Goal", "position": [plan["goal"], GROUND_TOP + 0.7, 0]})
+    walker = fighter(ui, chapter, "Shadow", plan["walker"], 300, 0, GoPoint=ui.ref("Shadow Goal"), jumpForce=0)
+    walker[1]["rotation"] = [0, 180, 0]
+    walker[1]["components"][0]["color"] = "#6d28d9"
+    walker[1]["components"].insert(-1, {"type": "Morgart", "ThisMorgart": 1})
+    return objs + walker
 
 
 def add(name, objs, hud, ui, chapter):

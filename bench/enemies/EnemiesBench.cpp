@@ -11,6 +11,7 @@
 #include "platform/scene_io/TemplateLibrary.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -30,13 +31,16 @@ TypeRegistry& types() {
     return *t;
 }
 
-// Art 1 as shipped, its own foes taken away, and 200 ground fighters spread over 40 units on
-// both sides of a hero who cannot die, every one of them chasing.
+// Art 1 as shipped, its own foes taken away, and 200 ground fighters spread over the ground ahead
+// of a hero who cannot die, every one of them chasing.
 struct ChaseLevel {
     MemoryPreferencesStore prefs;
     Engine engine{types(), prefs};
     SceneLoader loader{engine, TRIADA_BENCH_ASSETS};
     std::vector<Enemy*> enemies;
+    Transform* hero = nullptr;
+    Vec3 heroStart{0, 0, 0};
+    int frames = 0;
 
     ChaseLevel() {
         SceneLoader::readLayers(engine, TRIADA_BENCH_ASSETS);
@@ -51,12 +55,15 @@ struct ChaseLevel {
             if (o->compareTag("Enemy") || o->name().rfind("Chest", 0) == 0) engine.world().requestRemoval(*o);
         engine.frame(kFrame);
 
-        GameObject& hero = *engine.world().findWithTag("Player");
-        hero.getComponent<ArtScript>()->health = 1 << 30;
-        Vec3 at = hero.transform().position();
+        GameObject& player = *engine.world().findWithTag("Player");
+        player.getComponent<ArtScript>()->health = 1 << 30;
+        hero = &player.transform();
+        heroStart = hero->position();
+        Vec3 at = heroStart;
         Template fighter = loader.templates().get("Enemy");
         for (int i = 0; i < kEnemies; ++i) {
-            float dx = (i % 2 ? 1.0f : -1.0f) * (2.0f + 20.0f * static_cast<float>(i) / kEnemies);
+            // From 1.5 to 33 units ahead of the hero: on the first stretch of ground, short of the pit.
+            float dx = 1.5f + 31.5f * static_cast<float>(i) / kEnemies;
             GameObject& e = fighter.build(engine, Vec3(at.x + dx, at.y, 0), Quat(1, 0, 0, 0));
             GameObject& point = engine.world().create("Point");
             point.transform().setPosition(e.transform().position());
@@ -66,19 +73,32 @@ struct ChaseLevel {
             enemy.a = 0; // never close enough to stop: always on the move
             enemies.push_back(&enemy);
         }
-        for (int i = 0; i < 10; ++i) engine.frame(kFrame);
+        for (int i = 0; i < 10; ++i)
+            frame();
+    }
+
+    // The hero runs to and fro over 16 units, so the crowd keeps running after it.
+    void runHero() {
+        hero->setPosition(heroStart +
+                          Vec3(8.0f + 8.0f * std::sin(0.03f * static_cast<float>(++frames)), 0, 0));
+    }
+    void frame() {
+        runHero();
+        engine.frame(kFrame);
     }
 
     int chasing() const {
         int n = 0;
-        for (const Enemy* e : enemies) n += e->flags().angry ? 1 : 0;
+        for (const Enemy* e : enemies)
+            n += e->flags().angry ? 1 : 0;
         return n;
     }
 };
 
 void BM_LevelFrame200ChasingFighters(benchmark::State& state) {
     ChaseLevel level;
-    for (auto _ : state) level.engine.frame(kFrame);
+    for (auto _ : state)
+        level.frame();
     state.counters["chasing"] = level.chasing();
 }
 BENCHMARK(BM_LevelFrame200ChasingFighters)->Unit(benchmark::kMillisecond);
@@ -86,8 +106,11 @@ BENCHMARK(BM_LevelFrame200ChasingFighters)->Unit(benchmark::kMillisecond);
 // The fighters' behaviours alone: one frame's update of every fighter.
 void BM_UpdateOf200ChasingFighters(benchmark::State& state) {
     ChaseLevel level;
-    for (auto _ : state)
-        for (Enemy* e : level.enemies) e->update();
+    for (auto _ : state) {
+        level.runHero();
+        for (Enemy* e : level.enemies)
+            e->update();
+    }
     state.counters["chasing"] = level.chasing();
 }
 BENCHMARK(BM_UpdateOf200ChasingFighters)->Unit(benchmark::kMillisecond);
@@ -98,7 +121,9 @@ void BM_PhysicsStepWith200ChasingFighters(benchmark::State& state) {
     PhysicsWorld& physics = *level.engine.module<PhysicsWorld>();
     for (auto _ : state) {
         state.PauseTiming();
-        for (Enemy* e : level.enemies) e->update();
+        level.runHero();
+        for (Enemy* e : level.enemies)
+            e->update();
         state.ResumeTiming();
         physics.fixedStep(level.engine, static_cast<float>(kFrame));
     }

@@ -100,7 +100,8 @@ public:
             }
         }
         loader.loadDocument(Json{{"objects", ground}}, "mixed level");
-        for (int i = 0; i < 10; ++i) frame();
+        for (int i = 0; i < 10; ++i)
+            frame();
     }
 
     SmallEnemy& spawn(const std::string& kind, float x, float y) {
@@ -130,7 +131,8 @@ public:
 
 void BM_LevelFrameWith200ChasingEnemies(benchmark::State& state) {
     MixedLevel level;
-    for (auto _ : state) level.frame();
+    for (auto _ : state)
+        level.frame();
 }
 BENCHMARK(BM_LevelFrameWith200ChasingEnemies)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +141,8 @@ BENCHMARK(BM_LevelFrameWith200ChasingEnemies)->Unit(benchmark::kMillisecond);
 void BM_LevelFrameWithEnemyBehavioursOff(benchmark::State& state) {
     MixedLevel level;
     level.setEnemiesEnabled(false);
-    for (auto _ : state) level.frame();
+    for (auto _ : state)
+        level.frame();
 }
 BENCHMARK(BM_LevelFrameWithEnemyBehavioursOff)->Unit(benchmark::kMillisecond);
 
@@ -148,7 +151,8 @@ BENCHMARK(BM_LevelFrameWithEnemyBehavioursOff)->Unit(benchmark::kMillisecond);
 void BM_PhysicsStepOfTheMixedLevel(benchmark::State& state) {
     MixedLevel level;
     PhysicsWorld& physics = *level.engine.module<PhysicsWorld>();
-    for (auto _ : state) physics.fixedStep(level.engine, 0.02f);
+    for (auto _ : state)
+        physics.fixedStep(level.engine, 0.02f);
 }
 BENCHMARK(BM_PhysicsStepOfTheMixedLevel)->Unit(benchmark::kMillisecond);
 

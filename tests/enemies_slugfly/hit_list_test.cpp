@@ -47,7 +47,8 @@ TEST_P(HitList, EachProjectileHurtsTheKindsItsListNames) {
     for (size_t i = 0; i < targets.size(); ++i) {
         std::string kind = kKinds[i].name;
         SCOPED_TRACE(kind);
-        bool flashed = targets[i]->gameObject().getComponent<SpriteRenderer>()->sharedMaterial().name == "Blink";
+        bool flashed =
+            targets[i]->gameObject().getComponent<SpriteRenderer>()->sharedMaterial().name == "Blink";
         EXPECT_EQ(flashed, c.hit.count(kind) == 1);
     }
 }

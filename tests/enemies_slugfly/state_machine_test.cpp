@@ -16,9 +16,7 @@ protected:
     };
     static Flags flags(const SmallEnemy& e) { return {e.flags.chill, e.flags.angry, e.flags.goBack}; }
     float heroX() { return hero().transform().position().x; }
-    float distanceToHero(const SmallEnemy& e) {
-        return std::abs(e.transform().position().x - heroX());
-    }
+    float distanceToHero(const SmallEnemy& e) { return std::abs(e.transform().position().x - heroX()); }
 };
 
 // Idle at the patrol point, chase once the hero comes within the aggro radius, strike until the
@@ -38,7 +36,8 @@ TEST_P(StateMachine, IdlesChasesStrikesReturnsAndSettles) {
     EXPECT_LT(distanceToHero(e), before);
 
     int health = heroHealth();
-    for (int i = 0; i < 150 && heroHealth() == health; ++i) frames(1);
+    for (int i = 0; i < 150 && heroHealth() == health; ++i)
+        frames(1);
     EXPECT_LT(heroHealth(), health) << "the hero was never struck";
     EXPECT_FALSE(e.attack) << "a strike spends the attack until its reset";
 
@@ -50,7 +49,8 @@ TEST_P(StateMachine, IdlesChasesStrikesReturnsAndSettles) {
     Vec3 q = e.transform().position();
     EXPECT_GT(q.x, p.x) << "walking back to the patrol point";
 
-    for (int i = 0; i < 600 && !e.flags.chill; ++i) frames(1);
+    for (int i = 0; i < 600 && !e.flags.chill; ++i)
+        frames(1);
     EXPECT_TRUE(e.flags.chill);
     EXPECT_TRUE(e.flags.goBack) << "goBack stays set while idle";
 }

@@ -64,7 +64,8 @@ void SmallEnemy::updateFlags() {
         return;
     }
     float toPoint = point ? distanceTo(*point) : std::numeric_limits<float>::infinity();
-    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true, true);
+    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true,
+               true);
     // Nothing is left to fight once the Fill hero is dead.
     if (row_.giveUpOnDeadHero && hero().dead()) {
         flags.angry = false;

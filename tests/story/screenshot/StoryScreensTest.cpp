@@ -12,12 +12,6 @@ bool panel(uint32_t c) { return channel(c, 16) < 80 && channel(c, 8) < 90 && cha
 bool hide(uint32_t c) { return channel(c, 8) > channel(c, 0) + 25 && channel(c, 16) > 40 && channel(c, 16) < 140; }
 bool coatRed(uint32_t c) { return channel(c, 16) > 170 && channel(c, 8) < 70 && channel(c, 0) < 80; }
 
-struct Region {
-    const char* what;
-    int x0, y0, x1, y1;
-    bool (*kind)(uint32_t);
-    int least;
-};
 struct Screen {
     const char* name;
     const char* scene;

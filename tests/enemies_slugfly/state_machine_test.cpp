@@ -1,9 +1,11 @@
 #include "enemies_slugfly/SlugFlyLevel.h"
 
+#include "enemies/slugs/Slug.h"
 #include "enemies/slugs/SmallEnemy.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace triada::testing {
 namespace {
@@ -67,6 +69,15 @@ TEST_P(StateMachine, TheHeroAtTheAggroRadiusChangesNothing) {
     Flags before = flags(e);
     frames(1);
     EXPECT_EQ(flags(e), before);
+}
+
+// A slug put down on the ground hops from its first physics step, which comes before its start.
+TEST_F(SlugFlyLevel, ASlugHopsFromItsFirstPhysicsStep) {
+    play(Chapter::Art);
+    SmallEnemy& e = spawn("Slugs", 20, kGroundTop + 0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(e.gameObject().getComponent<Rigidbody2D>()->velocity().y,
+                    static_cast<Slug&>(e).jumpForce);
 }
 
 // Fill's slug and flyer leave a dead hero alone and go home, however near she lies; the others

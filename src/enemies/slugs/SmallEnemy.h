@@ -75,6 +75,7 @@ public:
     int Yad = 0;
     int Ice = 0;
 
+    void awake() override;
     void start() override;
     void update() override;
 

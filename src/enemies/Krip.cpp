@@ -1,5 +1,9 @@
 #include "enemies/Krip.h"
 
+#include "enemies/common/EnemyMoves.h"
+#include "enemies/ground/Enemy.h"
+#include "enemies/ground/Enemy1.h"
+#include "enemies/ground/Enemy3.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/fill/FillScript.h"
@@ -7,6 +11,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {
@@ -14,6 +20,23 @@ namespace triada {
 namespace {
 constexpr int kDoubleFrom = 15;
 constexpr int kDoubleAgainFrom = 20;
+constexpr float kReturnSpeed = 4.0f;
+constexpr float kApproachSpeed = 6.0f;
+constexpr float kApproachReach = 5.0f; // times attackRange
+constexpr float kHitReload = 0.5f;
+constexpr float kExitDelay = 14.0f;
+constexpr int kArtExperience = 1;
+
+// A figure of the Morgart encounter held as a puppet is left alone. The encounter's behaviour is
+// found by its registered name, so the Krip needs nothing else of it.
+bool heldPuppet(const GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (!c->type() || c->type()->name != "Morgart") continue;
+        const FieldInfo* f = c->type()->field("PuppetMorgarts");
+        return f && f->dump(*c).get<int>() != 0;
+    }
+    return false;
+}
 } // namespace
 
 void Krip::start() {
@@ -66,10 +89,63 @@ int Krip::heroLevel() const {
 }
 
 void Krip::update() {
+    if (StartAttack == 0) GoBack();
+    if (StartAttack == 1) Attack();
     if (Player != kArt || !Art) return;
     const ExperienceTable& t = ExperienceTable::art();
     for (size_t i = 0; i < t.persistedCounters(); ++i)
         prefs().setInt(t.counterKey(i), Art->counters[i]);
+}
+
+void Krip::onTriggerStay(Collider2D& other) {
+    if (other.gameObject().compareTag("Enemy"))
+        StartAttack = 1;
+    else
+        invoke(&Krip::Exit, kExitDelay);
+}
+
+void Krip::GoBack() {
+    if (!KripPoint) return;
+    enemy_moves::moveTowards(*this, *KripPoint, kReturnSpeed);
+    float x = transform().position().x;
+    float px = KripPoint->position().x;
+    if (x < px) enemy_moves::face(transform(), flip);
+    if (x > px) enemy_moves::face(transform(), flip1);
+}
+
+void Krip::Attack() {
+    // One step towards each enemy around it, every frame.
+    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange * kApproachReach, isEnemy)) {
+        TransformEnemy = &c->transform();
+        if (enemy_moves::distance(transform(), *TransformEnemy) >= a)
+            enemy_moves::moveTowards(*this, *TransformEnemy, kApproachSpeed);
+    }
+    if (!attack) return;
+    attack = false;
+    if (AudioSource* s = Attak1.tryGet()) s->play();
+    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isEnemy)) hit(c->gameObject());
+    invoke(&Krip::AttackReset, kHitReload);
+}
+
+void Krip::hit(GameObject& target) {
+    if (heldPuppet(target)) return;
+    switch (Player) {
+    case kFill:
+        if (auto* e = target.getComponent<Enemy3>()) e->TakeDamage1(damage);
+        break;
+    case kKira:
+        if (auto* e = target.getComponent<Enemy1>()) e->TakeDamage1(damage);
+        break;
+    case kArt:
+        if (auto* e = target.getComponent<Enemy>()) {
+            e->TakeDamage(damage);
+            // Paid per enemy hit, shielded or not.
+            if (Art) Art->AddScore(kArtExperience);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void Krip::describe(TypeRegistry& r) {
@@ -79,7 +155,11 @@ void Krip::describe(TypeRegistry& r) {
             .field("isEnemy", &Krip::isEnemy)
             .field("damage", &Krip::damage)
             .field("Attak1", &Krip::Attak1)
-            .field("Player", &Krip::Player);
+            .field("Player", &Krip::Player)
+            .method("Attack", &Krip::Attack)
+            .method("GoBack", &Krip::GoBack)
+            .method("AttackReset", &Krip::AttackReset)
+            .method("Exit", &Krip::Exit);
     });
 }
 

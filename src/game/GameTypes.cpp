@@ -14,6 +14,7 @@
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
 #include "arena/ArenaTypes.h"
+#include "enemies/EnemyTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
@@ -45,6 +46,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerKiraFillTypes(r);
     registerArtTypes(r);
     registerArenaTypes(r);
+    registerEnemyTypes(r);
 }
 
 } // namespace triada

@@ -23,6 +23,7 @@ const ClipCase kClips[] = {
     {"coin", 0.32},
     {"explosion", 0.7},
     {"heal", 0.6},
+    {"hurt", 0.12},
     {"click", 0.03},
     {"levelup", 0.81},
     {"death", 1.0},

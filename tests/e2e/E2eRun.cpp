@@ -47,6 +47,13 @@ nlohmann::json E2eRun::play(const std::string& store, const std::string& args, c
     return nlohmann::json::parse(in);
 }
 
+void E2eRun::storeInt(const std::string& store, const std::string& key, int value) {
+    std::string cmd = quoted(TRIADA_PREFS_TOOL) + " " + quoted((dir_ / (store + ".db")).string()) + " set " +
+                      quoted(key) + " int " + std::to_string(value) + " >/dev/null 2>&1";
+    int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
+}
+
 namespace {
 const nlohmann::json& objects(const nlohmann::json& dump) {
     static const nlohmann::json none = nlohmann::json::array();

@@ -18,6 +18,9 @@ protected:
     // use, kept between runs of one test) with the input script `script` from scripts/ (none
     // when empty). Fails the test when the game exits with an error or writes no dump.
     nlohmann::json play(const std::string& store, const std::string& args, const std::string& script = "");
+    // Writes an int into the store named `store` with the save-store tool, as a player's earlier
+    // progress would have left it.
+    void storeInt(const std::string& store, const std::string& key, int value);
 
 private:
     std::filesystem::path dir_;

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the six game level scenes (Art 1/2, Kira 1/2, Fill 1/2) and their templates.
+"""Writes the six game level scenes (Art 1/2, Kira 1/2, Fill 1/2), their templates and the enemies'
+animator controllers.
 
 The levels share one frame (camera with the HUD script, background, shops, adverts, the hero and
 its HUD); what differs per level is the course table below and the hero of the chapter. Run from
-the repository root: `python3 tools/level_gen/level_scenes.py` rewrites assets/scenes/<level>.json and
-assets/templates/*.json. The e2e tests play the written files; edit the tables, not the JSON.
+the repository root: `python3 tools/level_gen/level_scenes.py` rewrites assets/scenes/<level>.json,
+assets/templates/*.json and the enemies' assets/anim/*.json. The e2e tests play the written files;
+edit the tables, not the JSON.
 """
 
 import json
@@ -14,7 +16,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
-GROUND_LAYER_MASK = 1 << 10  # "Ground" in assets/layers.json
+PLAYER_LAYER_MASK = 1 << 8  # "Player" in assets/layers.json
+GROUND_LAYER_MASK = 1 << 10  # "Ground"
 ENEMY_LAYER_MASK = 1 << 9  # "Enemy"
 GROUND_TOP = -3.25  # height of the ground's surface
 GROUND_H = 16.0  # deep enough that the view never shows sky below the ground
@@ -24,7 +27,10 @@ HERO_Y = GROUND_TOP + HERO_H / 2 + 0.02
 
 # A course: ground spans [x0, x1] (gaps between them are pits), platforms (x, height above the
 # ground top, width), coins (x, height above the ground top), the chance pickups, checkpoints
-# and the exit. The hero starts at `start` and runs right.
+# and the exit. The hero starts at `start` and runs right. `enemies` places the foes: (kind, x,
+# health, damage), where "fighter" is the chapter's ground fighter (Enemy, Enemy1, Enemy3) and
+# "Chest" takes no damage figure; each fighter patrols around where it stands. A checkpoint that an
+# enemy walks through forgets the hero, so fighters stand just past checkpoints, not before them.
 COURSES = {
     "Art 1": {
         "start": -6, "ground": [(-12, 30), (33.5, 88)],
@@ -33,6 +39,8 @@ COURSES = {
                   (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
                   (60, 0.8), (62, 0.8), (64, 0.8)],
         "diamond": (26, 1.2), "ticket": (57, 1.2), "checkpoints": [45], "exit": 78,
+        "enemies": [("fighter", 6, 40, 10), ("fighter", 16, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
+                    ("Enemyy", 66, 60, 10), ("Chest", 72, 60)],
     },
     "Art 2": {
         "start": -6, "ground": [(-12, 18), (21.5, 44), (47.5, 96)],
@@ -40,6 +48,9 @@ COURSES = {
         "coins": [(-1, 0.8), (1, 0.8), (8, 3.4), (19.7, 3.0), (30, 3.8), (36, 5.4), (45.7, 3.0),
                   (55, 0.8), (57, 0.8), (63, 3.6), (65, 3.6), (72, 0.8), (74, 0.8)],
         "diamond": (40, 1.2), "ticket": (68, 1.2), "checkpoints": [26, 58], "exit": 86,
+        "enemies": [("fighter", 4, 60, 15), ("fighter", 12, 60, 15), ("Chest", 16, 90), ("fighter", 30, 60, 15),
+                    ("Enemyy", 38, 80, 15), ("fighter", 62, 60, 15), ("fighter", 66, 60, 15), ("Enemyy", 74, 80, 15),
+                    ("Chest", 78, 90)],
     },
     "Kira 1": {
         "start": -6, "ground": [(-12, 34), (37.5, 92)],
@@ -47,6 +58,9 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
                   (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
         "diamond": (30, 1.2), "ticket": (62, 1.2), "checkpoints": [50], "exit": 84,
+        "enemies": [("fighter", 6, 250, 10), ("fighter", 11, 250, 10), ("fighter", 16, 250, 10), ("fighter", 21, 250, 10),
+                    ("fighter", 26, 250, 10), ("fighter", 31, 250, 10), ("fighter", 56, 250, 10),
+                    ("fighter", 64, 250, 10), ("fighter", 72, 250, 10)],
     },
     "Kira 2": {
         "start": -6, "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
@@ -54,6 +68,9 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (10, 3.4), (23.7, 3.0), (36, 3.8), (51.7, 3.0), (60, 0.8),
                   (62, 0.8), (69, 3.6), (71, 3.6), (80, 0.8)],
         "diamond": (44, 1.2), "ticket": (76, 1.2), "checkpoints": [30, 64], "exit": 90,
+        "enemies": [("fighter", 5, 320, 15), ("fighter", 12, 320, 15), ("fighter", 18, 320, 15), ("fighter", 32, 320, 15),
+                    ("fighter", 40, 320, 15), ("fighter", 68, 320, 15), ("fighter", 72, 320, 15), ("fighter", 76, 320, 15),
+                    ("fighter", 84, 320, 15)],
     },
     "Fill 1": {
         "start": -6, "ground": [(-12, 26), (29.5, 72)],
@@ -61,6 +78,8 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
                   (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
         "diamond": (22, 1.2), "ticket": (48, 1.2), "checkpoints": [34], "exit": 62,
+        "enemies": [("fighter", 6, 150, 10), ("fighter", 14, 150, 10), ("Chest", 20, 60), ("fighter", 36, 150, 10),
+                    ("fighter", 48, 150, 10)],
     },
     "Fill 2": {
         "start": -6, "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
@@ -68,6 +87,8 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
                   (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
         "diamond": (34, 1.2), "ticket": (58, 1.2), "checkpoints": [26, 50], "exit": 70,
+        "enemies": [("fighter", 4, 220, 15), ("fighter", 10, 220, 15), ("Chest", 14, 90), ("fighter", 28, 220, 15),
+                    ("fighter", 34, 220, 15), ("fighter", 52, 220, 15), ("fighter", 58, 220, 15), ("Chest", 64, 90)],
     },
 }
 
@@ -416,7 +437,7 @@ def kira_hero(x):
     h["children"] += [sound("SndSpeed", "levelup")]
     hud = "Canvas/"
     h["components"].append({
-        "type": "KiraScript", "speed": 7, "jumpForce": 14, "healthk": 100, "energy1": 600,
+        "type": "KiraScript", "speed": 7, "jumpForce": 14, "healthk": 100, "energy1": 600, "StealthTimer": 15,
         "checkRadius": 0.2, "whatIsGround": GROUND_LAYER_MASK,
         "bullet": {"template": "KiraBullet"}, "KiraClone": {"template": "KiraClone"},
         "feetpos": ref("Kira/Feet"), "firePoint": ref("Kira/FirePoint"),
@@ -434,6 +455,7 @@ def kira_hero(x):
 
 
 FILL_BALL_TEMPLATES = ["BallFire", "BallIce", "BallPoison", "BallEnergy", "BallReZero"]
+FILL_BALL_DAMAGE = [40, 30, 25, 35, 30]
 
 
 def fill_hero(x):
@@ -461,6 +483,142 @@ def fill_hero(x):
         comp["bullet" if i == 0 else "bullet%d" % (i + 1)] = {"template": t}
     h["components"].append(comp)
     return h
+
+
+# ---- enemies --------------------------------------------------------------------------------------
+
+# The chapter's ground fighter and its look; Enemyy is the Art chapter's plain melee enemy.
+FIGHTERS = {"Art": "Enemy", "Kira": "Enemy1", "Fill": "Enemy3"}
+ENEMY_W = 0.9
+CHEST_H = 0.85
+
+
+def health_bar(name, y, width=1.0):
+    # The bar shrinks along x about its centre; the dark back stays.
+    return [{"name": "HealthBack", "position": [0, y], "components": [
+                {"type": "SpriteRenderer", "sprite": "White", "size": [width + 0.06, 0.16], "color": "#1d1a2b",
+                 "sortingOrder": 7}]},
+            {"name": "HealthBar", "position": [0, y], "components": [
+                {"type": "SpriteRenderer", "sprite": "White", "size": [width, 0.1], "color": "#ef4444",
+                 "sortingOrder": 8}]}]
+
+
+def ground_enemy(kind, name, x, health, damage, point=None):
+    """A walking fighter (Enemy, Enemy1, Enemy3 or Enemyy) standing on the ground at x."""
+    fields = {"type": kind, "flip": 0, "flip1": 180, "jumpForce": 9, "positionOfPatrol": 1,
+              "stoppingDistance": 7, "attackRange": 0.7, "isPlayer": PLAYER_LAYER_MASK, "damage": damage,
+              "health": health, "a": 1.3, "attackPos": ref(name + "/AttackPos"),
+              "healthBarEnemy": ref(name + "/HealthBar")}
+    if kind == "Enemyy":
+        if point:  # the hero of a scene; a template cannot point at it
+            fields["art"] = ref("Art")
+    else:
+        if kind == "Enemy" and point:  # the attack upgrade adds to the hero's melee hits
+            fields["Amplification"] = ref("Shops")
+        fields.update({"Attak1": ref(name + "/SndStrike"), "Damagee": ref(name + "/SndHurt")})
+    if point:
+        fields["point"] = ref(point)
+    return {
+        "name": name, "tag": "Enemy", "layer": "Enemy", "position": [x, HERO_Y, 0],
+        "components": [
+            {"type": "SpriteRenderer", "sprite": kind, "size": [1.3, 1.5], "sortingOrder": 4},
+            {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
+            {"type": "CapsuleCollider2D", "size": [ENEMY_W, HERO_H], "friction": 0},
+            {"type": "Animator", "controller": kind},
+            fields],
+        "children": [{"name": "AttackPos", "position": [0.9, 0]},
+                     # A sensor ahead of the body, above the feet: a wall or a step in the way makes
+                     # it hop. Off the enemy layer, so a hero's strike finds the body alone.
+                     {"name": "Sensor", "tag": "Enemy", "components": [
+                         {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
+                     sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
+    }
+
+
+def chest(name, x, health):
+    return {
+        # On the enemy layer: heroes and enemies pass it by, the heroes' shots break it.
+        "name": name, "layer": "Enemy", "position": [x, GROUND_TOP + CHEST_H / 2, 0],
+        "components": [
+            {"type": "SpriteRenderer", "sprite": "Chest", "size": [0.95, CHEST_H], "sortingOrder": 3},
+            {"type": "Rigidbody2D", "bodyType": "Static"},
+            {"type": "BoxCollider2D", "size": [0.9, CHEST_H]},
+            {"type": "Animator", "controller": "Chest"},
+            {"type": "AudioSource", "clip": "hurt", "volume": 0.5},
+            {"type": "Chest", "health": health, "healthBarEnemy": ref(name + "/HealthBar"), "Damagee": ref(name)}],
+        "children": health_bar(name, 0.7, 0.8),
+    }
+
+
+def enemy_objects(course, ch):
+    objs = []
+    for i, (kind, x, *stats) in enumerate(course.get("enemies", []), 1):
+        if kind == "Chest":
+            objs.append(chest("Chest %d" % i, x, stats[0]))
+            continue
+        kind = FIGHTERS[ch] if kind == "fighter" else kind
+        name = "%s %d" % (kind, i)
+        point = name + " Point"
+        objs.append({"name": point, "position": [x, HERO_Y, 0]})
+        objs.append(ground_enemy(kind, name, x, stats[0], stats[1], point))
+    return objs
+
+
+def enemy_controller(kind):
+    """Animations of a ground fighter: idle, walk, strike, hurt (the hit flash), shield, summon, death."""
+    def state(name, pose, frames=1, fps=6, loop=True):
+        st = {"name": name, "frames": [kind + p for p in pose] if isinstance(pose, list) else [kind + pose] * frames,
+              "fps": fps}
+        if not loop:
+            st["loop"] = False
+        return st
+    return {
+        "parameters": {"isRun": "bool", "Shield": "bool", "AAA": "bool", "Idle2": "bool", "isRunning": "bool",
+                       "Attack": "trigger", "Attack1": "trigger", "Hurt": "trigger", "death": "trigger"},
+        "default": "Idle",
+        "states": [
+            state("Idle", ["", " Walk"], fps=2),
+            state("Run", [" Walk", "", " Walk", ""], fps=8),
+            state("Attack", [" Attack", " Attack", ""], fps=10, loop=False),
+            state("Hurt", [" Hurt", " Hurt"], fps=14, loop=False),
+            state("Shield", " Shield"),
+            state("Appeal", [" Attack", ""], fps=4),
+            state("Death", [" Hurt", " Dead", " Dead", " Dead"], fps=8, loop=False),
+        ],
+        "transitions": [
+            {"from": "Any", "to": "Death", "conditions": [{"param": "death", "op": "trigger"}]},
+            {"from": "Any", "to": "Attack", "conditions": [{"param": "Attack", "op": "trigger"}]},
+            {"from": "Any", "to": "Attack", "conditions": [{"param": "Attack1", "op": "trigger"}]},
+            {"from": "Any", "to": "Hurt", "conditions": [{"param": "Hurt", "op": "trigger"}]},
+            {"from": "Any", "to": "Shield", "conditions": [{"param": "Shield", "op": "true"}]},
+            {"from": "Any", "to": "Appeal", "conditions": [{"param": "AAA", "op": "true"}]},
+            {"from": "Idle", "to": "Run", "conditions": [{"param": "isRun", "op": "true"}]},
+            {"from": "Run", "to": "Idle", "conditions": [{"param": "isRun", "op": "false"}]},
+            {"from": "Shield", "to": "Idle", "conditions": [{"param": "Shield", "op": "false"}]},
+            {"from": "Appeal", "to": "Idle", "conditions": [{"param": "AAA", "op": "false"}]},
+            {"from": "Attack", "to": "Idle", "hasExitTime": True},
+            {"from": "Hurt", "to": "Idle", "hasExitTime": True},
+        ],
+    }
+
+
+CONTROLLERS = {
+    "Chest": {"parameters": {"death": "trigger"}, "default": "Idle",
+              "states": [{"name": "Idle", "frames": ["Chest"], "fps": 2},
+                         {"name": "Broken", "frames": ["Chest Broken"], "fps": 2, "loop": False}],
+              "transitions": [{"from": "Any", "to": "Broken", "conditions": [{"param": "death", "op": "trigger"}]}]},
+    "Krip": {"parameters": {}, "default": "Idle",
+             "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],
+             "transitions": []},
+}
+
+
+def hostile_bullet():
+    return {"name": "BulletRat", "layer": "Projectile", "components": [
+        {"type": "SpriteRenderer", "sprite": "EnemyBullet", "size": [0.4, 0.4], "sortingOrder": 6},
+        {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": True},
+        {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": True},
+        {"type": "BulletRat", "speed": 10, "daamage1": 10}]}
 
 
 # ---- the world ------------------------------------------------------------------------------------
@@ -564,13 +722,21 @@ def level_scene(name):
     objs.append({"name": "LevelController", "components": [{"type": c["controller"]}]})
     objs.append({"name": "AddHealth_0", "components": [{"type": "Animator"}]})
     objs.append(sound("AddHealth(Audio)", "heal"))
+    objs += enemy_objects(course, ch)
+    objs.append(make_hero(start))
+    # The ally waits beside the hero; enemies entering its sight make it fight. It comes after the
+    # hero: the Kira and Fill heroes reload their experience from the store at the start of their
+    # frame, and the enemies store it on theirs, so experience the Krip's hits credit later in the
+    # frame reaches the store before the hero reads it again.
     objs.append({"name": "Krip", "active": False, "position": [start - 1.4, HERO_Y + 0.3], "components": [
-        {"type": "SpriteRenderer", "sprite": "Slug", "size": [0.9, 0.7], "color": "#a7f3d0", "sortingOrder": 4},
+        {"type": "SpriteRenderer", "sprite": "Krip", "size": [0.9, 0.8], "sortingOrder": 4},
+        {"type": "Rigidbody2D", "bodyType": "Kinematic"},
+        {"type": "CircleCollider2D", "radius": 3, "isTrigger": True},
+        {"type": "Animator", "controller": "Krip"},
         {"type": "AudioSource", "clip": "hit", "volume": 0.5},
         {"type": "Krip", "attackPos": ref("Krip/KripAttack"), "attackRange": 1, "isEnemy": ENEMY_LAYER_MASK,
          "damage": 15, "Attak1": ref("Krip")}],
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
-    objs.append(make_hero(start))
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
@@ -580,13 +746,13 @@ def level_scene(name):
 
 # ---- templates --------------------------------------------------------------------------------------
 
-def shot(name, sprite, behaviour, size, speed, circle=False):
+def shot(name, sprite, behaviour, size, speed, circle=False, damage=None):
     collider = ({"type": "CircleCollider2D", "radius": size[0] / 2, "isTrigger": True} if circle else
                 {"type": "BoxCollider2D", "size": list(size), "isTrigger": True})
     return {"name": name, "layer": "Projectile", "components": [
         {"type": "SpriteRenderer", "sprite": sprite, "size": list(size), "sortingOrder": 6},
         {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": True},
-        collider, {"type": behaviour, "speed": speed}]}
+        collider, dict({"type": behaviour, "speed": speed}, **({"damage1": damage} if damage else {}))]}
 
 
 def templates():
@@ -595,7 +761,13 @@ def templates():
         "KiraBullet": shot("KiraBullet", "Bullet1", "Bullet1", (0.45, 0.18), 16),
     }
     for i, (tpl, ball) in enumerate(zip(FILL_BALL_TEMPLATES, [b[4] for b in BALLS])):
-        t[tpl] = shot(tpl, ball, "Bullet3%d" % (i + 1), (0.6, 0.6), 9 if i < 4 else 10, circle=True)
+        t[tpl] = shot(tpl, ball, "Bullet3%d" % (i + 1), (0.6, 0.6), 9 if i < 4 else 10, circle=True,
+                      damage=FILL_BALL_DAMAGE[i])
+    # One template per enemy kind; a spawner sets the patrol point of a fighter it places.
+    for kind in list(FIGHTERS.values()) + ["Enemyy"]:
+        t[kind] = ground_enemy(kind, kind, 0, 60, 10)
+    t["Chest"] = chest("Chest", 0, 60)
+    t["BulletRat"] = hostile_bullet()
     t["KiraClone"] = {
         "name": "KiraClone", "components": [
             {"type": "SpriteRenderer", "sprite": "Kira", "size": [1.1, 1.5], "color": [0.7, 0.9, 1, 0.7],
@@ -623,6 +795,10 @@ def write(path, doc):
 def main():
     for name in COURSES:
         write(os.path.join(ASSETS, "scenes", name + ".json"), level_scene(name))
+    for kind in list(FIGHTERS.values()) + ["Enemyy"]:
+        write(os.path.join(ASSETS, "anim", kind + ".json"), enemy_controller(kind))
+    for name, doc in CONTROLLERS.items():
+        write(os.path.join(ASSETS, "anim", name + ".json"), doc)
     os.makedirs(os.path.join(ASSETS, "templates"), exist_ok=True)
     for name, doc in templates().items():
         write(os.path.join(ASSETS, "templates", name + ".json"), doc)

@@ -13,6 +13,7 @@
 #include "economy/wallets/Ticke.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
+#include "heroes/common/Regeneration.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/HeroStat.h"
 #include "heroes/controls/JoystickController.h"
@@ -56,10 +57,6 @@ constexpr int kJetBootsFrom = 21;
 constexpr float kHealPose = 0.7f;
 constexpr float kFlash = 0.15f;
 constexpr float kCelebration = 2.0f;
-constexpr float kRegenHealth = 17.0f;
-constexpr float kRegenHealthIdle = 12.0f;
-constexpr float kRegenShield = 18.0f;
-constexpr float kRegenShieldIdle = 13.0f;
 constexpr int kUltimateSkill = 10;
 constexpr int kBulletTemplateLevel = 9; // above it the bullet template gains its bonus on start
 constexpr int kBulletTemplateUpTo = 94;
@@ -317,13 +314,13 @@ void ArtScript::showWeaponMode() {
 // One timer per frame while the regeneration ability runs.
 void ArtScript::scheduleRegeneration() {
     if (startHealth > static_cast<float>(health))
-        invoke(&ArtScript::AdH, kRegenHealth);
+        invoke(&ArtScript::AdH, Regeneration::kHealthDelay);
     else if (startHealth == static_cast<float>(health))
-        invoke(&ArtScript::ST, kRegenHealthIdle);
+        invoke(&ArtScript::ST, Regeneration::kHealthIdle);
     if (shield1 < startShield)
-        invoke(&ArtScript::AdS, kRegenShield);
+        invoke(&ArtScript::AdS, Regeneration::kReserveDelay);
     else if (shield1 == startShield)
-        invoke(&ArtScript::ST, kRegenShieldIdle);
+        invoke(&ArtScript::ST, Regeneration::kReserveIdle);
 }
 
 void ArtScript::readCounters() {
@@ -520,11 +517,11 @@ void ArtScript::AndHealthAnim() {
 
 // Regeneration stops at full health and a full shield.
 void ArtScript::AdH() {
-    if (startHealth > static_cast<float>(health)) health += 1;
+    Regeneration::step(health, startHealth);
 }
 
 void ArtScript::AdS() {
-    if (shield1 < startShield) shield1 += 1;
+    Regeneration::step(shield1, startShield);
 }
 
 void ArtScript::TakeDamage(int damage) {

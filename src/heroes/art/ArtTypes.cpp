@@ -1,7 +1,6 @@
 #include "heroes/art/ArtTypes.h"
 
 #include "economy/shops/ShopTypes.h"
-#include "enemies/Krip.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/projectiles/Bullet.h"
 
@@ -10,7 +9,6 @@ namespace triada {
 void registerArtTypes(TypeRegistry& r) {
     ArtScript::describe(r);
     Bullet::describe(r);
-    Krip::describe(r);
     registerShopTypes(r);
 }
 

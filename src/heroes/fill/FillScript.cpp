@@ -12,6 +12,7 @@
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/common/HeroScene.h"
+#include "heroes/common/Regeneration.h"
 #include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -187,21 +188,21 @@ void FillScript::applyLevelRaises() {
 void FillScript::scheduleRegeneration() {
     if (AllAbilites->timerRunninDiamond3 != 1) return;
     if (startHealthf > healthf)
-        invoke(&FillScript::AdH, 17.0f);
+        invoke(&FillScript::AdH, Regeneration::kHealthDelay);
     else if (startHealthf == healthf)
-        invoke(&FillScript::ST, 12.0f);
+        invoke(&FillScript::ST, Regeneration::kHealthIdle);
     if (energy1f < startEnergyf)
-        invoke(&FillScript::AdS, 18.0f);
+        invoke(&FillScript::AdS, Regeneration::kReserveDelay);
     else if (energy1f == startEnergyf)
-        invoke(&FillScript::ST, 13.0f);
+        invoke(&FillScript::ST, Regeneration::kReserveIdle);
 }
 
 void FillScript::AdH() {
-    if (startHealthf >= healthf) healthf += 1;
+    Regeneration::step(healthf, startHealthf);
 }
 
 void FillScript::AdS() {
-    if (startEnergyf >= energy1f) energy1f += 1;
+    Regeneration::step(energy1f, startEnergyf);
 }
 
 void FillScript::writeKeys() {

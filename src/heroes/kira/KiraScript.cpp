@@ -13,6 +13,7 @@
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/common/HeroScene.h"
+#include "heroes/common/Regeneration.h"
 #include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "story_ui/ProgressText.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace triada {
@@ -122,6 +124,9 @@ void KiraScript::startPlayer() {
     countKHealth_ = prefs().getInt("countKHealth", countKHealth_);
     ScorE = prefs().getInt("ScorE", ScorE);
     ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+    // A level that leaves the countdown unset would count the first stealth down from 0 into
+    // negative seconds; it starts from the full stealth instead.
+    if (StealthTimer <= 0) StealthTimer = kStealthSeconds;
 }
 
 void KiraScript::fixedUpdate() {
@@ -184,9 +189,9 @@ void KiraScript::heroFrame() {
     ConHealth->text = std::to_string(countKHealth_);
 
     if (stealth) {
-        StealthTxT->text = std::to_string(roundHalfToEven(StealthTimer));
+        StealthTxT->text = std::to_string(std::max(0, roundHalfToEven(StealthTimer)));
         StealthTimer -= time().deltaTime();
-        hero_scene::setFill(*this, "BtnStealth", StealthTimer / kStealthSeconds);
+        hero_scene::setFill(*this, "BtnStealth", std::max(0.0f, StealthTimer) / kStealthSeconds);
     }
 
     heal_.follow(transform(), facingRight);
@@ -207,21 +212,21 @@ void KiraScript::applyLevelRaises() {
 void KiraScript::scheduleRegeneration() {
     if (AllAbilites->timerRunninDiamond3 != 1) return;
     if (startHealthk > healthk)
-        invoke(&KiraScript::AdH, 17.0f);
+        invoke(&KiraScript::AdH, Regeneration::kHealthDelay);
     else if (startHealthk == healthk)
-        invoke(&KiraScript::ST, 12.0f);
+        invoke(&KiraScript::ST, Regeneration::kHealthIdle);
     if (energy1 < startEnergy)
-        invoke(&KiraScript::AdS, 18.0f);
+        invoke(&KiraScript::AdS, Regeneration::kReserveDelay);
     else if (energy1 == startEnergy)
-        invoke(&KiraScript::ST, 13.0f);
+        invoke(&KiraScript::ST, Regeneration::kReserveIdle);
 }
 
 void KiraScript::AdH() {
-    if (startHealthk >= healthk) healthk += 1;
+    Regeneration::step(healthk, startHealthk);
 }
 
 void KiraScript::AdS() {
-    if (startEnergy >= energy1) energy1 += 1;
+    Regeneration::step(energy1, startEnergy);
 }
 
 void KiraScript::readCounters() {

@@ -49,6 +49,7 @@ const std::vector<ClipRecipe>& clipRecipes() {
                         {0.1f, tone(W::Triangle, 659, 659, 0.1f, 0.5f)},
                         {0.2f, tone(W::Triangle, 784, 784, 0.1f, 0.5f)},
                         {0.3f, tone(W::Triangle, 1047, 1047, 0.3f, 0.5f, 8)}}),
+        effect("hurt", {{0, tone(W::Square, 620, 240, 0.12f, 0.35f, 6)}, {0, tone(W::Noise, 0, 0, 0.05f, 0.25f, 12)}}),
         effect("click", {{0, tone(W::Square, 1500, 1200, 0.03f, 0.3f, 4)}}),
         effect("levelup", {{0, tone(W::Square, 523, 523, 0.09f, 0.3f)},
                            {0.09f, tone(W::Square, 659, 659, 0.09f, 0.3f)},

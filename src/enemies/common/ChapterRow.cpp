@@ -1,0 +1,48 @@
+#include "enemies/common/ChapterRow.h"
+
+#include "heroes/experience/ExperienceTable.h"
+#include "platform/prefs/PreferencesStore.h"
+
+#include <span>
+
+namespace triada {
+
+namespace {
+
+void load(PreferencesStore& p, const ExperienceTable& t, std::span<int> counters) {
+    for (size_t i = 0; i < t.persistedCounters(); ++i) counters[i] = p.getInt(t.counterKey(i), counters[i]);
+}
+
+void store(PreferencesStore& p, const ExperienceTable& t, std::span<const int> counters) {
+    for (size_t i = 0; i < t.persistedCounters(); ++i) p.setInt(t.counterKey(i), counters[i]);
+}
+
+} // namespace
+
+void KiraChapter::creditHit(Engine& e, Hero& h) {
+    ExperienceTable::kira().chain().creditAndShow(e, {h.Lev, h.newlevel, h.counters}, kHitGain,
+                                                  ExperienceTable::kKiraLastLevel);
+}
+
+void KiraChapter::loadCounters(PreferencesStore& p, Hero& h) {
+    load(p, ExperienceTable::kira(), h.counters);
+}
+
+void KiraChapter::storeCounters(PreferencesStore& p, const Hero& h) {
+    store(p, ExperienceTable::kira(), h.counters);
+}
+
+void FillChapter::creditHit(Engine& e, Hero& h) {
+    ExperienceTable::fill().chain().creditAndShow(e, {h.Levelf, h.newlevel, h.counters}, kHitGain,
+                                                  ExperienceTable::kFillLastLevel);
+}
+
+void FillChapter::loadCounters(PreferencesStore& p, Hero& h) {
+    load(p, ExperienceTable::fill(), h.counters);
+}
+
+void FillChapter::storeCounters(PreferencesStore& p, const Hero& h) {
+    store(p, ExperienceTable::fill(), h.counters);
+}
+
+} // namespace triada

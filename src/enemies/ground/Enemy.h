@@ -1,0 +1,14 @@
+#pragma once
+
+#include "enemies/ground/GroundEnemy.h"
+#include "enemies/ground/GroundRows.h"
+
+namespace triada {
+
+// The ground fighter of the Art chapter: melee hits gain the attack upgrade's bonus; `Fly` = 1 throws the body down on death.
+class Enemy final : public GroundEnemy<EnemyRow> {
+public:
+    static void describe(TypeRegistry& r);
+};
+
+} // namespace triada

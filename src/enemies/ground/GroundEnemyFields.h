@@ -1,0 +1,73 @@
+#pragma once
+
+// The ground fighters' registration, shared by Enemy, Enemy1 and Enemy3: one declaration of the
+// family's scene fields and operations, with the members' own ones chosen by their rows.
+
+#include "economy/shops/Amplification.h"
+#include "enemies/ground/GroundEnemy.h"
+#include "platform/audio/AudioSource.h"
+
+namespace triada {
+
+template <class Row> template <class T> void GroundEnemy<Row>::describeFamily(TypeRegistry::Builder<T>& b) {
+    using E = GroundEnemy<Row>;
+    b.field("speed", &E::speed)
+        .field("flip", &E::flip)
+        .field("flip1", &E::flip1)
+        .field("jumpForce", &E::jumpForce)
+        .field("positionOfPatrol", &E::positionOfPatrol)
+        .field("point", &E::point)
+        .field("stoppingDistance", &E::stoppingDistance)
+        .field("attackPos", &E::attackPos)
+        .field("attackRange", &E::attackRange)
+        .field("isPlayer", &E::isPlayer)
+        .field("damage", &E::damage)
+        .field("health", &E::health)
+        .field("start1Health", &E::start1Health)
+        .field("healthBarEnemy", &E::healthBarEnemy)
+        .field("shield", &E::shield)
+        .field(Row::kHeroField, &E::hero)
+        .field("Attak1", &E::Attak1)
+        .field("Damagee", &E::Damagee)
+        .field("a", &E::a);
+    if constexpr (Row::kMeleeBonus) b.field("Amplification", &E::Amplification);
+    if constexpr (Row::kFly) b.field("Fly", &E::Fly);
+    b.field("death", &E::death)
+        .field("Other", &E::Other)
+        .field("FatherFrost", &E::FatherFrost)
+        .field("bullet", &E::bullet)
+        .field("firePoint", &E::firePoint)
+        .field("appeal", &E::appeal)
+        .field("appealPoint", &E::appealPoint)
+        .field("Appe", &E::Appe)
+        .field("Snowman", &E::Snowman)
+        .field("AndPoint", &E::AndPoint)
+        .field("GoPoint", &E::GoPoint)
+        .field("Shot", &E::Shot)
+        .field("Guardian", &E::Guardian)
+        .field("GoShotAttack", &E::GoShotAttack)
+        .field("GuardianAttack", &E::GuardianAttack);
+    if constexpr (Row::kClone) b.field("CloneKira", &E::CloneKira);
+    b.method("TakeDamage", &E::TakeDamage)
+        .method("TakeDamage1", &E::TakeDamage1)
+        .method("Attack", &E::Attack)
+        .method("Angry", &E::Angry)
+        .method("GoBack", &E::GoBack)
+        .method("Jump", &E::Jump)
+        .method("Chill", &E::Chill)
+        .method("RandomEvent", &E::RandomEvent)
+        .method("OffShield", &E::OffShield)
+        .method("AttackReset", &E::AttackReset)
+        .method("ResetMaterial", &E::ResetMaterial)
+        .method("DestroyEnemy", &E::DestroyEnemy);
+    if constexpr (Row::kStrikesKira) b.method("Attack1", &E::Attack1);
+    if constexpr (Row::kIceAndPoison) {
+        b.method("TakeDamage2", &E::TakeDamage2)
+            .method("TakeDamage3", &E::TakeDamage3)
+            .method("EddScore", &E::EddScore)
+            .method("AndIce", &E::AndIce)
+            .method("AndYad", &E::AndYad);
+    }
+}
+
+} // namespace triada

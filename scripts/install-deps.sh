@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libflatbuffers-dev flatbuffers-compiler
   xvfb xauth
+  clang libfuzzer-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

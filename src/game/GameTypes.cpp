@@ -8,19 +8,26 @@
 #include "heroes/controls/ControlTypes.h"
 #include "economy/levels/LevelTypes.h"
 #include "economy/maps/MapTypes.h"
+#include "economy/shops/ShopTypes.h"
+#include "economy/missions/MissionTypes.h"
+#include "story_ui/info/InfoTypes.h"
 #include "economy/wallets/WalletTypes.h"
 #include "ads/AdsTypes.h"
 #include "story_ui/StoryUiTypes.h"
+#include "story_ui/StoryTypes.h"
+#include "enemies/roles/RoleTypes.h"
 #include "heroes/kira/KiraFillTypes.h"
 #include "heroes/art/ArtTypes.h"
-#include "arena/ArenaTypes.h"
 #include "enemies/EnemyTypes.h"
+#include "enemies/flyers/SlugFlyerTypes.h"
+#include "arena/ArenaTypes.h"
 
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/ui/UiTypes.h"
+#include "platform/settings/SettingsTypes.h"
 
 namespace triada {
 
@@ -30,6 +37,7 @@ void registerAllTypes(TypeRegistry& r) {
     registerAudioTypes(r);
     registerAnimTypes(r);
     registerUiTypes(r);
+    registerSettingsTypes(r);
     // The engine sandbox scene.
     SandboxZone::describe(r);
     SandboxBlinker::describe(r);
@@ -40,13 +48,19 @@ void registerAllTypes(TypeRegistry& r) {
     registerControlTypes(r);
     registerLevelTypes(r);
     registerMapTypes(r);
+    registerShopTypes(r);
+    registerMissionTypes(r);
+    registerInfoTypes(r);
     registerWalletTypes(r);
     registerAdsTypes(r);
     registerStoryUiTypes(r);
+    registerStoryTypes(r);
     registerKiraFillTypes(r);
     registerArtTypes(r);
-    registerArenaTypes(r);
     registerEnemyTypes(r);
+    registerSlugFlyerTypes(r);
+    registerArenaTypes(r);
+    registerRoleTypes(r);
 }
 
 } // namespace triada

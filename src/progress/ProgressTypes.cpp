@@ -5,6 +5,7 @@
 #include "progress/Menu1.h"
 #include "progress/Menu2.h"
 #include "progress/Menu3.h"
+#include "progress/ReturnZone.h"
 #include "progress/o.h"
 
 namespace triada {
@@ -16,6 +17,7 @@ void registerProgressTypes(TypeRegistry& r) {
     Menu1::describe(r);
     Menu2::describe(r);
     Menu3::describe(r);
+    ReturnZone::describeAll(r);
 }
 
 } // namespace triada

@@ -69,6 +69,29 @@ TEST_F(DummyDeviceTest, AStoppedSourceLeavesAReusedChannelAlone) {
     EXPECT_EQ(Mix_Playing(ch), 1) << "the second sound still plays";
 }
 
+TEST(AudioBackgroundTest, MusicPlayingBeforeTheDeviceIsReadyComesInWhenItIs) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MemoryPreferencesStore prefs;
+    Engine engine(AudioFixture::types(), prefs);
+    auto& audio = engine.addModule(std::make_unique<AudioModule>(AudioModule::Mode::DeviceInBackground));
+    auto& music = engine.world().create("Music").addComponent<AudioSource>();
+    music.clip = "music_menu";
+    music.loop = true;
+    auto& click = engine.world().create("Click").addComponent<AudioSource>();
+    click.clip = "music_level"; // long enough to be still playing, but not a loop
+    music.play();
+    click.play();
+    audio.waitForDevice();
+    EXPECT_EQ(audio.mode(), AudioModule::Mode::Silent); // taken on the next frame
+    engine.frame(0.02);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(audio.mode(), AudioModule::Mode::Device);
+    ASSERT_GE(music.channel(), 0);
+    EXPECT_EQ(Mix_Playing(music.channel()), 1);
+    EXPECT_EQ(click.channel(), -1) << "a sound that began in silence stays silent";
+    EXPECT_TRUE(click.isPlaying());
+}
+
 TEST(AudioFallbackTest, NoDeviceMeansSilentWithTheSameStateMachine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     MemoryPreferencesStore prefs;

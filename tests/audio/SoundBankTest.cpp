@@ -30,6 +30,8 @@ const ClipCase kClips[] = {
     {"music_menu", 32 * 0.625},
     {"music_level", 16 * 60.0 / 132},
     {"music_arena", 16 * 0.4},
+    {"rain", 6.0},
+    {"music_newyear", 64 * 60.0 / 132},
 };
 
 TEST(SoundBankTest, EveryClipHasItsLengthAndIsAudible) {

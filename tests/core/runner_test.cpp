@@ -101,6 +101,40 @@ TEST(RunnerTest, OptionsParseEveryFlag) {
         EXPECT_NE(AppOptions::helpText().find(flag), std::string::npos) << flag;
 }
 
+// The flag wins over the environment; anything but the three names is refused naming both.
+TEST(RunnerTest, RendererComesFromTheFlagElseTheEnvironment) {
+    struct Case {
+        const char* env;
+        std::vector<const char*> args;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {{nullptr, {}, "auto"},
+                          {"software", {}, "software"},
+                          {"software", {"--renderer", "gpu"}, "gpu"},
+                          {nullptr, {"--renderer", "opengl"}, nullptr},
+                          {"fast", {}, nullptr}};
+    for (const Case& c : cases) {
+        if (c.env)
+            ::setenv("TRIADA_RENDERER", c.env, 1);
+        else
+            ::unsetenv("TRIADA_RENDERER");
+        std::vector<const char*> argv{"triada"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        if (c.expected) {
+            EXPECT_EQ(AppOptions::parse(int(argv.size()), argv.data()).renderer, c.expected);
+        } else {
+            try {
+                AppOptions::parse(int(argv.size()), argv.data());
+                ADD_FAILURE() << "accepted " << (c.env ? c.env : c.args.back());
+            } catch (const std::invalid_argument& e) {
+                EXPECT_NE(std::string(e.what()).find("TRIADA_RENDERER"), std::string::npos) << e.what();
+            }
+        }
+    }
+    ::unsetenv("TRIADA_RENDERER");
+    EXPECT_NE(AppOptions::helpText().find("--renderer"), std::string::npos);
+}
+
 TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
     auto events = ScriptedInput::parse("# warm up\n3 axis Horizontal 1\n1 click Play Button\n2 down Jump\n", "s.txt");
     ASSERT_EQ(events.size(), 3u);
@@ -108,7 +142,8 @@ TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
     EXPECT_EQ(events[0].target, "Play Button");
     EXPECT_EQ(events[2].kind, ScriptedInput::Event::Kind::Axis);
     EXPECT_FLOAT_EQ(events[2].value, 1.0f);
-    for (const char* bad : {"x click A", "0 click A", "4 jump A", "4 click", "4 axis Horizontal"}) {
+    for (const char* bad : {"x click A", "0 click A", "4 jump A", "4 click", "4 axis Horizontal", "4 key NoSuchKey",
+                            "4 pad Z", "4 keydown"}) {
         try {
             ScriptedInput::parse(std::string("\n") + bad, "s.txt");
             ADD_FAILURE() << bad;
@@ -116,6 +151,36 @@ TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
             EXPECT_NE(std::string(e.what()).find("s.txt:2"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(RunnerTest, APressOnAMissingOrHiddenObjectIsAWarningAndTheRunGoesOn) {
+    auto tmp = std::filesystem::temp_directory_path() / ("triada-press-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    std::ofstream(tmp / "in.txt") << "2 click NoSuchButton\n3 down JumpButton\n4 up NoSuchButton\n"
+                                     "5 click PanelDeath\n6 key Space\n";
+    std::string cmd = std::string(TRIADA_BINARY) + " --headless --scene 'Art 1' --frames 10 --prefs " +
+                      (tmp / "p.db").string() + " --dump " + (tmp / "d.json").string() + " --input " +
+                      (tmp / "in.txt").string() + " 2>" + (tmp / "err.txt").string();
+    int status = std::system(cmd.c_str());
+    std::ifstream errIn(tmp / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_TRUE(std::filesystem::exists(tmp / "d.json")) << "the dump is still written";
+    for (const char* said : {"in.txt:1: frame 2: 'NoSuchButton' is not in the scene",
+                             "in.txt:3: frame 4: 'up NoSuchButton' lifts nothing",
+                             "in.txt:4: frame 5: 'PanelDeath' is inactive"})
+        EXPECT_NE(err.find(said), std::string::npos) << said << "\n" << err;
+    std::filesystem::remove_all(tmp);
+}
+
+TEST(RunnerTest, VersionIsPrinted) {
+    FILE* p = ::popen((std::string(TRIADA_BINARY) + " --version").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char line[128] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, p), nullptr);
+    EXPECT_EQ(::pclose(p), 0);
+    EXPECT_EQ(std::string(line).rfind("triada ", 0), 0u) << line;
+    EXPECT_NE(std::string(line).find('.'), std::string::npos) << line;
 }
 
 } // namespace triada::testing

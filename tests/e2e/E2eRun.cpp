@@ -47,9 +47,10 @@ nlohmann::json E2eRun::play(const std::string& store, const std::string& args, c
     return nlohmann::json::parse(in);
 }
 
-void E2eRun::storeInt(const std::string& store, const std::string& key, int value) {
+void E2eRun::setStored(const std::string& store, const std::string& key, const std::string& type,
+                       const std::string& value) {
     std::string cmd = quoted(TRIADA_PREFS_TOOL) + " " + quoted((dir_ / (store + ".db")).string()) + " set " +
-                      quoted(key) + " int " + std::to_string(value) + " >/dev/null 2>&1";
+                      quoted(key) + " " + type + " " + quoted(value) + " >/dev/null 2>&1";
     int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
 }
@@ -103,6 +104,12 @@ int storedInt(const nlohmann::json& dump, const std::string& key, int fallback) 
     auto prefs = dump.find("prefs");
     if (prefs == dump.end() || !prefs->contains(key)) return fallback;
     return (*prefs)[key].get<int>();
+}
+
+float storedFloat(const nlohmann::json& dump, const std::string& key, float fallback) {
+    auto prefs = dump.find("prefs");
+    if (prefs == dump.end() || !prefs->contains(key)) return fallback;
+    return (*prefs)[key].get<float>();
 }
 
 } // namespace triada::e2e

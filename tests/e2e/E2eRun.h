@@ -18,9 +18,9 @@ protected:
     // use, kept between runs of one test) with the input script `script` from scripts/ (none
     // when empty). Fails the test when the game exits with an error or writes no dump.
     nlohmann::json play(const std::string& store, const std::string& args, const std::string& script = "");
-    // Writes an int into the store named `store` with the save-store tool, as a player's earlier
-    // progress would have left it.
-    void storeInt(const std::string& store, const std::string& key, int value);
+    // Sets `key` in the store `store` with the save-store tool: `type` is int, float or string.
+    void setStored(const std::string& store, const std::string& key, const std::string& type,
+                   const std::string& value);
 
 private:
     std::filesystem::path dir_;
@@ -35,5 +35,7 @@ const nlohmann::json& component(const nlohmann::json& dump, const std::string& n
 const nlohmann::json* levelButton(const nlohmann::json& dump, int buildIndex);
 // The stored int under `key`, or `fallback` when the store has no such key.
 int storedInt(const nlohmann::json& dump, const std::string& key, int fallback = -1);
+// The stored float under `key`, or `fallback` when the store has no such key.
+float storedFloat(const nlohmann::json& dump, const std::string& key, float fallback = -1);
 
 } // namespace triada::e2e

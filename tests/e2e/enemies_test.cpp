@@ -24,8 +24,8 @@ TEST_F(EnemiesEndToEnd, ArtKillsInMeleeAndWithTheShotgun) {
     EXPECT_EQ(component(melee, "ScoreCaption", "Text")["text"], "Врагов:");
     EXPECT_GT(component(melee, "LevelBar", "Image")["fillAmount"].get<float>(), 0.0f) << "the swings earned experience";
 
-    storeInt("art", "Level", 11);
-    storeInt("art", "score", 20);
+    setStored("art", "Level", "int", "11");
+    setStored("art", "score", "int", "20");
     nlohmann::json shot = play("art", "--scene 'Art 1' --frames 300", "art1_shotgun.txt");
     EXPECT_TRUE((*object(shot, "ShotgunPanel"))["active"].get<bool>());
     EXPECT_EQ(fighters(shot, "Enemy"), 2);

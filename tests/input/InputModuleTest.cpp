@@ -193,7 +193,7 @@ TEST_F(KeyBindingTest, TheAxisIsWrittenOnceEventsArrive) {
 
 TEST(InputBindingsFile, DefaultBindingsLoad) {
     InputBindings b = InputBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json");
-    EXPECT_EQ(b.size(), 12u);
+    EXPECT_EQ(b.size(), 23u);
     const struct {
         SDL_Keycode key;
         const char* target;
@@ -206,7 +206,9 @@ TEST(InputBindingsFile, DefaultBindingsLoad) {
     }
     ASSERT_NE(b.forGamepadButton(SDL_CONTROLLER_BUTTON_START), nullptr);
     EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_START), "PauseButton");
-    EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_B), "FireButton");
+    // Pad B is "back" in menus and pauses a level; Y fires.
+    EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_B), "PauseButton");
+    EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_Y), "FireButton");
     EXPECT_EQ(b.forKey(SDLK_q), nullptr);
 }
 

@@ -240,3 +240,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairKindTest,
 
 } // namespace
 } // namespace triada::testing
+
+namespace triada::testing {
+
+// Pairs of bodies that do not move are not tested again each step; a body asleep in a zone
+// still hears it every step, and a zone that code moves is seen at once by a sleeping body.
+TEST_F(TriggerTest, SleepingBodyKeepsItsZoneAndSeesAZoneCodeMoves) {
+    ground();
+    GameObject& crate = object("Crate", Vec2(0, 0.5f));
+    body(crate);
+    box(crate, Vec2(1, 1));
+    GameObject& zone = object("Zone", Vec2(0, 0.5f));
+    box(zone, Vec2(2, 2), true);
+    probe(zone);
+    GameObject& coin = object("Coin", Vec2(10, 0.5f));
+    circle(coin, 0.3f, true);
+    probe(coin);
+
+    steps(100); // long enough for the crate to fall asleep
+    ASSERT_FALSE(crate.getComponent<Rigidbody2D>()->isAwake());
+    Strings seen = take();
+    ASSERT_EQ(seen.size(), 100u);
+    EXPECT_EQ(seen.front(), "Zone enter Crate");
+    EXPECT_EQ(seen.back(), "Zone stay Crate");
+
+    coin.transform().setPosition(Vec3(0.2f, 0.5f, 0));
+    steps(1);
+    EXPECT_EQ(take(), (Strings{"Zone stay Crate", "Coin enter Crate"}));
+    zone.transform().setPosition(Vec3(10, 0.5f, 0));
+    steps(1);
+    EXPECT_EQ(take(), (Strings{"Zone exit Crate", "Coin stay Crate"}));
+}
+
+} // namespace triada::testing

@@ -158,6 +158,50 @@ TEST_F(HeadlessQueue, QueueIsRebuiltEachFrameAndSortedWorldFirstThenScreen) {
     }
 }
 
+// The camera at the origin sees 800x600 pixels at 60 per unit: x within 6.67, y within 5.
+TEST_F(HeadlessQueue, SpritesOutsideTheViewAreLeftOutAndComeBackWhenTheyMoveIn) {
+    SpriteRenderer& near = f.sprite("Near", "Coin", {6.8f, 0, 0}); // its edge reaches in
+    SpriteRenderer& far = f.sprite("Far", "Diamond", {9, 0, 0});
+    SpriteRenderer& wide = f.sprite("Wide", "Ground", {0, -12, 0});
+    wide.size = {4, 16}; // centre far below, top inside
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const DrawItem& item : f.render->queue().items()) out.push_back(item.sprite);
+        return out;
+    };
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Coin", "Ground"}));
+    far.transform().setPosition({1, 0, 0});
+    near.transform().setPosition({-20, 0, 0});
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Diamond", "Ground"}));
+    f.camera->transform().setPosition({-20, 0, -10});
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Coin"}));
+}
+
+TEST_F(HeadlessQueue, DrawOrderFollowsSortingChangesBetweenFrames) {
+    SpriteRenderer& a = f.sprite("A", "Coin");
+    SpriteRenderer& b = f.sprite("B", "Diamond");
+    f.sprite("C", "Ticket");
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const DrawItem& item : f.render->queue().items()) out.push_back(item.sprite);
+        return out;
+    };
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Coin", "Diamond", "Ticket"}));
+    a.sortingOrder = 2;
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Diamond", "Ticket", "Coin"}));
+    b.sortingLayer = -1;
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Diamond", "Ticket", "Coin"}));
+    a.sortingOrder = 0;
+    f.frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Diamond", "Coin", "Ticket"}));
+}
+
 TEST(DrawOrder, ScreenItemsFollowWorldItemsWhateverTheirLayer) {
     std::vector<DrawItem> items(4);
     items[0].screenSpace = true;

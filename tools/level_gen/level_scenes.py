@@ -13,6 +13,8 @@ import json
 import os
 import sys
 
+import story_objects
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -179,13 +181,17 @@ def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None, fill=1):
             "children": kids}
 
 
-def panel(name, size, title, children, active=False):
+def panel(name, size, title, children, active=False, back=None):
     window = {"name": name + " Window", "components": [rect((0.5, 0.5), (0, 0), size),
                                                        {"type": "Image", "sprite": "Panel"}],
               "children": [text_obj(name + " Title", (0.5, 1), (0, -70), (size[0] - 60, 90), title, 58,
                                     "#ffffff", bold=True)] + children}
+    # A shown panel keeps the keyboard focus to itself; Escape or pad B press its `back` button.
+    focus = {"type": "FocusScope"}
+    if back:
+        focus["back"] = ref("Canvas/%s/%s Window/%s" % (name, name, back))
     o = {"name": name, "components": [stretch(), {"type": "Image", "sprite": "White",
-                                                   "color": [0, 0, 0, 0.55]}],
+                                                   "color": [0, 0, 0, 0.55]}, focus],
          "children": [window]}
     if not active:
         o["active"] = False
@@ -274,7 +280,7 @@ def art_hud(hero):
                    on_click=[call(hero, "CountHealth")], font=30),
             button("ShopCloseButton", (0.5, 0.5), (220, -140), (400, 110), text="Закрыть",
                    on_click=[call(hero, "ButtonExitShop")]),
-        ]),
+        ], back="ShopCloseButton"),
     ]
     return items
 
@@ -344,14 +350,17 @@ def panels(ch):
     c = CHAPTERS[ch]
     cam = "Main Camera"
     return [
-        panel("PanelPause", (760, 560), "Пауза", [
-            button("ResumeButton", (0.5, 0.5), (0, 60), (480, 110), text="Продолжить",
+        panel("PanelPause", (760, 680), "Пауза", [
+            button("ResumeButton", (0.5, 0.5), (0, 120), (480, 105), text="Продолжить",
                    on_click=[call(cam, "OffPause")]),
-            button("PauseRestartButton", (0.5, 0.5), (0, -70), (480, 110), text="Заново",
+            button("PauseSettingsButton", (0.5, 0.5), (0, 0), (480, 105), text="Настройки",
+                   on_click=[call("Canvas/PanelPause/PanelPause Window/PauseSettingsButton", "Open")],
+                   behaviours=[{"type": "SettingsOpener", "screen": {"template": "Settings"}}]),
+            button("PauseRestartButton", (0.5, 0.5), (0, -120), (480, 105), text="Заново",
                    on_click=[call(cam, "OffPause"), call(cam, "RestartLevel")]),
-            button("PauseMenuButton", (0.5, 0.5), (0, -200), (480, 110), text="В меню",
+            button("PauseMenuButton", (0.5, 0.5), (0, -240), (480, 105), text="В меню",
                    on_click=[call(cam, "OffPause"), call(cam, c["menu"])]),
-        ]),
+        ], back="ResumeButton"),
         panel("Panel", (760, 560), "Продолжить?", [
             text_obj("ContinueText", (0.5, 0.5), (0, 70), (300, 110), "5", 90, "#ffffff", bold=True),
             bar("PlayBar", (0.5, 0.5), (-250, -30), (500, 40), "#f59e0b", pivot=(0, 0.5)),
@@ -365,6 +374,20 @@ def panels(ch):
                    on_click=[call(cam, c["menu"])]),
         ]),
     ]
+
+
+# The joystick and the action buttons: the player's setting may hide them while keys are in use.
+ON_SCREEN_CONTROLS = {"Joystick", "JumpButton", "AttackButton", "ShieldButton", "UltimateButton", "WaveButton",
+                      "ReplButton", "JetButton", "FireButton", "SpeedButton", "BtnStealth", "ButtonClone",
+                      "TabletButton", "PotionButton"}
+
+
+def mark_controls(items):
+    for o in items:
+        if o["name"] in ON_SCREEN_CONTROLS:
+            o["components"].append({"type": "OnScreenControl"})
+        mark_controls(o.get("children", []))
+    return items
 
 
 # ---- the hero ------------------------------------------------------------------------------------
@@ -707,7 +730,8 @@ def level_scene(name):
     hero = c["hero"]
     start = course["start"]
     make_hero = {"Art": art_hero, "Kira": kira_hero, "Fill": fill_hero}[ch]
-    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero) + panels(ch)
+    hud = common_hud(ch, hero) + {"Art": art_hud, "Kira": kira_hud, "Fill": fill_hud}[ch](hero)
+    hud = mark_controls(hud) + panels(ch)
     camera = {"name": "Main Camera", "tag": "MainCamera", "position": [start + 3, HERO_Y + 2.2, -10],
               "components": [
                   {"type": "Camera", "orthographicSize": 5.5, "backgroundColor": c["sky"]},
@@ -739,6 +763,7 @@ def level_scene(name):
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
+    story_objects.add(name, objs, hud, sys.modules[__name__], {"Art": 1, "Kira": 2, "Fill": 3}[ch])
     objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
                  "children": hud})
     return {"objects": objs}

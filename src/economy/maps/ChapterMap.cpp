@@ -1,6 +1,10 @@
 #include "economy/maps/ChapterMap.h"
 
+#include "economy/wallets/Wallet.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {
@@ -36,6 +40,9 @@ void ChapterMap::LoadTo(int level) {
 void ChapterMap::Reset() {
     setButtons(0);
     prefs().deleteAll();
+    // The scene's wallets would store the old coins again on their next frame: a reset starts
+    // them over, as a fresh install would. Energy and its countdown stay as they are.
+    for (Wallet* w : gameObject().engine().world().findBehaviours<Wallet>()) w->startOver();
 }
 
 void ChapterMap::Run() { setButtons(ChapterMapKind::kButtons); }

@@ -40,7 +40,7 @@ public:
 
     // Starts the level at `level` (a build index) for one energy unit; without energy nothing.
     void LoadTo(int level);
-    // Locks the level buttons and deletes every stored key.
+    // Locks the level buttons, deletes every stored key and starts the scene's wallets over.
     void Reset();
     // Opens every level button for the rest of the visit; nothing is stored.
     void Run();

@@ -23,4 +23,10 @@ void AbilityShop::storeWallets() {
     if (Money) prefs().setInt("Money", Money->money);
 }
 
+void AbilityShop::exchange(const Exchange& e) {
+    if (Diamond->diam < e.diamonds) return;
+    Diamond->diam -= e.diamonds;
+    Money->money += e.coins;
+}
+
 } // namespace triada

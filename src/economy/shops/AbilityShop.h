@@ -2,6 +2,9 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <array>
 
 namespace triada {
 
@@ -9,16 +12,36 @@ class Diam;
 class Money;
 
 // What the diamond shops share: on start they take the hero's diamond and coin wallets (on the
-// object tagged "Player") and load the stored counts into them.
+// object tagged "Player") and load the stored counts into them; some of them also change
+// diamonds into coins.
 class AbilityShop : public Behaviour {
 public:
     static constexpr float kIdleSeconds = 600;
+
+    struct Exchange {
+        const char* op;
+        int diamonds;
+        int coins;
+    };
+    static constexpr std::array<Exchange, 3> kExchanges = {{
+        {"AddMoney1", 5, 75},
+        {"AddMoney2", 10, 150},
+        {"AddMoney3", 15, 250},
+    }};
+
+    // Pays `e.diamonds` for `e.coins`, only when the diamonds are there.
+    void exchange(const Exchange& e);
 
 protected:
     // A scene without a hero (or with one lacking a wallet) leaves that wallet unset; the shop's
     // other work goes on.
     void takeWallets();
     void storeWallets();
+
+    template <class T> static void describeExchanges(TypeRegistry::Builder<T>& b) {
+        for (const Exchange& e : kExchanges)
+            b.action(e.op, [&e](T& shop) { shop.exchange(e); });
+    }
 
     Ref<Diam> Diamond;
     Ref<::triada::Money> Money;

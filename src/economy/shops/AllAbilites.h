@@ -1,17 +1,17 @@
 #pragma once
 
-#include "economy/shops/AbilityShop.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
 
 namespace triada {
 
 class Text;
 
-// The regeneration ability every hero reads (flag 1 while running), and the coin exchange.
-// Here it keeps its flag: loads the wallets and the flag on start, shows whether the ability
-// runs and stores the flag every frame. Buying, the exchange and the countdown arrive with the
-// diamond shops work.
-class AllAbilites : public AbilityShop {
+// The regeneration ability every hero reads (3 diamonds, flag 1 for 600 s of game time while a
+// scene with this shop runs, the seconds stored every frame), and the coin exchange.
+class AllAbilites : public TimedShop<AllAbilites, AbilityShop> {
 public:
     float timeStartDiamond3 = kIdleSeconds;
     Ref<Text> timerTextDiamond3;
@@ -20,8 +20,12 @@ public:
     int timerRunninDiamond3 = 0;
     Ref<GameObject> ButtonDiamond3;
 
-    void start() override;
-    void update() override;
+    // Unlike the other diamond shops it does not store the wallets.
+    static constexpr TimedShopKind kKind{AbilityShop::kIdleSeconds, 1, false};
+    static const std::array<TimedSlot<AllAbilites>, 1> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

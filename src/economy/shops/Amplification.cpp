@@ -1,65 +1,41 @@
 #include "economy/shops/Amplification.h"
 
-#include "economy/wallets/Money.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
-
-#include <array>
 
 namespace triada {
 
-namespace {
-struct StoredInt {
-    const char* key;
-    int Amplification::*field;
-};
-constexpr std::array<StoredInt, 3> kLevels = {{
-    {"Skill", &Amplification::Skill},
-    {"SkillAttack", &Amplification::SkillAttack},
-    {"SkillBullet", &Amplification::SkillBullet},
+using A = Amplification;
+
+const A::Rows A::kRows = {{
+    {"Gun", "Skill", &A::Skill, "Mon", &A::Mon, kGunMax, "GunBar", "{0}-Урон + 15",
+     {20, 30, 40, 50, 60, 70, 80, 90}, &A::GunText, &A::GunText1, &A::GunButton, &A::FinishSkill},
+    {"Attack", "SkillAttack", &A::SkillAttack, "Mon1", &A::Mon1, kAttackMax, "AttackBar", "{0}-Урон + 7",
+     {10, 25, 35, 40, 50, 60, 70, 80, 90, 100}, &A::AttackText, &A::AttackText1, &A::AttackButton,
+     &A::FinishSkill2},
+    {"Bullet", "SkillBullet", &A::SkillBullet, "Mon2", &A::Mon2, kBulletMax, "BulletBar", "{0}-Патроны+5",
+     {66, 88, 110, 132, 154}, &A::BulletText, &A::BulletText1, &A::BulletButton, &A::FinishSkill3},
 }};
-constexpr std::array<StoredInt, 3> kPrices = {{
-    {"Mon", &Amplification::Mon},
-    {"Mon1", &Amplification::Mon1},
-    {"Mon2", &Amplification::Mon2},
-}};
-} // namespace
 
-void Amplification::start() {
-    for (const auto& s : kLevels)
-        this->*s.field = prefs().getInt(s.key, this->*s.field);
-    for (const auto& s : kPrices)
-        this->*s.field = prefs().getInt(s.key, this->*s.field);
-    FinishSkill = kGunMax;
-    FinishSkill2 = kAttackMax;
-    FinishSkill3 = kBulletMax;
-}
-
-void Amplification::update() {
-    for (const auto& s : kLevels)
-        prefs().setInt(s.key, this->*s.field);
-}
-
-void Amplification::describe(TypeRegistry& r) {
-    r.add<Amplification>("Amplification", [](TypeRegistry::Builder<Amplification>& b) {
-        b.field("Damage1", &Amplification::Damage1)
-            .field("Skill", &Amplification::Skill)
-            .field("GunText", &Amplification::GunText)
-            .field("Mon", &Amplification::Mon)
-            .field("GunText1", &Amplification::GunText1)
-            .field("GunButton", &Amplification::GunButton)
-            .field("Dam", &Amplification::Dam)
-            .field("SkillAttack", &Amplification::SkillAttack)
-            .field("AttackText", &Amplification::AttackText)
-            .field("Mon1", &Amplification::Mon1)
-            .field("AttackText1", &Amplification::AttackText1)
-            .field("AttackButton", &Amplification::AttackButton)
-            .field("SkillBullet", &Amplification::SkillBullet)
-            .field("BulletText", &Amplification::BulletText)
-            .field("Mon2", &Amplification::Mon2)
-            .field("BulletText1", &Amplification::BulletText1)
-            .field("BulletButton", &Amplification::BulletButton)
-            .field("Money", &Amplification::Money);
+void A::describe(TypeRegistry& r) {
+    r.add<A>("Amplification", [](TypeRegistry::Builder<A>& b) {
+        b.field("Damage1", &A::Damage1)
+            .field("Skill", &A::Skill)
+            .field("GunText", &A::GunText)
+            .field("Mon", &A::Mon)
+            .field("GunText1", &A::GunText1)
+            .field("GunButton", &A::GunButton)
+            .field("Dam", &A::Dam)
+            .field("SkillAttack", &A::SkillAttack)
+            .field("AttackText", &A::AttackText)
+            .field("Mon1", &A::Mon1)
+            .field("AttackText1", &A::AttackText1)
+            .field("AttackButton", &A::AttackButton)
+            .field("SkillBullet", &A::SkillBullet)
+            .field("BulletText", &A::BulletText)
+            .field("Mon2", &A::Mon2)
+            .field("BulletText1", &A::BulletText1)
+            .field("BulletButton", &A::BulletButton);
+        describeRows(b, kRows);
     });
 }
 

@@ -1,10 +1,25 @@
 #include "economy/shops/Amplification1.h"
 
+#include "economy/shops/UpgradeRises.h"
+#include "platform/ui/Text.h"
+
 namespace triada {
 
-void Amplification1::describe(TypeRegistry& r) {
-    r.add<Amplification1>("Amplification1", [](TypeRegistry::Builder<Amplification1>& b) {
-        b.field("KSkill", &Amplification1::KSkill);
+using A = Amplification1;
+
+const A::Rows A::kRows = {{
+    {"Gun", "KSkill", &A::KSkill, "KMon", &A::KMon, kMax, "GunBar", "{0}-Урон + 5", kTenLevelRises, &A::KGunText,
+     &A::KGunText1, &A::KGunButton, &A::KFinishSkill},
+}};
+
+void A::describe(TypeRegistry& r) {
+    r.add<A>("Amplification1", [](TypeRegistry::Builder<A>& b) {
+        b.field("KSkill", &A::KSkill)
+            .field("KGunText", &A::KGunText)
+            .field("KMon", &A::KMon)
+            .field("KGunText1", &A::KGunText1)
+            .field("KGunButton", &A::KGunButton);
+        describeRows(b, kRows);
     });
 }
 

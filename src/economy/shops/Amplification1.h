@@ -1,17 +1,30 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "economy/shops/UpgradeShop.h"
 
 namespace triada {
 
-// Kira's gun upgrade holder. In a game level the Kira bullets load the stored level ("KSkill")
-// into it before they use it; the upgrade shop's rows arrive with the upgrades work.
-class Amplification1 : public Behaviour {
+class Text;
+
+// Kira's gun upgrade (0-10) and the coin price of its next level. In a game level the Kira
+// bullets load the stored level ("KSkill") into it before they use it.
+class Amplification1 : public UpgradeShop<Amplification1, 1> {
 public:
+    static constexpr int kMax = 10;
+    static const Rows kRows;
+
     int KSkill = 0;
+    Ref<Text> KGunText;
+    int KMon = 0;
+    Ref<GameObject> KGunText1;
+    Ref<GameObject> KGunButton;
+
+    Amplification1() : UpgradeShop(kRows) {}
 
     static void describe(TypeRegistry& r);
+
+private:
+    float KFinishSkill = 0;
 };
 
 } // namespace triada

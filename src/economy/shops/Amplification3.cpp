@@ -1,15 +1,60 @@
 #include "economy/shops/Amplification3.h"
 
+#include "economy/shops/UpgradeRises.h"
+#include "platform/ui/Text.h"
+
 namespace triada {
 
-void Amplification3::describe(TypeRegistry& r) {
-    r.add<Amplification3>("Amplification3", [](TypeRegistry::Builder<Amplification3>& b) {
-        b.field("FSkill", &Amplification3::FSkill)
-            .field("FSkillBull1", &Amplification3::FSkillBull1)
-            .field("FSkillBull2", &Amplification3::FSkillBull2)
-            .field("FSkillBull3", &Amplification3::FSkillBull3)
-            .field("FSkillBull4", &Amplification3::FSkillBull4)
-            .field("FSkillBull5", &Amplification3::FSkillBull5);
+using A = Amplification3;
+
+const A::Rows A::kRows = {{
+    {"GunFill", "FSkill", &A::FSkill, "FMon", &A::FMon, kMax, "GunBar", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunText, &A::FGunText1, &A::FGunButton, &A::FFinishSkill},
+    {"GunFillBull1", "FSkillBull1", &A::FSkillBull1, "FMonBull1", &A::FMonBull1, kMax, "GunBarBull1", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunTextBull1, &A::FGunText1Bull1, &A::FGunButtonBull1, &A::FFinishSkillBull1},
+    {"GunFillBull2", "FSkillBull2", &A::FSkillBull2, "FMonBull2", &A::FMonBull2, kMax, "GunBarBull2", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunTextBull2, &A::FGunText1Bull2, &A::FGunButtonBull2, &A::FFinishSkillBull2},
+    {"GunFillBull3", "FSkillBull3", &A::FSkillBull3, "FMonBull3", &A::FMonBull3, kMax, "GunBarBull3", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunTextBull3, &A::FGunText1Bull3, &A::FGunButtonBull3, &A::FFinishSkillBull3},
+    {"GunFillBull4", "FSkillBull4", &A::FSkillBull4, "FMonBull4", &A::FMonBull4, kMax, "GunBarBull4", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunTextBull4, &A::FGunText1Bull4, &A::FGunButtonBull4, &A::FFinishSkillBull4},
+    {"GunFillBull5", "FSkillBull5", &A::FSkillBull5, "FMonBull5", &A::FMonBull5, kMax, "GunBarBull5", "{0}-Урон + 5",
+     kTenLevelRises, &A::FGunTextBull5, &A::FGunText1Bull5, &A::FGunButtonBull5, &A::FFinishSkillBull5},
+}};
+
+void A::describe(TypeRegistry& r) {
+    r.add<A>("Amplification3", [](TypeRegistry::Builder<A>& b) {
+        b.field("FSkill", &A::FSkill)
+            .field("FGunText", &A::FGunText)
+            .field("FMon", &A::FMon)
+            .field("FGunText1", &A::FGunText1)
+            .field("FGunButton", &A::FGunButton)
+            .field("FSkillBull1", &A::FSkillBull1)
+            .field("FGunTextBull1", &A::FGunTextBull1)
+            .field("FMonBull1", &A::FMonBull1)
+            .field("FGunText1Bull1", &A::FGunText1Bull1)
+            .field("FGunButtonBull1", &A::FGunButtonBull1)
+            .field("FSkillBull2", &A::FSkillBull2)
+            .field("FGunTextBull2", &A::FGunTextBull2)
+            .field("FMonBull2", &A::FMonBull2)
+            .field("FGunText1Bull2", &A::FGunText1Bull2)
+            .field("FGunButtonBull2", &A::FGunButtonBull2)
+            .field("FSkillBull3", &A::FSkillBull3)
+            .field("FGunTextBull3", &A::FGunTextBull3)
+            .field("FMonBull3", &A::FMonBull3)
+            .field("FGunText1Bull3", &A::FGunText1Bull3)
+            .field("FGunButtonBull3", &A::FGunButtonBull3)
+            .field("FSkillBull4", &A::FSkillBull4)
+            .field("FGunTextBull4", &A::FGunTextBull4)
+            .field("FMonBull4", &A::FMonBull4)
+            .field("FGunText1Bull4", &A::FGunText1Bull4)
+            .field("FGunButtonBull4", &A::FGunButtonBull4)
+            .field("FSkillBull5", &A::FSkillBull5)
+            .field("FGunTextBull5", &A::FGunTextBull5)
+            .field("FMonBull5", &A::FMonBull5)
+            .field("FGunText1Bull5", &A::FGunText1Bull5)
+            .field("FGunButtonBull5", &A::FGunButtonBull5);
+        describeRows(b, kRows);
     });
 }
 

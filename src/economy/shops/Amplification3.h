@@ -1,23 +1,61 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
+#include "economy/shops/UpgradeShop.h"
 
 namespace triada {
 
-// Fill's upgrade holder: the shot level shared by every ball and one level per ball kind. In a
-// game level each ball loads the stored levels it uses into it before reading them; the upgrade
-// shop's rows arrive with the upgrades work.
-class Amplification3 : public Behaviour {
+class Text;
+
+// Fill's upgrades (0-10 each): the shot level shared by every ball, then one row per ball kind
+// (fire, ice, poison, energy, ReZero), each with the coin price of its next level. In a game
+// level each ball loads the stored levels it uses into it before reading them.
+class Amplification3 : public UpgradeShop<Amplification3, 6> {
 public:
+    static constexpr int kMax = 10;
+    static const Rows kRows;
+
     int FSkill = 0;
+    Ref<Text> FGunText;
+    int FMon = 0;
+    Ref<GameObject> FGunText1;
+    Ref<GameObject> FGunButton;
     int FSkillBull1 = 0;
+    Ref<Text> FGunTextBull1;
+    int FMonBull1 = 0;
+    Ref<GameObject> FGunText1Bull1;
+    Ref<GameObject> FGunButtonBull1;
     int FSkillBull2 = 0;
+    Ref<Text> FGunTextBull2;
+    int FMonBull2 = 0;
+    Ref<GameObject> FGunText1Bull2;
+    Ref<GameObject> FGunButtonBull2;
     int FSkillBull3 = 0;
+    Ref<Text> FGunTextBull3;
+    int FMonBull3 = 0;
+    Ref<GameObject> FGunText1Bull3;
+    Ref<GameObject> FGunButtonBull3;
     int FSkillBull4 = 0;
+    Ref<Text> FGunTextBull4;
+    int FMonBull4 = 0;
+    Ref<GameObject> FGunText1Bull4;
+    Ref<GameObject> FGunButtonBull4;
     int FSkillBull5 = 0;
+    Ref<Text> FGunTextBull5;
+    int FMonBull5 = 0;
+    Ref<GameObject> FGunText1Bull5;
+    Ref<GameObject> FGunButtonBull5;
+
+    Amplification3() : UpgradeShop(kRows) {}
 
     static void describe(TypeRegistry& r);
+
+private:
+    float FFinishSkill = 0;
+    float FFinishSkillBull1 = 0;
+    float FFinishSkillBull2 = 0;
+    float FFinishSkillBull3 = 0;
+    float FFinishSkillBull4 = 0;
+    float FFinishSkillBull5 = 0;
 };
 
 } // namespace triada

@@ -1,34 +1,25 @@
 #include "economy/shops/DiamondShop.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Diam.h"
 #include "platform/ui/Text.h"
 
 #include <array>
 
 namespace triada {
 
-namespace {
 using D = DiamondShop;
-constexpr std::array<TimedSlot<D>, 2> kSlots = {{
-    {"timerRunninDiamond", &D::timerRunninDiamond, &D::timeStartDiamond, &D::timerTextDiamond,
-     &D::timerText11Diamond, &D::ButtonDiamond},
-    {"timerRunninDiamond2", &D::timerRunninDiamond2, &D::timeStartDiamond2, &D::timerTextDiamond2,
-     &D::timerText11Diamond2, &D::ButtonDiamond2},
+
+const std::array<TimedSlot<DiamondShop>, 2> DiamondShop::kSlots = {{
+    {"ButtonTimerDiamond", 4, "timerRunninDiamond", "timeStartDiamond", &D::timerRunninDiamond,
+     &D::timeStartDiamond, &D::timerRunningDiamond, &D::timerTextDiamond, &D::timerText11Diamond,
+     &D::ButtonDiamond},
+    {"ButtonTimerDiamond2", 5, "timerRunninDiamond2", "timeStartDiamond2", &D::timerRunninDiamond2,
+     &D::timeStartDiamond2, &D::timerRunningDiamond2, &D::timerTextDiamond2, &D::timerText11Diamond2,
+     &D::ButtonDiamond2},
 }};
-} // namespace
 
-void DiamondShop::start() {
-    takeWallets();
-    boost_slots::loadFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots)
-        boost_slots::showSeconds(*this, s);
-}
-
-void DiamondShop::update() {
-    storeWallets();
-    boost_slots::showTimed<D>(*this, kSlots);
-    boost_slots::storeFlags<D, TimedSlot<D>>(*this, prefs(), kSlots);
-}
+int& DiamondShop::purse() { return Diamond->diam; }
 
 void DiamondShop::describe(TypeRegistry& r) {
     r.add<D>("DiamondShop", [](TypeRegistry::Builder<D>& b) {
@@ -44,6 +35,7 @@ void DiamondShop::describe(TypeRegistry& r) {
             .field("timerRunninDiamond2", &D::timerRunninDiamond2)
             .field("ButtonDiamond", &D::ButtonDiamond)
             .field("ButtonDiamond2", &D::ButtonDiamond2);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

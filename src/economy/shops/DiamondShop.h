@@ -1,17 +1,18 @@
 #pragma once
 
-#include "economy/shops/AbilityShop.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
 
 namespace triada {
 
 class Text;
 
-// Art's two diamond abilities: the wave button (slot 1) and doubled shots (slot 2), flag 1
-// while running. A game level's hero and bullets load the stored flags into it before reading
-// them. Here it keeps its flags and the wallets: loads them on start, shows which abilities run
-// and stores them every frame. Buying and the countdown arrive with the diamond shops work.
-class DiamondShop : public AbilityShop {
+// Art's two diamond abilities: the wave button (slot 1, 4 diamonds) and doubled shots (slot 2,
+// 5 diamonds), flag 1 for 600 s of game time while a scene with this shop runs; the seconds
+// left are stored every frame. A game level's hero and bullets load the stored flags into it.
+class DiamondShop : public TimedShop<DiamondShop, AbilityShop> {
 public:
     float timeStartDiamond = kIdleSeconds;
     float timeStartDiamond2 = kIdleSeconds;
@@ -26,8 +27,11 @@ public:
     Ref<GameObject> ButtonDiamond;
     Ref<GameObject> ButtonDiamond2;
 
-    void start() override;
-    void update() override;
+    static constexpr TimedShopKind kKind{AbilityShop::kIdleSeconds, 2, true};
+    static const std::array<TimedSlot<DiamondShop>, 2> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

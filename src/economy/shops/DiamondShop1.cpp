@@ -1,11 +1,42 @@
 #include "economy/shops/DiamondShop1.h"
 
+#include "economy/shops/BoostSlots.h"
+#include "economy/wallets/Diam.h"
+#include "platform/ui/Text.h"
+
+#include <array>
+
 namespace triada {
 
+using D = DiamondShop1;
+
+const std::array<TimedSlot<DiamondShop1>, 2> DiamondShop1::kSlots = {{
+    {"ButtonTimerDiamond", 4, "timerRunninDiamondk", "timeStartDiamondk", &D::timerRunninDiamondk,
+     &D::timeStartDiamondk, &D::timerRunningDiamondk, &D::timerTextDiamondk, &D::timerText11Diamondk,
+     &D::ButtonDiamondk},
+    {"ButtonTimerDiamond2", 5, "timerRunninDiamond2k", "timeStartDiamond2k", &D::timerRunninDiamond2k,
+     &D::timeStartDiamond2k, &D::timerRunningDiamond2k, &D::timerTextDiamond2k, &D::timerText11Diamond2k,
+     &D::ButtonDiamond2k},
+}};
+
+int& DiamondShop1::purse() { return Diamond->diam; }
+
 void DiamondShop1::describe(TypeRegistry& r) {
-    r.add<DiamondShop1>("DiamondShop1", [](TypeRegistry::Builder<DiamondShop1>& b) {
-        b.field("timerRunninDiamondk", &DiamondShop1::timerRunninDiamondk)
-            .field("timerRunninDiamond2k", &DiamondShop1::timerRunninDiamond2k);
+    r.add<D>("DiamondShop1", [](TypeRegistry::Builder<D>& b) {
+        b.field("timeStartDiamondk", &D::timeStartDiamondk)
+            .field("timerTextDiamondk", &D::timerTextDiamondk)
+            .field("timerText11Diamondk", &D::timerText11Diamondk)
+            .field("timerRunningDiamondk", &D::timerRunningDiamondk)
+            .field("timerRunninDiamondk", &D::timerRunninDiamondk)
+            .field("ButtonDiamondk", &D::ButtonDiamondk)
+            .field("timeStartDiamond2k", &D::timeStartDiamond2k)
+            .field("timerTextDiamond2k", &D::timerTextDiamond2k)
+            .field("timerText11Diamond2k", &D::timerText11Diamond2k)
+            .field("timerRunningDiamond2k", &D::timerRunningDiamond2k)
+            .field("timerRunninDiamond2k", &D::timerRunninDiamond2k)
+            .field("ButtonDiamond2k", &D::ButtonDiamond2k);
+        boost_slots::describeBuys(b, kSlots);
+        describeExchanges(b);
     });
 }
 

@@ -8,24 +8,16 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<TimedSlot<Shop>, 3> kSlots = {{
-    {"timerRunnin", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerText, &Shop::timerText11, nullptr},
-    {"timerRunnin1", &Shop::timerRunnin1, &Shop::timeStart1, &Shop::timerText1, &Shop::timerText21, nullptr},
-    {"timerRunnin2", &Shop::timerRunnin2, &Shop::timeStart2, &Shop::timerText2, &Shop::timerText31, nullptr},
+const std::array<TimedSlot<Shop>, 3> Shop::kSlots = {{
+    {"ButtonTimer", 50, "timerRunnin", "timeStart", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerRunning,
+     &Shop::timerText, &Shop::timerText11, nullptr},
+    {"ButtonTimer1", 50, "timerRunnin1", "timeStart1", &Shop::timerRunnin1, &Shop::timeStart1,
+     &Shop::timerRunning1, &Shop::timerText1, &Shop::timerText21, nullptr},
+    {"ButtonTimer2", 50, "timerRunnin2", "timeStart2", &Shop::timerRunnin2, &Shop::timeStart2,
+     &Shop::timerRunning2, &Shop::timerText2, &Shop::timerText31, nullptr},
 }};
-} // namespace
 
-void Shop::start() {
-    boost_slots::loadFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
-    for (const auto& s : kSlots)
-        boost_slots::showSeconds(*this, s);
-}
-
-void Shop::update() {
-    boost_slots::showTimed<Shop>(*this, kSlots);
-    boost_slots::storeFlags<Shop, TimedSlot<Shop>>(*this, prefs(), kSlots);
-}
+int& Shop::purse() { return Money->money; }
 
 void Shop::describe(TypeRegistry& r) {
     r.add<Shop>("Shop", [](TypeRegistry::Builder<Shop>& b) {
@@ -45,6 +37,7 @@ void Shop::describe(TypeRegistry& r) {
             .field("timerRunnin1", &Shop::timerRunnin1)
             .field("timerRunnin2", &Shop::timerRunnin2)
             .field("Money", &Shop::Money);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
 
 namespace triada {
 
 class Money;
 class Text;
 
-// The coin shop's three timed boosts (damage, health, shield). A game level's hero loads the
-// stored flags into this shop before it reads them. Here the shop keeps its flags: loads them
-// on start, shows which boosts run and stores the flags every frame. Buying and the countdown
-// arrive with the shops work.
-class Shop : public Behaviour {
+// The coin shop's three timed boosts (damage, health, shield), 50 coins each and 300 s of game
+// time while a scene with this shop runs; the seconds left are stored every frame, so a
+// countdown resumes on the next visit. A game level's hero loads the stored flags into it.
+class Shop : public TimedShop<Shop, Behaviour> {
 public:
     static constexpr float kIdleSeconds = 300;
 
@@ -34,8 +35,11 @@ public:
     int timerRunnin2 = 0;
     Ref<::triada::Money> Money;
 
-    void start() override;
-    void update() override;
+    static constexpr TimedShopKind kKind{Shop::kIdleSeconds, 3, false};
+    static const std::array<TimedSlot<Shop>, 3> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

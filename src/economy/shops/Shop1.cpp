@@ -8,23 +8,15 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<TimedSlot<Shop1>, 2> kSlots = {{
-    {"timerRunnin4", &Shop1::timerRunnin4, &Shop1::timeStart4, &Shop1::timerText4, &Shop1::timerText41,
-     nullptr},
-    {nullptr, &Shop1::timerRunnin5, &Shop1::timeStart5, &Shop1::timerText5, &Shop1::timerText51, nullptr},
+// Slot 5 keeps flag and seconds in memory only, so it ends when the scene is left.
+const std::array<TimedSlot<Shop1>, 2> Shop1::kSlots = {{
+    {"ButtonTimer4", 75, "timerRunnin4", "timeStart4", &Shop1::timerRunnin4, &Shop1::timeStart4,
+     &Shop1::timerRunning4, &Shop1::timerText4, &Shop1::timerText41, nullptr},
+    {"ButtonTimer5", 75, nullptr, nullptr, &Shop1::timerRunnin5, &Shop1::timeStart5, &Shop1::timerRunning5,
+     &Shop1::timerText5, &Shop1::timerText51, nullptr},
 }};
-} // namespace
 
-void Shop1::start() {
-    boost_slots::loadFlags<Shop1, TimedSlot<Shop1>>(*this, prefs(), kSlots);
-    boost_slots::showSeconds(*this, kSlots[0]);
-}
-
-void Shop1::update() {
-    boost_slots::showTimed<Shop1>(*this, kSlots);
-    boost_slots::storeFlags<Shop1, TimedSlot<Shop1>>(*this, prefs(), kSlots);
-}
+int& Shop1::purse() { return Money->money; }
 
 void Shop1::describe(TypeRegistry& r) {
     r.add<Shop1>("Shop1", [](TypeRegistry::Builder<Shop1>& b) {
@@ -39,6 +31,7 @@ void Shop1::describe(TypeRegistry& r) {
             .field("timerRunning5", &Shop1::timerRunning5)
             .field("timerRunnin5", &Shop1::timerRunnin5)
             .field("Money", &Shop1::Money);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/TimedShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
 
 namespace triada {
 
 class Money;
 class Text;
 
-// The second coin shop: two timed boosts, of which only the first (Art's rounds, slot 4) is
-// stored; slot 5 lives in memory. Here it keeps its flags (load on start, show, store each
-// frame); buying and the countdown arrive with the shops work.
-class Shop1 : public Behaviour {
+// The second coin shop: two timed boosts at 75 coins, of which only the first (Art's rounds,
+// slot 4) is stored; slot 5 lives in memory and ends when the scene is left.
+class Shop1 : public TimedShop<Shop1, Behaviour> {
 public:
     static constexpr float kIdleSeconds = 300;
 
@@ -28,8 +29,11 @@ public:
     int timerRunnin5 = 0;
     Ref<::triada::Money> Money;
 
-    void start() override;
-    void update() override;
+    static constexpr TimedShopKind kKind{Shop1::kIdleSeconds, 1, false};
+    static const std::array<TimedSlot<Shop1>, 2> kSlots;
+
+    // What its boosts are paid with.
+    int& purse();
 
     static void describe(TypeRegistry& r);
 };

@@ -6,22 +6,13 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<PermanentSlot<Shop3>, 3> kSlots = {{
-    {"timerRunnin6", &Shop3::timerRunnin6, &Shop3::timerText11, &Shop3::a},
-    {"timerRunnin7", &Shop3::timerRunnin7, &Shop3::timerText21, &Shop3::b},
-    {"timerRunnin8", &Shop3::timerRunnin8, &Shop3::timerText31, &Shop3::c},
+const std::array<PermanentSlot<Shop3>, 3> Shop3::kSlots = {{
+    {"ButtonTimer", 0, "timerRunnin6", &Shop3::timerRunnin6, &Shop3::timer1Running, &Shop3::timerText11, &Shop3::a},
+    {"ButtonTimer1", 0, "timerRunnin7", &Shop3::timerRunnin7, &Shop3::timer2Running1, &Shop3::timerText21,
+     &Shop3::b},
+    {"ButtonTimer2", 0, "timerRunnin8", &Shop3::timerRunnin8, &Shop3::timer3Running2, &Shop3::timerText31,
+     &Shop3::c},
 }};
-} // namespace
-
-void Shop3::start() {
-    boost_slots::loadFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
-}
-
-void Shop3::update() {
-    boost_slots::showPermanent<Shop3>(*this, kSlots);
-    boost_slots::storeFlags<Shop3, PermanentSlot<Shop3>>(*this, prefs(), kSlots);
-}
 
 void Shop3::describe(TypeRegistry& r) {
     r.add<Shop3>("Shop3", [](TypeRegistry::Builder<Shop3>& b) {
@@ -37,6 +28,7 @@ void Shop3::describe(TypeRegistry& r) {
             .field("timer3Running2", &Shop3::timer3Running2)
             .field("timerRunnin8", &Shop3::timerRunnin8)
             .field("c", &Shop3::c);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/PermanentShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <array>
+
 namespace triada {
 
-// Three permanent boosts for Art (damage, health, shield), flag 2 once owned. Here it keeps its
-// flags: loads them on start and, every frame, shows owned boosts and stores the flags.
-// Buying arrives with the shops work.
-class Shop3 : public Behaviour {
+// Three permanent boosts for Art (damage, health, shield), flag 2 once owned, given without
+// payment and never taken back.
+class Shop3 : public PermanentShop<Shop3> {
 public:
     Ref<GameObject> timerText11;
     bool timer1Running = false;
@@ -24,10 +25,15 @@ public:
     int timerRunnin8 = 0;
     Ref<GameObject> c;
 
-    void start() override;
-    void update() override;
+    static const std::array<PermanentSlot<Shop3>, 3> kSlots;
+
+    // Its slots are free: nothing is paid.
+    int& purse() { return nothing_; }
 
     static void describe(TypeRegistry& r);
+
+private:
+    int nothing_ = 0;
 };
 
 } // namespace triada

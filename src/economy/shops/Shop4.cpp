@@ -6,21 +6,11 @@
 
 namespace triada {
 
-namespace {
-constexpr std::array<PermanentSlot<Shop4>, 2> kSlots = {{
-    {"timerRunnin9", &Shop4::timerRunnin9, &Shop4::timerText11, &Shop4::a},
-    {"timerRunnin10", &Shop4::timerRunnin10, &Shop4::timerText21, &Shop4::b},
+const std::array<PermanentSlot<Shop4>, 2> Shop4::kSlots = {{
+    {"ButtonTimer", 0, "timerRunnin9", &Shop4::timerRunnin9, &Shop4::timer1Running, &Shop4::timerText11, &Shop4::a},
+    {"ButtonTimer1", 0, "timerRunnin10", &Shop4::timerRunnin10, &Shop4::timer2Running1, &Shop4::timerText21,
+     &Shop4::b},
 }};
-} // namespace
-
-void Shop4::start() {
-    boost_slots::loadFlags<Shop4, PermanentSlot<Shop4>>(*this, prefs(), kSlots);
-}
-
-void Shop4::update() {
-    boost_slots::showPermanent<Shop4>(*this, kSlots);
-    boost_slots::storeFlags<Shop4, PermanentSlot<Shop4>>(*this, prefs(), kSlots);
-}
 
 void Shop4::describe(TypeRegistry& r) {
     r.add<Shop4>("Shop4", [](TypeRegistry::Builder<Shop4>& b) {
@@ -32,6 +22,7 @@ void Shop4::describe(TypeRegistry& r) {
             .field("timer2Running1", &Shop4::timer2Running1)
             .field("timerRunnin10", &Shop4::timerRunnin10)
             .field("b", &Shop4::b);
+        boost_slots::describeBuys(b, kSlots);
     });
 }
 

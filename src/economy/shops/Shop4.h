@@ -1,15 +1,16 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
+#include "economy/shops/PermanentShop.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 
+#include <array>
+
 namespace triada {
 
-// Two permanent boosts (Art's rounds; doubled Kira and Fill shots), flag 2 once owned. Here it
-// keeps its flags: loads them on start and, every frame, shows owned boosts and stores the
-// flags. Buying arrives with the shops work.
-class Shop4 : public Behaviour {
+// Two permanent boosts (Art's rounds; doubled Kira and Fill shots), flag 2 once owned, given
+// without payment and never taken back.
+class Shop4 : public PermanentShop<Shop4> {
 public:
     Ref<GameObject> timerText11;
     bool timer1Running = false;
@@ -20,10 +21,15 @@ public:
     int timerRunnin10 = 0;
     Ref<GameObject> b;
 
-    void start() override;
-    void update() override;
+    static const std::array<PermanentSlot<Shop4>, 2> kSlots;
+
+    // Its slots are free: nothing is paid.
+    int& purse() { return nothing_; }
 
     static void describe(TypeRegistry& r);
+
+private:
+    int nothing_ = 0;
 };
 
 } // namespace triada

@@ -4,7 +4,7 @@ namespace triada {
 
 class TypeRegistry;
 
-// The boost shops, the diamond shops and Art's upgrade holder.
+// The boost shops, the diamond shops and the upgrade holders of the three heroes.
 void registerShopTypes(TypeRegistry& r);
 
 } // namespace triada

@@ -14,7 +14,13 @@ void Wallet::start() {
         GameObject* shown = find(kind_.displayName);
         display_ = shown ? shown->getComponent<Text>() : nullptr;
     }
+    fresh_ = counter();
+    started_ = true;
     counter() = prefs().getInt(kind_.key, counter());
+}
+
+void Wallet::startOver() {
+    if (started_) counter() = fresh_;
 }
 
 void Wallet::update() {

@@ -24,6 +24,8 @@ public:
 
     const WalletKind& kind() const { return kind_; }
     virtual int& counter() = 0;
+    // Back to the count a fresh install starts with (the scene's value), after the store was wiped.
+    void startOver();
 
 protected:
     explicit Wallet(const WalletKind& kind) : kind_(kind) {}
@@ -31,6 +33,8 @@ protected:
 private:
     const WalletKind& kind_;
     Ref<Text> display_;
+    int fresh_ = 0;
+    bool started_ = false;
 };
 
 } // namespace triada

@@ -7,6 +7,7 @@
 #include "enemies/common/LevelScaling.h"
 #include "enemies/common/PatrolFlags.h"
 #include "enemies/ground/GroundRows.h"
+#include "enemies/roles/GroundRoles.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -31,6 +32,7 @@ void play(const Ref<AudioSource>& s) {
 } // namespace
 
 template <class Row> void GroundEnemy<Row>::start() {
+    if (!role_) role_ = makeGroundRoles<Row>();
     if (Guardian) {
         // The hero set in the scene decides, else the one of the scene.
         Hero* h = hero ? hero.tryGet() : findHero<Row>(*this);

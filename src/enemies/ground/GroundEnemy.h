@@ -107,6 +107,9 @@ public:
 
     // A role takes its branches of the frame from the next frame on.
     void setRole(std::unique_ptr<GroundRole<Row>> role) { role_ = std::move(role); }
+    GroundRole<Row>* role() const { return role_.get(); }
+    // The roles' shots and summon use the strike's ready flag; AttackReset sets it again.
+    void spendStrike() { attack = false; }
 
     // Read-only views of the private state.
     const PatrolFlags& flags() const { return flags_; }

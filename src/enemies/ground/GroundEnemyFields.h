@@ -5,6 +5,7 @@
 
 #include "economy/shops/Amplification.h"
 #include "enemies/ground/GroundEnemy.h"
+#include "enemies/roles/RoleOperations.h"
 #include "platform/audio/AudioSource.h"
 
 namespace triada {
@@ -61,6 +62,7 @@ template <class Row> template <class T> void GroundEnemy<Row>::describeFamily(Ty
         .method("ResetMaterial", &E::ResetMaterial)
         .method("DestroyEnemy", &E::DestroyEnemy);
     if constexpr (Row::kStrikesKira) b.method("Attack1", &E::Attack1);
+    describeRoleOperations<Row>(b);
     if constexpr (Row::kIceAndPoison) {
         b.method("TakeDamage2", &E::TakeDamage2)
             .method("TakeDamage3", &E::TakeDamage3)

@@ -1,6 +1,5 @@
 #include "heroes/art/ArtTypes.h"
 
-#include "economy/shops/ShopTypes.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/projectiles/Bullet.h"
 
@@ -9,7 +8,6 @@ namespace triada {
 void registerArtTypes(TypeRegistry& r) {
     ArtScript::describe(r);
     Bullet::describe(r);
-    registerShopTypes(r);
 }
 
 } // namespace triada

@@ -195,7 +195,7 @@ const AnimTransition* Animator::pickTransition() const {
 void Animator::callEvent(const std::string& method) {
     bool received = false;
     for (auto& c : gameObject().components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+        auto* b = typeCast<Behaviour>(c.get());
         if (!b || !b->isActiveAndEnabled() || !b->type()) continue;
         const MethodInfo* m = b->type()->method(method);
         if (!m || m->takesInt) continue;

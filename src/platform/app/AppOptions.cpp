@@ -37,6 +37,8 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--settings") o.settingsFile = need(argc, argv, i);
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--realtime") o.realtime = true;
         else if (a == "--server") o.server = need(argc, argv, i);
@@ -54,8 +56,9 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         else if (a == "--prefs") o.prefsFile = need(argc, argv, i);
         else if (a == "--screenshot") o.screenshotFile = need(argc, argv, i);
         else if (a == "--assets") o.assetsDir = need(argc, argv, i);
-        else if (a == "--width") o.width = number<int>(a, need(argc, argv, i));
-        else if (a == "--height") o.height = number<int>(a, need(argc, argv, i));
+        else if (a == "--renderer") o.renderer = need(argc, argv, i);
+        else if (a == "--width") o.width = number<int>(a, need(argc, argv, i)), o.sizeGiven = true;
+        else if (a == "--height") o.height = number<int>(a, need(argc, argv, i)), o.sizeGiven = true;
         else if (a == "--fields") {
             std::stringstream ss(need(argc, argv, i));
             for (std::string f; std::getline(ss, f, ',');)
@@ -63,6 +66,12 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         } else
             throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
+    bool rendererGiven = false;
+    for (int i = 1; i < argc; ++i) rendererGiven = rendererGiven || std::string(argv[i]) == "--renderer";
+    if (const char* env = std::getenv("TRIADA_RENDERER"); !rendererGiven && env && *env) o.renderer = env;
+    if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "software")
+        throw std::invalid_argument("--renderer (or TRIADA_RENDERER): '" + o.renderer +
+                                    "' is not one of auto, gpu, software");
     if (o.scene && o.buildIndex) throw std::invalid_argument("give --scene or --build-index, not both");
     if (o.dt && (*o.dt <= 0 || *o.dt > 1)) throw std::invalid_argument("--dt must be in (0, 1] seconds");
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
@@ -87,19 +96,27 @@ Without options the game opens a window at the start scene (build index 0).
   --input FILE         scripted input for the run, one event per line:
                          <frame> down|up|click <object name>
                          <frame> axis <axis name> <value>
+                         <frame> key|keydown|keyup <SDL key name: Space, Return, Up, X>
+                         <frame> pad|paddown|padup <pad button: A, B, X, Y, Start, DPUp>
+                       a press on a missing or inactive object is a warning
                        frames count from 1; '#' starts a comment
   --dump FILE          write the final state as JSON: scene, buildIndex, frames, objects, prefs
   --fields LIST        comma-separated Type or Type.field to put in the dump (default: all)
   --prefs FILE         save store to use (default: $TRIADA_PREFS, else the per-user data folder)
+  --settings FILE      the player's settings (default: beside the save store, prefs.settings.json)
   --screenshot FILE    write the last frame as a PNG (headless runs draw offscreen)
   --assets DIR         folder with scenes, templates and the build order
   --width N, --height N  window or offscreen size in pixels (default 1280x720)
   --fullscreen         start in fullscreen (F11 toggles)
+  --renderer WHICH     auto (default), gpu or software; auto draws with SDL's software
+                       renderer when the GPU driver is a software rasteriser (llvmpipe)
+                       or missing. $TRIADA_RENDERER sets it when the flag is not given
   --server HOST:PORT   the arena's room server (default: $TRIADA_SERVER, else "server" in
                        assets/net.json, else 127.0.0.1:5055; a window starts a local one there
                        when none answers)
   --realtime           pace a headless run to the wall clock, one --dt per frame (network play)
   --snapshot N FILE    headless: also write the dump (as --dump, same --fields) after frame N
+  --version            print the version and stop
   --help               show this text
 )";
 }

@@ -15,8 +15,17 @@
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+
+#ifndef TRIADA_INSTALLED_ASSETS
+#define TRIADA_INSTALLED_ASSETS "../share/triada/assets"
+#endif
+
+#ifndef TRIADA_VERSION
+#define TRIADA_VERSION "0"
+#endif
 
 #ifndef TRIADA_DEFAULT_ASSETS
 #define TRIADA_DEFAULT_ASSETS "assets"
@@ -33,9 +42,17 @@ std::string defaultPrefsPath() {
     return path;
 }
 
+// The command line, then TRIADA_ASSETS, then an installed game's share/triada/assets beside
+// its bin folder, then the source tree the build came from.
 std::string assetsPath(const AppOptions& o) {
     if (!o.assetsDir.empty()) return o.assetsDir;
     if (const char* env = std::getenv("TRIADA_ASSETS"); env && *env) return env;
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path installed = std::filesystem::path(base) / TRIADA_INSTALLED_ASSETS;
+        SDL_free(base);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(installed / "build_order.json", ec)) return installed.lexically_normal().string();
+    }
     return TRIADA_DEFAULT_ASSETS;
 }
 
@@ -98,6 +115,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
     if (hooks.installModules) {
         AppOptions resolved = opt;
         resolved.assetsDir = assets;
+        resolved.prefsFile = prefsPath;
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
@@ -173,6 +191,10 @@ int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
     }
     if (opt.help) {
         std::cout << AppOptions::helpText();
+        return 0;
+    }
+    if (opt.version) {
+        std::cout << "triada " << TRIADA_VERSION << "\n";
         return 0;
     }
     int code = 1;

@@ -1,7 +1,12 @@
 #include "platform/app/ScriptedInput.h"
 
 #include "platform/core/Engine.h"
+#include "platform/app/SdlEventSink.h"
+#include "platform/core/Log.h"
 #include "platform/core/PointerDispatch.h"
+
+#include <SDL2/SDL.h>
+#include <cctype>
 
 #include <algorithm>
 #include <fstream>
@@ -43,12 +48,29 @@ std::vector<ScriptedInput::Event> ScriptedInput::parse(const std::string& text, 
             e.kind = verb == "down" ? Event::Kind::Down : verb == "up" ? Event::Kind::Up : Event::Kind::Click;
             if (rest.empty()) throw bad(verb + " needs an object name");
             e.target = rest;
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup" || verb == "pad" || verb == "paddown" ||
+                   verb == "padup") {
+            e.kind = Event::Kind::Key;
+            e.gamepad = verb.rfind("pad", 0) == 0;
+            e.press = verb.find("up") == std::string::npos;
+            e.release = verb.find("down") == std::string::npos;
+            if (rest.empty()) throw bad(verb + " needs a " + (e.gamepad ? "pad button" : "key") + " name");
+            e.target = rest;
+            if (e.gamepad) {
+                std::string lower = rest;
+                for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                e.code = SDL_GameControllerGetButtonFromString(lower.c_str());
+                if (e.code == SDL_CONTROLLER_BUTTON_INVALID) throw bad("unknown pad button '" + rest + "'");
+            } else {
+                e.code = SDL_GetKeyFromName(rest.c_str());
+                if (e.code == SDLK_UNKNOWN) throw bad("unknown key '" + rest + "' (SDL key names: Space, Return, Up, X)");
+            }
         } else if (verb == "axis") {
             std::istringstream as(rest);
             if (!(as >> e.target >> e.value)) throw bad("axis needs a name and a value");
             e.kind = Event::Kind::Axis;
         } else {
-            throw bad("unknown event '" + verb + "' (down, up, click or axis)");
+            throw bad("unknown event '" + verb + "' (down, up, click, axis, key, keydown, keyup, pad, paddown, padup)");
         }
         out.push_back(e);
     }
@@ -77,17 +99,30 @@ void ScriptedInput::apply(Engine& engine, const Event& e) {
         engine.input().overrideAxis(e.target, e.value);
         return;
     }
+    if (e.kind == Event::Kind::Key) {
+        if (e.press) sendKey(engine, e, true);
+        if (e.release) sendKey(engine, e, false);
+        return;
+    }
     auto where = file_ + ":" + std::to_string(e.line) + ": frame " + std::to_string(e.frame);
     GameObject* obj = nullptr;
     if (e.kind == Event::Kind::Up) {
         auto it = pressed_.find(e.target);
-        if (it == pressed_.end()) throw std::runtime_error(where + ": 'up " + e.target + "' without a 'down'");
+        if (it == pressed_.end()) {
+            Log::warning(where + ": 'up " + e.target + "' lifts nothing (no 'down' pressed it); nothing happens");
+            return;
+        }
         obj = it->second.tryGet();
         pressed_.erase(it);
         if (!obj) return; // the pressed object went away with its scene
     } else {
         obj = engine.world().find(e.target);
-        if (!obj) throw std::runtime_error(where + ": no active object named '" + e.target + "'");
+        if (!obj) {
+            bool exists = engine.world().findIncludingInactive(e.target) != nullptr;
+            Log::warning(where + ": '" + e.target + "' is " + (exists ? "inactive" : "not in the scene") +
+                         "; the press presses nothing");
+            return;
+        }
     }
     PointerEvent ev;
     switch (e.kind) {
@@ -104,8 +139,25 @@ void ScriptedInput::apply(Engine& engine, const Event& e) {
         dispatchPointer(*obj, PointerPhase::Up, ev);
         dispatchPointer(*obj, PointerPhase::Click, ev);
         break;
-    case Event::Kind::Axis: break;
+    case Event::Kind::Axis:
+    case Event::Kind::Key: break;
     }
+}
+
+// A key or pad button as the window would report it, to every module that takes window events.
+void ScriptedInput::sendKey(Engine& engine, const Event& e, bool down) {
+    SDL_Event ev{};
+    if (e.gamepad) {
+        ev.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+        ev.cbutton.button = static_cast<Uint8>(e.code);
+        ev.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    } else {
+        ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        ev.key.keysym.sym = e.code;
+        ev.key.keysym.scancode = SDL_GetScancodeFromKey(e.code);
+        ev.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    }
+    for (SdlEventSink* s : engine.modulesOf<SdlEventSink>()) s->handleEvent(ev);
 }
 
 } // namespace triada

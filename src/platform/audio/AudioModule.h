@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace triada {
 
@@ -20,15 +21,25 @@ class MixerDevice;
 // kept music object needs nothing special to survive a scene load.
 class AudioModule : public EngineModule {
 public:
-    enum class Mode { Device, Silent };
+    // DeviceInBackground opens the device on a worker thread so that the first frame does not
+    // wait for it (a missing sound card can take a tenth of a second to give up): the game starts
+    // silent, and looping sources already playing (the music) come in once the device is ready.
+    enum class Mode { Device, Silent, DeviceInBackground };
 
     explicit AudioModule(Mode wanted = Mode::Silent);
     ~AudioModule() override;
 
-    // What actually runs: Silent after a failed device open.
+    // What actually runs: Silent after a failed device open and while one is still opening.
     Mode mode() const { return device_ ? Mode::Device : Mode::Silent; }
+    // Waits for a device opening in the background; the next frame takes it (tests).
+    void waitForDevice();
 
     void lateUpdate(Engine& engine) override;
+
+    // The player's volumes, 0..1: music (clips named "music...") and every other sound. They
+    // scale each source's own volume; playing sources change at once.
+    void setGroupVolumes(Engine& engine, float music, float sound);
+    float groupVolume(const std::string& clip) const;
 
     // Source side: keep the device in step with a source's state. Each returns or takes the
     // channel/voice pair the source holds.
@@ -40,8 +51,13 @@ public:
     uint64_t nextVoiceId() { return ++voices_; }
 
 private:
+    void adoptDevice(Engine& engine);
+
     std::unique_ptr<MixerDevice> device_;
+    struct Opening;
+    std::unique_ptr<Opening> opening_;
     uint64_t voices_ = 0;
+    float music_ = 1, sound_ = 1;
 };
 
 } // namespace triada

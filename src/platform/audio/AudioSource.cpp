@@ -57,7 +57,15 @@ void AudioSource::play() {
     position_ = 0;
     startedFrame_ = engine().time().frameCount();
     voice_ = m ? m->nextVoiceId() : 0;
-    channel_ = m ? m->startVoice(*c, loop, getVolume(), voice_) : -1;
+    channel_ = m ? m->startVoice(*c, loop, effectiveVolume(), voice_) : -1;
+}
+
+void AudioSource::deviceReady() {
+    AudioModule* m = module();
+    const AudioClip* c = resolveClip();
+    if (!m || !c || state_ != State::Playing || !loop || channel_ >= 0) return;
+    voice_ = m->nextVoiceId();
+    channel_ = m->startVoice(*c, loop, getVolume(), voice_);
 }
 
 void AudioSource::pause() {
@@ -93,7 +101,12 @@ float AudioSource::getVolume() const {
 
 void AudioSource::setVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
-    if (AudioModule* m = module(); m && channel_ >= 0) m->setVoiceVolume(channel_, voice_, volume);
+    if (AudioModule* m = module(); m && channel_ >= 0) m->setVoiceVolume(channel_, voice_, effectiveVolume());
+}
+
+float AudioSource::effectiveVolume() const {
+    AudioModule* m = module();
+    return getVolume() * (m ? m->groupVolume(clip) : 1.0f);
 }
 
 void AudioSource::advance(double seconds, uint64_t frame) {

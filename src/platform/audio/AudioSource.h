@@ -42,6 +42,8 @@ public:
     float getVolume() const;
     // Clamped to 0..1.
     void setVolume(float v);
+    // What the mixer plays at: the own volume times the player's volume for its group.
+    float effectiveVolume() const;
 
     // The mixer channel while the device plays this source, else -1.
     int channel() const { return channel_; }
@@ -53,6 +55,8 @@ public:
 
     // Module side: one frame of real time for a playing source.
     void advance(double seconds, uint64_t frame);
+    // Module side: the device opened late; a loop that is playing starts sounding.
+    void deviceReady();
 
 private:
     const AudioClip* resolveClip() const;

@@ -1,6 +1,7 @@
 #include "platform/audio/SoundBank.h"
 
 #include "platform/audio/ClipRecipes.h"
+#include "platform/audio/StoryClips.h"
 
 namespace triada {
 
@@ -25,12 +26,17 @@ const SoundBank& SoundBank::builtIn() {
 
 SoundBank::SoundBank() {
     for (const ClipRecipe& r : clipRecipes())
-        clips_.emplace(r.name, synthesise(r));
+        clips_.emplace(r.name, Slot{[&r] { return synthesise(r); }, nullptr});
+    for (const StoryClip& c : storyClips())
+        clips_.emplace(c.name, Slot{[&c] { return c.make(kSampleRate); }, nullptr});
 }
 
 const AudioClip* SoundBank::find(std::string_view name) const {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (it == clips_.end()) return nullptr;
+    Slot& slot = it->second;
+    if (!slot.clip) slot.clip = std::make_unique<AudioClip>(slot.make());
+    return slot.clip.get();
 }
 
 std::vector<std::string> SoundBank::names() const {

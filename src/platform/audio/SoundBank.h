@@ -2,15 +2,20 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace triada {
 
-// Every clip the game can name. The sounds are synthesised in code from small recipe tables
-// the first time the bank is asked for, so no sound files ship with the game.
+struct ClipRecipe;
+
+// Every clip the game can name. The sounds are synthesised in code from small recipe tables,
+// each the first time it is asked for and then kept for the run, so no sound files ship with
+// the game and a level load pays only for sounds it has not used yet.
 class SoundBank {
 public:
     static const SoundBank& builtIn();
@@ -23,7 +28,11 @@ public:
 
 private:
     SoundBank();
-    std::map<std::string, AudioClip, std::less<>> clips_;
+    struct Slot {
+        std::function<AudioClip()> make;
+        std::unique_ptr<AudioClip> clip; // made on first find
+    };
+    mutable std::map<std::string, Slot, std::less<>> clips_;
 };
 
 } // namespace triada

@@ -2,6 +2,8 @@
 
 #include "platform/core/Object.h"
 
+#include <cstdint>
+
 namespace triada {
 
 class Engine;
@@ -26,6 +28,8 @@ public:
 
     const TypeInfo* type() const { return type_; }
     const char* typeName() const;
+    // Order of attachment across the world (0 until the world has it); lookups by type use it.
+    uint64_t serial() const { return serial_; }
 
     // Called once when the object is first active in the hierarchy (after scene fields are set).
     virtual void awake() {}
@@ -39,6 +43,7 @@ private:
     friend class World;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;
+    uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool effectiveActive_ = false; // last state reported through onEnable/onDisable

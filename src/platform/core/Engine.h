@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/TimerQueue.h"
+#include "platform/core/TypeCast.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/World.h"
 
@@ -45,14 +46,14 @@ public:
     }
     template <class M> M* module() const {
         for (auto& m : modules_)
-            if (auto* t = dynamic_cast<M*>(m.get())) return t;
+            if (auto* t = typeCast<M>(m.get())) return t;
         return nullptr;
     }
 
     template <class I> std::vector<I*> modulesOf() const {
         std::vector<I*> out;
         for (auto& m : modules_)
-            if (auto* t = dynamic_cast<I*>(m.get())) out.push_back(t);
+            if (auto* t = typeCast<I>(m.get())) out.push_back(t);
         return out;
     }
 

@@ -21,6 +21,20 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+void GameObject::setName(std::string n) {
+    if (n == name_) return;
+    std::string old = std::move(name_);
+    name_ = std::move(n);
+    if (serial_) engine_->world().renamed(*this, old);
+}
+
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    std::string old = std::move(tag_);
+    tag_ = std::move(t);
+    if (serial_) engine_->world().retagged(*this, old);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeCast.h"
 
 #include <memory>
 #include <string>
@@ -21,9 +22,9 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    void setName(std::string n);
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
@@ -40,6 +41,8 @@ public:
     bool pendingRemoval() const { return pendingRemoval_; }
     // Kept objects survive scene loads.
     bool kept() const { return kept_; }
+    // Creation order in the world (0 for an object the world does not hold).
+    uint64_t serial() const { return serial_; }
 
     template <class T> T& addComponent() {
         static_assert(std::is_base_of_v<Component, T>);
@@ -53,13 +56,13 @@ public:
 
     template <class T> T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = typeCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = typeCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Searches this object and then its children, depth first.
@@ -83,6 +86,8 @@ private:
     bool activeSelf_ = true;
     bool pendingRemoval_ = false;
     bool kept_ = false;
+    bool destroyed_ = false; // its onDestroy hooks have run; the world deletes it next
+    uint64_t serial_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

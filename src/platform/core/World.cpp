@@ -11,12 +11,18 @@ namespace triada {
 World::~World() {
     // Components may look at each other while being destroyed; mark everything dead first.
     for (auto& o : objects_) o->pendingRemoval_ = true;
+    index_.clear();
+    names_.clear();
+    tags_.clear();
     objects_.clear();
 }
 
 GameObject& World::create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(engine_, std::move(name)));
     GameObject& obj = *objects_.back();
+    obj.serial_ = ++nextSerial_;
+    names_.add(obj.name_, obj);
+    tags_.add(obj.tag_, obj);
     if (parent)
         obj.transform().setParent(parent, false);
     else if (loading_ > 0)
@@ -26,7 +32,9 @@ GameObject& World::create(std::string name, Transform* parent) {
 }
 
 void World::componentAttached(Component& c) {
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+    c.serial_ = ++nextSerial_;
+    index_.added(c);
+    if (auto* b = typeCast<Behaviour>(&c)) behaviours_.push_back(b);
     if (loading_ == 0 && c.gameObject().activeInHierarchy()) refreshSubtree(c.gameObject());
 }
 
@@ -93,6 +101,7 @@ void World::keep(GameObject& obj) {
 }
 
 void World::destroyNow(GameObject& obj) {
+    obj.destroyed_ = true;
     for (auto& c : obj.components_) {
         if (c->effectiveActive_) {
             c->effectiveActive_ = false;
@@ -102,23 +111,38 @@ void World::destroyNow(GameObject& obj) {
     }
 }
 
+void World::forget(GameObject& obj) {
+    names_.remove(obj.name_, obj);
+    tags_.remove(obj.tag_, obj);
+    for (auto& c : obj.components_) index_.removed(*c);
+}
+
 void World::flushRemovals() {
     if (removals_.empty()) return;
     std::vector<GameObject*> batch;
     batch.swap(removals_);
+    // Children given to an object after its removal was asked for go with it.
+    for (size_t i = 0; i < batch.size(); ++i)
+        for (Transform* k : batch[i]->transform().children())
+            if (!k->gameObject().pendingRemoval_) {
+                k->gameObject().pendingRemoval_ = true;
+                batch.push_back(&k->gameObject());
+            }
     for (GameObject* o : batch) destroyNow(*o);
     for (GameObject* o : batch) {
         Transform& t = o->transform();
         if (t.parent() && !t.parent()->gameObject().pendingRemoval_) t.setParent(nullptr, false);
     }
+    for (GameObject* o : batch) forget(*o);
+    // Only this batch goes: objects that its hooks asked to remove get their own hooks first.
     behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](Behaviour* b) { return b->gameObject().pendingRemoval_; }),
+                                     [](Behaviour* b) { return b->gameObject().destroyed_; }),
                       behaviours_.end());
     createdWhileLoading_.erase(std::remove_if(createdWhileLoading_.begin(), createdWhileLoading_.end(),
-                                              [](GameObject* o) { return o->pendingRemoval_; }),
+                                              [](GameObject* o) { return o->destroyed_; }),
                                createdWhileLoading_.end());
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->pendingRemoval_; }),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
                    objects_.end());
     // Hooks of removed objects may have asked for more removals.
     flushRemovals();
@@ -130,28 +154,43 @@ void World::removeScene() {
     flushRemovals();
 }
 
+bool World::live(const Component& c) {
+    const GameObject& o = c.gameObject();
+    return !o.pendingRemoval_ && o.activeInHierarchy();
+}
+
+void World::renamed(GameObject& obj, const std::string& oldName) {
+    names_.remove(oldName, obj);
+    names_.add(obj.name_, obj);
+}
+
+void World::retagged(GameObject& obj, const std::string& oldTag) {
+    tags_.remove(oldTag, obj);
+    tags_.add(obj.tag_, obj);
+}
+
 GameObject* World::find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (!o->pendingRemoval_ && o->name_ == name && o->activeInHierarchy()) return o.get();
+    for (GameObject* o : names_.of(name))
+        if (!o->pendingRemoval_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 GameObject* World::findIncludingInactive(std::string_view name) const {
-    for (auto& o : objects_)
-        if (!o->pendingRemoval_ && o->name_ == name) return o.get();
+    for (GameObject* o : names_.of(name))
+        if (!o->pendingRemoval_) return o;
     return nullptr;
 }
 
 GameObject* World::findWithTag(std::string_view tag) const {
-    for (auto& o : objects_)
-        if (!o->pendingRemoval_ && o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    for (GameObject* o : tags_.of(tag))
+        if (!o->pendingRemoval_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
-    for (auto& o : objects_)
-        if (!o->pendingRemoval_ && o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    for (GameObject* o : tags_.of(tag))
+        if (!o->pendingRemoval_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NameIndex.h"
 
 #include <functional>
 #include <memory>
@@ -41,20 +43,24 @@ public:
     GameObject* findIncludingInactive(std::string_view name) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+    // Components of type T (or derived from it) on active objects, in creation order.
     template <class T> T* findBehaviour() const {
-        for (auto& o : objects_) {
-            if (o->pendingRemoval_ || !o->activeInHierarchy()) continue;
-            if (auto* t = o->getComponent<T>()) return t;
-        }
+        for (Component* c : listOf<T>())
+            if (live(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     template <class T> std::vector<T*> findBehaviours() const {
         std::vector<T*> out;
-        for (auto& o : objects_) {
-            if (o->pendingRemoval_ || !o->activeInHierarchy()) continue;
-            for (T* t : o->getComponents<T>()) out.push_back(t);
-        }
+        for (Component* c : listOf<T>())
+            if (live(*c)) out.push_back(static_cast<T*>(c));
         return out;
+    }
+    // The same without building a list. `visit` may add components and objects (they may or
+    // may not be visited this time) but removals wait for the end of the frame anyway.
+    template <class T, class F> void forEachActive(F&& visit) const {
+        const std::vector<Component*>& list = listOf<T>();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (live(*list[i])) visit(*static_cast<T*>(list[i]));
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
     size_t behaviourCount() const { return behaviours_.size(); }
@@ -70,7 +76,17 @@ public:
     void componentAttached(Component& c);
     void activeChanged(GameObject& root);
 
+    void renamed(GameObject& obj, const std::string& oldName);
+    void retagged(GameObject& obj, const std::string& oldTag);
+
 private:
+    template <class T> const std::vector<Component*>& listOf() const {
+        size_t slot = ComponentIndex::slotOf<T>();
+        if (auto* list = index_.find(slot)) return *list;
+        return index_.build(slot, &ComponentIndex::matches<T>, objects_);
+    }
+    static bool live(const Component& c);
+    void forget(GameObject& obj);
     void wake(GameObject& obj);
     void refreshSubtree(GameObject& obj);
     void destroyNow(GameObject& obj);
@@ -81,6 +97,10 @@ private:
     std::vector<GameObject*> removals_;
     std::vector<GameObject*> createdWhileLoading_;
     std::set<std::string> reportedErrors_;
+    mutable ComponentIndex index_;
+    NameIndex names_;
+    NameIndex tags_;
+    uint64_t nextSerial_ = 0;
     int loading_ = 0;
 };
 

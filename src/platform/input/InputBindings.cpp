@@ -29,9 +29,10 @@ InputBindings InputBindings::fromJsonText(const std::string& text, const std::st
         throw std::runtime_error(file + ": expected an object with \"keys\" and \"gamepad\"");
     InputBindings out;
     for (auto& [section, table] : doc.items()) {
+        if (section == "actions") continue; // names and labels for the settings screen
         bool pad = section == "gamepad";
         if (!pad && section != "keys")
-            throw std::runtime_error(file + ": unknown section \"" + section + "\" (keys or gamepad)");
+            throw std::runtime_error(file + ": unknown section \"" + section + "\" (keys, gamepad or actions)");
         if (!table.is_object()) throw std::runtime_error(file + ": \"" + section + "\" must be an object");
         for (auto& [control, target] : table.items()) {
             std::string where = file + ": " + section + " \"" + control + "\"";

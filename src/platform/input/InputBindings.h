@@ -17,6 +17,9 @@ public:
     // Throws std::invalid_argument for a name SDL does not know.
     void bindKey(const std::string& keyName, const std::string& objectName);
     void bindGamepadButton(const std::string& buttonName, const std::string& objectName);
+    // The same by SDL key code / gamepad button number.
+    void bindKeyCode(int keyCode, const std::string& objectName) { keys_[keyCode] = objectName; }
+    void bindGamepadCode(int button, const std::string& objectName) { buttons_[button] = objectName; }
 
     // The object name for a key code / gamepad button, or null.
     const std::string* forKey(int keyCode) const;

@@ -64,7 +64,7 @@ void InputModule::handleEvent(const SDL_Event& e) {
             else
                 keysDown_.erase(k);
         }
-        if (bindings_.forKey(k)) pending_.push_back({{false, k}, down});
+        if (filter_ || bindings_.forKey(k)) pending_.push_back({{false, k}, down});
         return;
     }
     case SDL_CONTROLLERDEVICEADDED: {
@@ -105,7 +105,7 @@ void InputModule::handleEvent(const SDL_Event& e) {
         Pad& pad = pads_[e.cbutton.which];
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT) pad.left = down;
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT) pad.right = down;
-        if (bindings_.forGamepadButton(e.cbutton.button))
+        if (filter_ || bindings_.forGamepadButton(e.cbutton.button))
             pending_.push_back({{true, e.cbutton.button}, down});
         return;
     }
@@ -128,8 +128,11 @@ void InputModule::beginFrame(Engine& engine) {
     engine.input().setAxis("Horizontal", horizontal());
     std::vector<Change> batch;
     batch.swap(pending_);
-    for (const Change& c : batch)
+    for (const Change& c : batch) {
+        if (c.down && !held_.count(c.control) && filter_ && filter_(engine, {c.control.gamepad, c.control.code}))
+            continue;
         press(engine, c);
+    }
 }
 
 void InputModule::press(Engine& engine, const Change& c) {

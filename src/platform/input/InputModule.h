@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 #include "platform/input/InputBindings.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -25,6 +26,15 @@ public:
     InputModule() = default;
     explicit InputModule(InputBindings bindings) : bindings_(std::move(bindings)) {}
     ~InputModule() override;
+
+    // A key or pad button going down, before the bindings see it.
+    struct ControlPress {
+        bool gamepad = false;
+        int code = 0; // SDL key code or gamepad button
+    };
+    // Gets every key and pad button press first (menus, rebinding); a press it answers true
+    // for presses no bound button.
+    void setFilter(std::function<bool(Engine&, const ControlPress&)> f) { filter_ = std::move(f); }
 
     void setBindings(InputBindings b) { bindings_ = std::move(b); }
     const InputBindings& bindings() const { return bindings_; }
@@ -58,6 +68,7 @@ private:
     int pointerFor(const Control& c) const;
 
     InputBindings bindings_;
+    std::function<bool(Engine&, const ControlPress&)> filter_;
     bool live_ = false;
     std::set<int> keysDown_;  // held horizontal keys
     std::map<int, Pad> pads_; // by joystick instance id

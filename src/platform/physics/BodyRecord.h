@@ -39,6 +39,8 @@ struct BodyRecord {
     // The transform's mirror and scale seen from the body frame; shapes are baked with it.
     glm::mat2 basis{1.0f};
     bool massDirty = false;
+    // Its trigger pairs are looked at again after this step: it moved, or code changed it.
+    bool touched = false;
     bool moving() const;
 };
 

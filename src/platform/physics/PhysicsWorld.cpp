@@ -127,7 +127,7 @@ void PhysicsWorld::fixedStep(Engine&, float dt) {
     sim_->step(dt);
     sim_->writeBack();
     ++steps_;
-    deliver(triggers_->update(sim_->triggerOverlaps()), false);
+    deliver(triggers_->update(sim_->triggerOverlaps(triggers_->current())), false);
 }
 
 void PhysicsWorld::deliver(const std::vector<TriggerEvent>& events, bool removal) {

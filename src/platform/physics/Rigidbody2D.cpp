@@ -73,6 +73,11 @@ Vec2 Rigidbody2D::velocity() const {
     return velocity_;
 }
 
+bool Rigidbody2D::isAwake() const {
+    b2Body* b = liveBody(record_);
+    return b && b->IsAwake();
+}
+
 void Rigidbody2D::setVelocity(Vec2 v) {
     velocity_ = v;
     if (b2Body* b = liveBody(record_)) {

@@ -30,6 +30,8 @@ public:
     void addImpulse(Vec2 impulse);
     // The body's position as physics last left it.
     Vec2 position() const;
+    // False while the body rests and physics has stopped moving it.
+    bool isAwake() const;
 
     BodyType bodyType() const { return bodyType_; }
     void setBodyType(BodyType type);

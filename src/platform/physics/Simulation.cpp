@@ -151,6 +151,8 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->basis = f.basis;
     rec->massDirty = rb != nullptr;
     massDirty_ = massDirty_ || rb != nullptr;
+    if (rb) rigid_.push_back(rec.get());
+    touch(*rec);
     bodies_.push_back(std::move(rec));
     return *bodies_.back();
 }
@@ -162,6 +164,8 @@ void Simulation::destroyBody(BodyRecord& b) {
         queue(*c);
     }
     world_->DestroyBody(b.body);
+    if (b.rigidbody) rigid_.erase(std::find(rigid_.begin(), rigid_.end(), &b));
+    if (b.touched) touched_.erase(std::find(touched_.begin(), touched_.end(), &b));
     bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == &b; }));
 }
 
@@ -193,6 +197,7 @@ void Simulation::configureBody(Rigidbody2D& rb) {
     body.SetFixedRotation(rb.freezeRotation_);
     if (body.IsEnabled() != rb.simulated_) body.SetEnabled(rb.simulated_);
     if (body.GetType() != b2_staticBody) body.SetAwake(true);
+    touch(*b);
     // Type and rotation changes reset Box2D's mass; the body keeps the one it was given.
     applyMass(*b);
 }
@@ -245,6 +250,7 @@ void Simulation::updateSensor(Collider2D& c) {
         f->Refilter();
     }
     // Bodies asleep on a platform that just became passable must notice.
+    touch(*rec->body);
     rec->body->body->SetAwake(true);
     wakeTouching(*rec->body->body);
 }
@@ -253,8 +259,21 @@ void Simulation::refilterAll() {
     for (auto& [serial, rec] : colliders_)
         for (b2Fixture* f : rec->fixtures)
             f->Refilter();
-    for (auto& b : bodies_)
+    for (auto& b : bodies_) {
+        touch(*b);
         if (b->moving()) b->body->SetAwake(true);
+    }
+}
+
+void Simulation::touch(BodyRecord& b) {
+    if (b.touched) return;
+    b.touched = true;
+    touched_.push_back(&b);
+}
+
+void Simulation::touchAwake() {
+    for (BodyRecord* b : rigid_)
+        if (b->moving() && b->body->IsAwake()) touch(*b);
 }
 
 void Simulation::wakeTouching(b2Body& body) {
@@ -328,6 +347,7 @@ void Simulation::build(ColliderRecord& c) {
     c.layer = c.collider->gameObject().layer();
     b.massDirty = true;
     massDirty_ = true;
+    touch(b);
     if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
     wakeTouching(*b.body);
 }
@@ -354,6 +374,7 @@ void Simulation::syncBody(BodyRecord& b) {
         Frame f = frameOf(t);
         if (!sameBasis(f.basis, b.basis)) {
             b.basis = f.basis;
+            touch(b);
             for (ColliderRecord* c : b.colliders)
                 queue(*c);
         }
@@ -362,6 +383,7 @@ void Simulation::syncBody(BodyRecord& b) {
             b.body->SetTransform(f.position, f.angle);
             b.position = f.position;
             b.angle = f.angle;
+            touch(b);
             if (b.body->GetType() != b2_staticBody) b.body->SetAwake(true);
             wakeTouching(*b.body);
         }
@@ -371,6 +393,7 @@ void Simulation::syncBody(BodyRecord& b) {
         if (&owner != b.object && chainStamp(owner.transform()) != c->stamp) queue(*c);
         if (owner.layer() != c->layer) {
             c->layer = owner.layer();
+            touch(b);
             for (b2Fixture* f : c->fixtures)
                 f->Refilter();
             wakeTouching(*b.body);
@@ -401,7 +424,10 @@ void Simulation::prepare(bool forQuery) {
 }
 
 void Simulation::step(float dt) {
+    // Bodies that fall asleep during the step still moved in it.
+    touchAwake();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    touchAwake();
 }
 
 void Simulation::recordChildStamps(BodyRecord& b) {
@@ -437,34 +463,54 @@ void Simulation::writeBack() {
     syncedStamp_ = Transform::latestStamp();
 }
 
-std::vector<std::pair<Collider2D*, Collider2D*>> Simulation::triggerOverlaps() {
+std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vector<ColliderPair>& before) {
     std::vector<std::pair<ColliderRecord*, ColliderRecord*>> found;
-    for (auto& [serial, recp] : colliders_) {
-        ColliderRecord& self = *recp;
-        if (!self.collider->isTrigger() || !self.body || !self.body->body->IsEnabled()) continue;
-        for (b2Fixture* f : self.fixtures) {
-            Query q([&](b2Fixture* g) {
-                ColliderRecord* other = recordOf(g);
-                if (!other || other == &self || other->body == self.body) return true;
-                if (!self.body->moving() && !other->body->moving()) return true;
-                if (!matrix_.collide(self.layer, other->layer)) return true;
-                if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
-                                   g->GetBody()->GetTransform()))
+    auto consider = [&](b2Fixture* f, b2Fixture* g) {
+        ColliderRecord* a = recordOf(f);
+        ColliderRecord* b = recordOf(g);
+        if (!a || !b || a == b || !a->body || !b->body || a->body == b->body) return;
+        if (!a->collider->isTrigger() && !b->collider->isTrigger()) return;
+        if (!a->body->moving() && !b->body->moving()) return;
+        if (!a->body->body->IsEnabled() || !b->body->body->IsEnabled()) return;
+        if (!matrix_.collide(a->layer, b->layer)) return;
+        if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, f->GetBody()->GetTransform(),
+                           g->GetBody()->GetTransform()))
+            return;
+        if (b->collider->creationOrder() < a->collider->creationOrder()) std::swap(a, b);
+        found.emplace_back(a, b);
+    };
+    for (BodyRecord* moved : touched_) {
+        b2Body& body = *moved->body;
+        // Box2D keeps a contact for every pair with a dynamic body whose boxes meet.
+        for (b2ContactEdge* e = body.GetContactList(); e; e = e->next)
+            consider(e->contact->GetFixtureA(), e->contact->GetFixtureB());
+        // It keeps none between kinematic and static or kinematic bodies: those are asked for.
+        if (body.GetType() == b2_dynamicBody) continue;
+        for (ColliderRecord* c : moved->colliders)
+            for (b2Fixture* f : c->fixtures) {
+                Query q([&](b2Fixture* g) {
+                    if (g->GetBody()->GetType() != b2_dynamicBody) consider(f, g);
                     return true;
-                bool selfFirst = self.collider->creationOrder() < other->collider->creationOrder();
-                found.emplace_back(selfFirst ? &self : other, selfFirst ? other : &self);
-                return true;
-            });
-            world_->QueryAABB(&q, f->GetAABB(0));
-        }
+                });
+                world_->QueryAABB(&q, f->GetAABB(0));
+            }
     }
+    // Pairs of bodies that neither moved nor changed stay as they were.
+    for (const ColliderPair& p : before) {
+        ColliderRecord* a = p.first->record_;
+        ColliderRecord* b = p.second->record_;
+        if (a && b && a->body && b->body && !a->body->touched && !b->body->touched) found.emplace_back(a, b);
+    }
+    for (BodyRecord* b : touched_)
+        b->touched = false;
+    touched_.clear();
     std::sort(found.begin(), found.end(), [](auto& x, auto& y) {
         auto kx = std::make_pair(x.first->collider->creationOrder(), x.second->collider->creationOrder());
         auto ky = std::make_pair(y.first->collider->creationOrder(), y.second->collider->creationOrder());
         return kx < ky;
     });
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    std::vector<std::pair<Collider2D*, Collider2D*>> out;
+    std::vector<ColliderPair> out;
     out.reserve(found.size());
     for (auto& [a, b] : found)
         out.emplace_back(a->collider, b->collider);

@@ -44,9 +44,12 @@ public:
     void step(float dt);
     // Body poses back into the transforms.
     void writeBack();
+    using ColliderPair = std::pair<Collider2D*, Collider2D*>;
     // Pairs of overlapping colliders, one of them a trigger and one on a moving body, whose
-    // layers collide; earlier-created collider first, sorted.
-    std::vector<std::pair<Collider2D*, Collider2D*>> triggerOverlaps();
+    // layers collide; earlier-created collider first, sorted. Only pairs with a body that was
+    // awake this step or that code changed are tested again; the others are taken from
+    // `before` (the pairs touching after the last step) as they were.
+    std::vector<ColliderPair> triggerOverlaps(const std::vector<ColliderPair>& before);
 
     std::vector<Collider2D*> overlapCircle(Vec2 centre, float radius, unsigned layerMask);
     std::vector<Collider2D*> overlapPoint(Vec2 point, unsigned layerMask);
@@ -81,6 +84,8 @@ private:
     void recordChildStamps(BodyRecord& b);
     void applyMass(BodyRecord& b);
     static void wakeTouching(b2Body& body);
+    void touch(BodyRecord& b);
+    void touchAwake();
 
     const CollisionMatrix& matrix_;
     LayerContactFilter filter_;
@@ -88,6 +93,8 @@ private:
     std::vector<std::unique_ptr<BodyRecord>> bodies_;               // in creation order
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_; // by collider creation order
     std::vector<ColliderRecord*> pending_;
+    std::vector<BodyRecord*> rigid_;   // bodies with a Rigidbody2D
+    std::vector<BodyRecord*> touched_; // bodies whose trigger pairs are tested after the step
     bool ownersDirty_ = false;
     bool massDirty_ = false;
     uint64_t syncedStamp_ = 0; // Transform::latestStamp() when bodies last matched their transforms

@@ -57,6 +57,14 @@ std::vector<TriggerEvent> TriggerTracker::drop(const Collider2D& collider) {
     return out;
 }
 
+std::vector<TriggerTracker::Overlap> TriggerTracker::current() const {
+    std::vector<Overlap> out;
+    out.reserve(pairs_.size());
+    for (auto& [serial, p] : pairs_)
+        out.emplace_back(p.a, p.b);
+    return out;
+}
+
 void TriggerTracker::clear() {
     pairs_.clear();
     serialOf_.clear();

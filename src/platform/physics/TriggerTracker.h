@@ -37,6 +37,8 @@ public:
     void clear();
 
     bool touching(uint64_t pair) const { return pairs_.count(pair) != 0; }
+    // The pairs touching now, earlier-created collider first.
+    std::vector<Overlap> current() const;
     size_t pairCount() const { return pairs_.size(); }
 
 private:

@@ -7,12 +7,13 @@ namespace triada {
 
 Camera* Camera::main(const World& world) {
     Camera* first = nullptr;
-    for (Camera* c : world.findBehaviours<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->gameObject().compareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+    Camera* tagged = nullptr;
+    world.forEachActive<Camera>([&](Camera& c) {
+        if (tagged || !c.enabled()) return;
+        if (c.gameObject().compareTag("MainCamera")) tagged = &c;
+        if (!first) first = &c;
+    });
+    return tagged ? tagged : first;
 }
 
 float Camera::pixelsPerUnit() const {

@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
-#include "platform/render/DrawOrder.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/SdlDrawer.h"
@@ -13,6 +13,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <algorithm>
 
 namespace triada {
 
@@ -32,8 +33,10 @@ struct RenderModule::Impl {
     std::unique_ptr<TextCache> text;
     std::unique_ptr<SdlDrawer> drawer;
     CameraView lastView;
+    DrawList sprites;
     uint64_t frame = 0;
     bool drawn = false;
+    bool hitFlash = true;
 
     void attach(std::unique_ptr<RenderSurface> s) {
         surface = std::move(s);
@@ -71,11 +74,12 @@ std::unique_ptr<RenderModule> RenderModule::offscreen(int width, int height) {
     return std::unique_ptr<RenderModule>(new RenderModule(std::move(impl)));
 }
 
-std::unique_ptr<RenderModule> RenderModule::windowed(std::string title, int width, int height) {
+std::unique_ptr<RenderModule> RenderModule::windowed(std::string title, int width, int height,
+                                                    RendererChoice choice) {
     auto impl = std::make_unique<Impl>();
     impl->mode = Mode::Windowed;
     impl->nominalSize = {float(width), float(height)};
-    impl->attach(RenderSurface::windowed(title, width, height));
+    impl->attach(RenderSurface::windowed(title, width, height, choice));
     return std::unique_ptr<RenderModule>(new RenderModule(std::move(impl)));
 }
 
@@ -98,6 +102,23 @@ float RenderModule::pixelScale() const {
 void RenderModule::setFullscreen(bool on) {
     if (impl_->surface) impl_->surface->setFullscreen(on);
 }
+void RenderModule::setWindowSize(int width, int height) {
+    if (!impl_->surface || !impl_->surface->isWindow()) return;
+    SDL_Window* w = SDL_GetWindowFromID(impl_->surface->windowId());
+    if (!w) return;
+    // Never larger than the display the window is on (a phone's screen decides it anyway).
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable) == 0) {
+        width = std::min(width, usable.w);
+        height = std::min(height, usable.h);
+    }
+    SDL_SetWindowSize(w, width, height);
+}
+
+void RenderModule::setHitFlash(bool on) {
+    impl_->hitFlash = on;
+}
+
 bool RenderModule::fullscreen() const {
     return impl_->surface && impl_->surface->fullscreen();
 }
@@ -123,8 +144,9 @@ void RenderModule::lateUpdate(Engine& engine) {
     Camera* cam = Camera::main(engine.world());
     if (!cam) return;
     Vec3 camPos = cam->transform().position();
-    for (ParallaxLayer* layer : engine.world().findBehaviours<ParallaxLayer>())
-        if (layer->enabled()) layer->follow(camPos);
+    engine.world().forEachActive<ParallaxLayer>([&](ParallaxLayer& layer) {
+        if (layer.enabled()) layer.follow(camPos);
+    });
 }
 
 void RenderModule::render(Engine& engine) {
@@ -132,15 +154,7 @@ void RenderModule::render(Engine& engine) {
     ++m.frame;
     World& world = engine.world();
     Vec2 screen = m.screenSize();
-    for (Camera* c : world.findBehaviours<Camera>())
-        c->setViewportSize(screen);
-
-    for (SpriteRenderer* r : world.findBehaviours<SpriteRenderer>()) {
-        if (!r->enabled() || r->sprite.empty()) continue;
-        m.atlas.check(r->sprite);
-        m.queue.add(r->drawItem());
-    }
-    sortForDrawing(m.queue.items());
+    world.forEachActive<Camera>([&](Camera& c) { c.setViewportSize(screen); });
 
     CameraView view;
     view.viewport = screen;
@@ -152,6 +166,7 @@ void RenderModule::render(Engine& engine) {
     } else {
         view.pixelsPerUnit = screen.y / 10.0f;
     }
+    m.sprites.build(world, view, m.atlas, m.queue, m.hitFlash);
     m.lastView = view;
     if (!m.surface) return;
     m.drawLast();

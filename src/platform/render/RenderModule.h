@@ -21,13 +21,18 @@ class Camera;
 class RenderModule : public EngineModule, public SdlEventSink {
 public:
     enum class Mode { Headless, Offscreen, Windowed };
+    // Which SDL renderer a window uses. Auto takes the accelerated one unless it is a software
+    // rasteriser behind OpenGL (llvmpipe and the like, which spread each frame over every core)
+    // or there is none; then SDL's own single-threaded software renderer draws faster.
+    enum class RendererChoice { Auto, Gpu, Software };
 
     // Headless keeps a nominal screen size so that UI layout and camera conversions still work.
     static std::unique_ptr<RenderModule> headless(int width = 1280, int height = 720);
     static std::unique_ptr<RenderModule> offscreen(int width, int height);
     // Falls back to a software renderer when no accelerated one is available; throws
     // std::runtime_error when no window can be opened at all.
-    static std::unique_ptr<RenderModule> windowed(std::string title, int width, int height);
+    static std::unique_ptr<RenderModule> windowed(std::string title, int width, int height,
+                                                  RendererChoice choice = RendererChoice::Auto);
     ~RenderModule() override;
 
     Mode mode() const;
@@ -43,6 +48,10 @@ public:
     void setFullscreen(bool on);
     bool fullscreen() const;
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
+    // The window's size in window coordinates when not fullscreen; nothing without a window.
+    void setWindowSize(int width, int height);
+    // Off: sprites with the hit-flash material ("Blink") are drawn with their own picture.
+    void setHitFlash(bool on);
 
     // Folder of PNG files that replace procedural sprites by name (<dir>/<name>.png).
     // Defaults to the project's assets/art. Already created textures are dropped.

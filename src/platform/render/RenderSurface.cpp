@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cctype>
 #include <stdexcept>
 
 namespace triada {
@@ -17,6 +18,48 @@ void initImages() {
     done = true;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
         Log::error(std::string("RenderSurface: PNG support unavailable: ") + IMG_GetError());
+}
+
+// The OpenGL driver's name for its renderer ("llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa Intel(R)
+// UHD Graphics 620"), or "" when the SDL renderer does not draw through OpenGL.
+std::string glRendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString || !SDL_GL_GetCurrentContext()) return "";
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool softwareRasteriser(const std::string& glName) {
+    std::string lower;
+    for (char c : glName) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"})
+        if (lower.find(word) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Renderer* openRenderer(SDL_Window* window, RenderModule::RendererChoice choice, std::string& why) {
+    using Choice = RenderModule::RendererChoice;
+    if (choice == Choice::Software) {
+        why = "asked for";
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) {
+        why = std::string("no accelerated renderer: ") + SDL_GetError();
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    std::string gl = glRendererName(r);
+    if (choice == Choice::Auto && softwareRasteriser(gl)) {
+        why = "the accelerated one is a software rasteriser (" + gl + ")";
+        SDL_DestroyRenderer(r);
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    why = gl.empty() ? std::string(choice == Choice::Gpu ? "asked for" : "accelerated") : gl;
+    return r;
 }
 
 } // namespace
@@ -37,7 +80,8 @@ std::unique_ptr<RenderSurface> RenderSurface::offscreen(int width, int height) {
     return s;
 }
 
-std::unique_ptr<RenderSurface> RenderSurface::windowed(const std::string& title, int width, int height) {
+std::unique_ptr<RenderSurface> RenderSurface::windowed(const std::string& title, int width, int height,
+                                                       RenderModule::RendererChoice choice) {
     initImages();
     std::unique_ptr<RenderSurface> s(new RenderSurface);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -49,14 +93,13 @@ std::unique_ptr<RenderSurface> RenderSurface::windowed(const std::string& title,
                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s->window_)
         throw std::runtime_error("RenderModule window '" + title + "': cannot open: " + SDL_GetError());
-    s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!s->renderer_) {
-        Log::warning(std::string("RenderModule window: no accelerated renderer (") + SDL_GetError() +
-                     "); using the software renderer");
-        s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    std::string why;
+    s->renderer_ = openRenderer(s->window_, choice, why);
     if (!s->renderer_)
         throw std::runtime_error("RenderModule window '" + title + "': no renderer: " + SDL_GetError());
+    SDL_RendererInfo info;
+    std::string name = SDL_GetRendererInfo(s->renderer_, &info) == 0 ? info.name : "unknown";
+    Log::info("RenderModule window: renderer '" + name + "' (" + why + ")");
     SDL_SetRenderDrawBlendMode(s->renderer_, SDL_BLENDMODE_BLEND);
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/FrameImage.h"
+#include "platform/render/RenderModule.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,11 +15,12 @@ struct SDL_Window;
 namespace triada {
 
 // Where frames go: an offscreen surface drawn by the software renderer, or a window with an
-// accelerated (vsync) renderer, falling back to software.
+// accelerated (vsync) renderer or SDL's software one (see RenderModule::RendererChoice).
 class RenderSurface {
 public:
     static std::unique_ptr<RenderSurface> offscreen(int width, int height);
-    static std::unique_ptr<RenderSurface> windowed(const std::string& title, int width, int height);
+    static std::unique_ptr<RenderSurface> windowed(const std::string& title, int width, int height,
+                                                   RenderModule::RendererChoice choice);
     ~RenderSurface();
     RenderSurface(const RenderSurface&) = delete;
     RenderSurface& operator=(const RenderSurface&) = delete;

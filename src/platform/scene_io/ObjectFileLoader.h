@@ -24,6 +24,9 @@ public:
     void resolve();
 
     [[noreturn]] void fail(const std::string& where, const std::string& message) const;
+    // An object built by this loader, by name or by path from a root; nullptr when ambiguous.
+    GameObject* findObject(const std::string& path) const;
+    const std::vector<GameObject*>& built() const { return built_; }
 
 private:
     class Scope;
@@ -32,7 +35,6 @@ private:
         std::function<void(LoadScope&)> resolve;
     };
     void buildComponent(GameObject& obj, const Json& def, const std::string& where);
-    GameObject* findObject(const std::string& path) const;
 
     Engine& engine_;
     TemplateLibrary& templates_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/scene_io/LevelSceneBuilder.h"
 #include "platform/scene_io/ObjectFileLoader.h"
 
 #include <fstream>
@@ -19,7 +20,7 @@ Json SceneLoader::readJsonFile(const std::string& path) {
     ss << in.rdbuf();
     try {
         return Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         throw SceneDataError(path + ": not valid JSON: " + e.what());
     }
 }
@@ -30,6 +31,10 @@ void SceneLoader::load(const std::string& sceneName) {
 }
 
 void SceneLoader::loadDocument(const Json& doc, const std::string& file) {
+    if (LevelSceneBuilder::isLevel(doc)) {
+        LevelSceneBuilder(engine_, templates_, assets_).build(doc, file);
+        return;
+    }
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         throw SceneDataError(file + ": a scene is {\"objects\": [...]}");
     for (auto& [k, _] : doc.items())

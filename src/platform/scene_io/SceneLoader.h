@@ -17,7 +17,8 @@ public:
 
     // Builds the named scene's objects into the engine (called by the scene manager).
     void load(const std::string& sceneName);
-    // Builds objects from an already parsed scene document; `file` is used in errors.
+    // Builds objects from an already parsed scene document; `file` is used in errors. A level
+    // scene instead names its chapter's frame and its map (see LevelSceneBuilder).
     void loadDocument(const Json& doc, const std::string& file);
     TemplateLibrary& templates() { return templates_; }
 

@@ -276,11 +276,14 @@ void UiModule::walk(GameObject& obj, const RectTransform::Placement& parent,
 void UiModule::forEachElement(
     const std::function<void(GameObject&, const RectTransform::Placement&)>& visit) const {
     std::vector<std::pair<UiCanvas*, GameObject*>> roots;
-    for (auto& o : engine_.world().objects()) {
-        if (o->pendingRemoval() || !o->activeInHierarchy()) continue;
-        auto* c = o->getComponent<UiCanvas>();
-        if (c && c->enabled() && !underCanvas(*o)) roots.emplace_back(c, o.get());
-    }
+    GameObject* last = nullptr;
+    engine_.world().forEachActive<UiCanvas>([&](UiCanvas& c) {
+        // An object's first canvas decides, as getComponent would.
+        GameObject* o = &c.gameObject();
+        if (o == last) return;
+        last = o;
+        if (c.enabled() && !underCanvas(*o)) roots.emplace_back(&c, o);
+    });
     std::stable_sort(roots.begin(), roots.end(), [](const auto& a, const auto& b) {
         return a.first->sortingOrder < b.first->sortingOrder;
     });
@@ -295,13 +298,20 @@ void UiModule::forEachElement(
 void UiModule::lateUpdate(Engine&) {
     if (!queue_) return;
     int order = 0;
-    forEachElement([&](GameObject& o, const RectTransform::Placement& p) { emit(o, p, order); });
+    auto hidden = [this](GameObject& o) {
+        for (Transform* t = &o.transform(); t; t = t->parent())
+            if (hidden_(t->gameObject())) return true;
+        return false;
+    };
+    forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
+        if (!hidden_ || !hidden(o)) emit(o, p, order);
+    });
     // A text outside every canvas hangs in the world at its object, such as a name above a hero.
-    for (const auto& obj : engine_.world().objects()) {
-        if (!obj->activeInHierarchy() || obj->getComponent<RectTransform>()) continue;
-        Text* txt = obj->getComponent<Text>();
-        if (!txt || !txt->enabled() || txt->text.empty()) continue;
-        Vec3 at = obj->transform().position();
+    engine_.world().forEachActive<Text>([&](Text& t) {
+        Text* txt = &t;
+        GameObject& obj = t.gameObject();
+        if (obj.getComponent<RectTransform>() || !txt->enabled() || txt->text.empty()) return;
+        Vec3 at = obj.transform().position();
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
         d.center = Vec2(at.x, at.y);
@@ -314,7 +324,7 @@ void UiModule::lateUpdate(Engine&) {
         d.layer = 100;
         d.order = order++;
         queue_->add(std::move(d));
-    }
+    });
 }
 
 void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& order) {
@@ -336,13 +346,13 @@ void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& ord
     Button* button = obj.getComponent<Button>();
     for (auto& c : obj.components()) {
         if (!c->enabled()) continue;
-        if (auto* img = dynamic_cast<Image*>(c.get())) {
+        if (auto* img = typeCast<Image>(c.get())) {
             DrawItem d = base(img->sprite.empty() ? DrawItem::Kind::Rect : DrawItem::Kind::Sprite);
             d.sprite = img->sprite;
             d.color = button && button->enabled() ? tinted(img->color, button->tint()) : img->color;
             d.fill = img->effectiveFill();
             queue_->add(std::move(d));
-        } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
+        } else if (auto* txt = typeCast<Text>(c.get())) {
             if (txt->text.empty()) continue;
             DrawItem d = base(DrawItem::Kind::Text);
             d.text = txt->text;
@@ -351,7 +361,7 @@ void UiModule::emit(GameObject& obj, const RectTransform::Placement& p, int& ord
             d.align = alignOf(txt->alignment);
             d.bold = txt->bold;
             queue_->add(std::move(d));
-        } else if (auto* field = dynamic_cast<InputField*>(c.get())) {
+        } else if (auto* field = typeCast<InputField>(c.get())) {
             bool hint = field->text.empty() && !field->isFocused();
             const std::string& shown = hint ? field->placeholder : field->text;
             if (shown.empty()) continue;

@@ -45,6 +45,9 @@ public:
     void trackScreen(std::function<Vec2()> size, std::function<float()> pixelScale = {});
     // While this answers true no press reaches the game's UI (an advert covers the screen).
     void setScreenCovered(std::function<bool()> covered) { screenCovered_ = std::move(covered); }
+    // Elements for which this answers true are not drawn, nor anything under them; they still
+    // take presses and keep their place (on-screen controls hidden by the player's setting).
+    void setHidden(std::function<bool(const GameObject&)> hidden) { hidden_ = std::move(hidden); }
 
     // Raw presses in screen pixels, delivered at the next beginFrame.
     void queuePointerDown(int pointerId, Vec2 screen);
@@ -106,6 +109,7 @@ private:
     float pixelScale_ = 1;
     std::function<Vec2()> screenSource_;
     std::function<bool()> screenCovered_;
+    std::function<bool(const GameObject&)> hidden_;
     std::function<float()> pixelScaleSource_;
     std::vector<Queued> queued_;
     std::map<int, Press> presses_;
@@ -113,7 +117,7 @@ private:
     int nextInjectedPointer_ = -1000;
 };
 
-// Registers UiCanvas, RectTransform, Image, Text, Button and InputField.
+// Registers UiCanvas, RectTransform, Image, Text, Button, InputField, OnScreenControl and FocusScope.
 void registerUiTypes(TypeRegistry& types);
 
 } // namespace triada

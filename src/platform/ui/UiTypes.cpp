@@ -1,7 +1,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/OnScreenControl.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiCanvas.h"
@@ -109,6 +111,8 @@ void registerUiTypes(TypeRegistry& types) {
             .field("onEndEdit", &InputField::onEndEdit)
             .method("activate", &InputField::activate);
     });
+    types.add<OnScreenControl>("OnScreenControl");
+    types.add<FocusScope>("FocusScope", [](TypeRegistry::Builder<FocusScope>& b) { b.field("back", &FocusScope::back); });
 }
 
 } // namespace triada

@@ -7,7 +7,7 @@ namespace triada {
 const std::vector<SpriteArt>& allSpriteArt() {
     static const std::vector<SpriteArt> all = [] {
         std::vector<SpriteArt> out;
-        for (auto family : {heroArt, enemyArt, pickupArt, worldArt, uiArt})
+        for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt})
             for (SpriteArt& art : family())
                 out.push_back(std::move(art));
         return out;

@@ -19,9 +19,11 @@ struct SpriteArt {
 // The families of procedural sprites, one file each.
 std::vector<SpriteArt> heroArt();
 std::vector<SpriteArt> enemyArt();
+std::vector<SpriteArt> slugFlyerArt();
 std::vector<SpriteArt> pickupArt();
 std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();
+std::vector<SpriteArt> storyArt();
 
 // Every procedural sprite by name; nullptr for a name none of the families paints.
 const SpriteArt* findSpriteArt(const std::string& name);

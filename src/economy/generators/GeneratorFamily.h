@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <array>
+#include <cstddef>
+
+namespace triada {
+
+class Animator;
+class AudioSource;
+class Collider2D;
+
+// What tells the six generators apart: the registered name, the flag's scene field and store
+// key, and whether it hums (the audio source of the scene object "Brrr") while charging.
+struct GeneratorKind {
+    const char* typeName;
+    const char* flagField;
+    const char* key;
+    bool hums;
+};
+
+inline constexpr std::array<GeneratorKind, 6> kGeneratorKinds = {{
+    {"Generator", "AddEnergy1", "AddEnergy1", false},
+    {"Generator2", "AddEnergy2", "AddEnergy2", true},
+    {"Generator3", "AddEnergy3", "AddEnergy3", true},
+    {"GeneratorA", "AddEnergy11", "AddEnergy11", true},
+    {"GeneraotrB", "AddEnergy22", "AddEnergy22", true},
+    {"GeneratorC", "AddEnergyC", "AddEnergyC", true},
+}};
+
+// A level object the hero charges by touch: the first contact starts a 30 s charge (animator
+// bool "Energy", the hum), after which the generator is charged for good (flag 1, stored under
+// its key; bools "Energy2" and, 1.15 s later and on every later start at once, "Active").
+// Leaving the scene before the charge ends cancels it.
+class GeneratorFamily : public Behaviour {
+public:
+    static constexpr float kChargeSeconds = 30.0f;
+    static constexpr float kActiveDelay = 1.15f;
+
+    int flag = 0; // the scene field of the kind's name
+
+    void start() override;
+    void update() override;
+    void onTriggerEnter(Collider2D& other) override;
+    void AddEnergy();
+    void Active();
+
+    const GeneratorKind& kind() const { return kind_; }
+
+    // Registers the six kinds, each as its own type.
+    static void describeAll(TypeRegistry& r);
+
+protected:
+    explicit GeneratorFamily(const GeneratorKind& kind) : kind_(kind) {}
+
+private:
+    const GeneratorKind& kind_;
+    Ref<Animator> anim;
+    Ref<AudioSource> Brrr;
+};
+
+// One generator of the family, by its row in the kind table.
+template <size_t I> class GeneratorOf : public GeneratorFamily {
+public:
+    GeneratorOf() : GeneratorFamily(kGeneratorKinds[I]) {}
+};
+
+} // namespace triada

@@ -1,0 +1,19 @@
+#include "economy/missions/Imagemiss.h"
+
+#include "economy/missions/Missions.h"
+#include "platform/core/GameObject.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace triada {
+
+void Imagemiss::start() { Missions->ImgMis = prefs().getInt("ImgMis", Missions->ImgMis); }
+
+void Imagemiss::update() { ImgMiss->setActive(Missions->ImgMis == 1); }
+
+void Imagemiss::describe(TypeRegistry& r) {
+    r.add<Imagemiss>("Imagemiss", [](TypeRegistry::Builder<Imagemiss>& b) {
+        b.field("ImgMiss", &Imagemiss::ImgMiss).field("Missions", &Imagemiss::Missions);
+    });
+}
+
+} // namespace triada

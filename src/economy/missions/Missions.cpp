@@ -1,0 +1,142 @@
+#include "economy/missions/Missions.h"
+
+#include "economy/wallets/Diam.h"
+#include "economy/wallets/Money.h"
+#include "heroes/art/ArtScript.h"
+#include "heroes/fill/FillScript.h"
+#include "heroes/kira/KiraScript.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PreferencesStore.h"
+#include "platform/ui/Text.h"
+
+namespace triada {
+
+namespace {
+using C = Missions::Counter;
+// Evaluated in this order, by mission number less one.
+constexpr std::array<size_t, Missions::kCount> kEvaluationOrder = {0, 1, 2, 6, 7, 8, 3, 4, 5, 9, 10};
+
+void setActive(const Ref<GameObject>& o, bool on) {
+    if (o) o->setActive(on);
+}
+std::string numbered(const char* stem, size_t i) { return stem + std::to_string(i + 1); }
+} // namespace
+
+const std::array<Missions::Mission, Missions::kCount> Missions::kMissions = {{
+    {"reward1", C::Kills, 100, 100, 0, "Rew1"},
+    {"reward2", C::Kills, 200, 150, 0, "Rew2"},
+    {"reward3", C::Guardians, 5, 0, 15, "Rew33"},
+    {"reward4", C::Kills, 400, 250, 0, "Rew4"},
+    {"reward5", C::Kills, 500, 400, 0, "Rew5"},
+    {"reward6", C::Guardians, 15, 0, 25, "Rew66"},
+    {"reward7", C::ArtLevel, 31, 600, 35, "Rew7"},
+    {"reward8", C::KiraLevel, 22, 400, 25, "Rew88"},
+    {"reward9", C::FillLevel, 30, 600, 35, "Rew9"},
+    {"reward10", C::Kills, 1000, 1700, 0, "Rew10"},
+    {"reward11", C::Guardians, 50, 0, 250, "Rew111"},
+}};
+
+void Missions::takeObjects() {
+    for (size_t i = 0; i < kCount; ++i) rewards_[i] = find(numbered("Reward", i));
+    GameObject* panel = find("PanelMissions");
+    Art = panel ? panel->getComponent<ArtScript>() : nullptr;
+    Kira = panel ? panel->getComponent<KiraScript>() : nullptr;
+    Fill = panel ? panel->getComponent<FillScript>() : nullptr;
+    GameObject* hero = findWithTag("Player");
+    Money = hero ? hero->getComponent<::triada::Money>() : nullptr;
+    Diamond = hero ? hero->getComponent<Diam>() : nullptr;
+    if (!Art || !Kira || !Fill || !Money || !Diamond)
+        Log::warning("Missions on '" + gameObject().name() +
+                     "' start: needs ArtScript, KiraScript and FillScript on \"PanelMissions\" and the Money and "
+                     "Diam wallets on the object tagged \"Player\"");
+}
+
+void Missions::start() {
+    takeObjects();
+    PreferencesStore& p = prefs();
+    if (Art) {
+        Art->ScorE = p.getInt("ScorE", Art->ScorE);
+        Art->ScorEGuardian = p.getInt("ScorEGuardian", Art->ScorEGuardian);
+        Art->Level = p.getInt("Level", Art->Level);
+    }
+    if (Kira) Kira->Lev = p.getInt("Lev", Kira->Lev);
+    if (Fill) Fill->Levelf = p.getInt("Levelf", Fill->Levelf);
+    for (const Ref<GameObject>& r : rewards_) setActive(r, false);
+    for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
+    // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
+    // once everything reached has been claimed.
+    ImgMis = 0;
+    for (size_t i : kEvaluationOrder) {
+        if (!claimable(i)) continue;
+        setActive(rewards_[i], true);
+        ImgMis = 1;
+        setActive(ImageMiss, true);
+    }
+    for (size_t i = 0; i < kCount; ++i) {
+        GameObject* o = find(numbered("Progress", i));
+        progress_[i] = o ? o->getComponent<Text>() : nullptr;
+        if (progress_[i]) progress_[i]->text = progressText(kMissions[i], value(kMissions[i]));
+    }
+    for (size_t i = 0; i < kCount; ++i) {
+        marks_[i] = find(numbered("s", i));
+        setActive(marks_[i], false);
+    }
+}
+
+void Missions::update() {
+    for (size_t i = 0; i < kCount; ++i) {
+        if (claimed_[i] == 1) setActive(marks_[i], true);
+        prefs().setInt(kMissions[i].key, claimed_[i]);
+    }
+    prefs().setInt("ImgMis", ImgMis);
+}
+
+void Missions::claim(size_t i) {
+    const Mission& m = kMissions[i];
+    // The button is only shown for a reached, unclaimed mission; a second call pays nothing.
+    if (!claimable(i)) return;
+    if (m.coins) Money->money += m.coins;
+    if (m.diamonds) Diamond->diam += m.diamonds;
+    claimed_[i] = 1;
+    prefs().setInt(m.key, 1);
+    setActive(rewards_[i], false);
+    bool waiting = false;
+    for (size_t j = 0; j < kCount; ++j) waiting = waiting || claimable(j);
+    if (!waiting) {
+        ImgMis = 0;
+        setActive(ImageMiss, false);
+    }
+}
+
+bool Missions::claimable(size_t i) const { return claimed_[i] != 1 && value(kMissions[i]) >= kMissions[i].target; }
+
+int Missions::value(const Mission& m) const {
+    switch (m.counter) {
+    case C::Kills:
+        return Art ? Art->ScorE : 0;
+    case C::Guardians:
+        return Art ? Art->ScorEGuardian : 0;
+    case C::ArtLevel:
+        return Art ? Art->Level : 0;
+    case C::KiraLevel:
+        return Kira ? Kira->Lev : 0;
+    case C::FillLevel:
+        return Fill ? Fill->Levelf : 0;
+    }
+    return 0;
+}
+
+std::string Missions::progressText(const Mission& m, int value) {
+    return std::to_string(value) + "/" + std::to_string(m.target);
+}
+
+void Missions::describe(TypeRegistry& r) {
+    r.add<Missions>("Missions", [](TypeRegistry::Builder<Missions>& b) {
+        b.field("ImageMiss", &Missions::ImageMiss).field("ImgMis", &Missions::ImgMis);
+        for (size_t i = 0; i < kCount; ++i)
+            b.action(kMissions[i].claimOp, [i](Missions& m) { m.claim(i); });
+    });
+}
+
+} // namespace triada

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace triada {
+
+class ArtScript;
+class Diam;
+class FillScript;
+class KiraScript;
+class Money;
+class Text;
+
+// The eleven missions: evaluated once when the panel first starts (enemies and guardians
+// defeated, the three heroes' levels, all read from the store), each shows its progress as
+// "value/target"; a reached, unclaimed mission shows its claim button and raises the badge.
+// A claim pays coins and/or diamonds once and is stored for good; the badge stays lit while a
+// reached reward is still unclaimed.
+class Missions : public Behaviour {
+public:
+    static constexpr size_t kCount = 11;
+
+    enum class Counter { Kills, Guardians, ArtLevel, KiraLevel, FillLevel };
+    struct Mission {
+        const char* claimOp;
+        Counter counter;
+        int target;
+        int coins;
+        int diamonds;
+        const char* key; // claimed flag
+    };
+    static const std::array<Mission, kCount> kMissions;
+
+    Ref<GameObject> ImageMiss;
+    int ImgMis = 0;
+
+    void start() override;
+    void update() override;
+    // Pays mission `index` (0-based) if it is reached and not yet claimed.
+    void claim(size_t index);
+
+    int claimed(size_t index) const { return claimed_[index]; }
+    // Reached and not yet claimed.
+    bool claimable(size_t index) const;
+    int value(const Mission& m) const;
+    static std::string progressText(const Mission& m, int value);
+
+    static void describe(TypeRegistry& r);
+
+private:
+    void takeObjects();
+
+    std::array<Ref<GameObject>, kCount> rewards_;
+    std::array<int, kCount> claimed_{};
+    std::array<Ref<Text>, kCount> progress_;
+    std::array<Ref<GameObject>, kCount> marks_;
+    Ref<ArtScript> Art;
+    Ref<KiraScript> Kira;
+    Ref<FillScript> Fill;
+    Ref<::triada::Money> Money;
+    Ref<Diam> Diamond;
+};
+
+} // namespace triada

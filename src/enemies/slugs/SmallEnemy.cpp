@@ -1,0 +1,163 @@
+#include "enemies/slugs/SmallEnemy.h"
+
+#include "economy/shops/Amplification.h"
+#include "enemies/common/EnemyHealthBar.h"
+#include "enemies/common/EnemyKeys.h"
+#include "enemies/common/EnemyMoves.h"
+#include "enemies/common/IceAndPoison.h"
+#include "heroes/art/ArtScript.h"
+#include "heroes/fill/FillScript.h"
+#include "heroes/kira/KiraScript.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
+
+#include <limits>
+
+namespace triada {
+
+void SmallEnemy::start() {
+    start1Health = health;
+    GameObject* p = findWithTag("Player");
+    if (!p) {
+        Log::error(std::string(typeName()) + " on '" + gameObject().name() +
+                   "' start: no scene object tagged 'Player' to fight");
+        return;
+    }
+    player = &p->transform();
+    keepInPlace(point);
+    ChapterHero found = ChapterHero::on(row_.chapter, p);
+    if (!art) art = found.art;
+    if (!Kira) Kira = found.Kira;
+    if (!Fill) Fill = found.Fill;
+    anim = gameObject().getComponent<Animator>();
+    rb = gameObject().getComponent<Rigidbody2D>();
+    flash_.setup(gameObject());
+    // Templates cannot point at the scene's upgrade holder; the hero's is the same one.
+    if (!Amplification && art) Amplification = art->Amplification.tryGet();
+    hero().loadCounters(prefs());
+}
+
+void SmallEnemy::update() {
+    if (!player) return;
+    ChapterHero h = hero();
+    int noDamage = 0;
+    int* damage = scaledDamage();
+    scaleByLevel(row_.bands, h.level(), health, start1Health, damage ? *damage : noDamage);
+    updateFlags();
+    act();
+    showEnemyHealth(healthBarEnemy.tryGet(), health, start1Health);
+    afterHealthBar();
+    if (row_.iceAndPoison) poisonAndDeath();
+    storeOwn();
+    h.storeCounters(prefs());
+}
+
+void SmallEnemy::updateFlags() {
+    if (row_.iceAndPoison && Ice == 1) {
+        flags.chill = true;
+        ice_and_poison::tint(flash_, Ice, 0);
+        return;
+    }
+    float toPoint = point ? distanceTo(*point) : std::numeric_limits<float>::infinity();
+    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true, true);
+    // Nothing is left to fight once the Fill hero is dead.
+    if (row_.giveUpOnDeadHero && hero().dead()) {
+        flags.angry = false;
+        flags.goBack = true;
+    }
+}
+
+void SmallEnemy::poisonAndDeath() {
+    if (Yad == 1) {
+        health -= ice_and_poison::kPoisonPerFrame;
+        ice_and_poison::tint(flash_, 0, Yad);
+    }
+    if (health <= 0 && !death) deathSequence(Hit::Poison);
+}
+
+void SmallEnemy::hurt(int amount, Hit how) {
+    // A slug or flyer whose health is gone is dying: further hits neither hurt nor pay.
+    if (health <= 0) return;
+    if ((how == Hit::Ice || how == Hit::Poison) && !row_.iceAndPoison) return;
+    if (how == Hit::Melee) {
+        if (row_.meleeSound) play(Damagee);
+        if (row_.meleeBonus) amount += enemy_keys::meleeBonus(prefs(), Amplification.tryGet());
+        amount /= 2;
+    } else if (row_.projectileSound) {
+        play(Damagee);
+    }
+    health -= static_cast<float>(amount);
+    if (flash_.ready()) {
+        flash_.flash();
+        invoke(&SmallEnemy::ResetMaterial, HitFlash::kSeconds);
+    }
+    if (anim) anim->setTrigger("Hurt");
+    if (how == Hit::Ice) {
+        Ice = 1;
+        invoke(&SmallEnemy::AndIce, ice_and_poison::kSeconds);
+    } else if (how == Hit::Poison) {
+        Yad = 1;
+        invoke(&SmallEnemy::AndYad, ice_and_poison::kSeconds);
+    }
+    if (how != Hit::Melee) EddScore();
+    if (health <= 0) deathSequence(how);
+}
+
+void SmallEnemy::EddScore() {
+    hero().creditHit(engine(), row_.creditUpTo);
+}
+
+void SmallEnemy::AndIce() {
+    Ice = 0;
+    ice_and_poison::endTint(flash_);
+}
+
+void SmallEnemy::AndYad() {
+    Yad = 0;
+    ice_and_poison::endTint(flash_);
+}
+
+void SmallEnemy::ResetMaterial() {
+    if (flash_.ready()) flash_.reset();
+}
+
+void SmallEnemy::DestroyEnemy() {
+    removed();
+}
+
+void SmallEnemy::remove(bool countsKill) {
+    hero().pay(payout_, *this, countsKill);
+}
+
+void SmallEnemy::dieAfter(float seconds) {
+    death = true;
+    if (anim) anim->setTrigger("death");
+    invoke(&SmallEnemy::DestroyEnemy, seconds);
+}
+
+void SmallEnemy::keepInPlace(const Ref<Transform>& spot) {
+    if (spot && spot->parent() == &transform()) spot->setParent(nullptr, true);
+}
+
+float SmallEnemy::distanceTo(const Transform& t) const {
+    return enemy_moves::distance(transform(), t);
+}
+
+void SmallEnemy::moveTowards(const Transform& t, float unitsPerSecond) {
+    enemy_moves::moveTowards(*this, t, unitsPerSecond);
+}
+
+void SmallEnemy::face(float yAngle) {
+    enemy_moves::face(transform(), yAngle);
+}
+
+void SmallEnemy::play(const Ref<AudioSource>& source) {
+    if (source) source->play();
+}
+
+} // namespace triada

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "economy/shops/Amplification.h"
+#include "enemies/slugs/SmallEnemy.h"
+#include "heroes/art/ArtScript.h"
+#include "heroes/fill/FillScript.h"
+#include "heroes/kira/KiraScript.h"
+#include "platform/audio/AudioSource.h"
+
+namespace triada {
+
+template <class T> void SmallEnemy::describeShared(TypeRegistry::Builder<T>& b, const SmallEnemyRow& row) {
+    b.field("speed", &SmallEnemy::speed)
+        .field("flip", &SmallEnemy::flip)
+        .field("flip1", &SmallEnemy::flip1)
+        .field("positionOfPatrol", &SmallEnemy::positionOfPatrol)
+        .field("point", &SmallEnemy::point)
+        .field("stoppingDistance", &SmallEnemy::stoppingDistance)
+        .field("attack", &SmallEnemy::attack)
+        .field("attackPos", &SmallEnemy::attackPos)
+        .field("attackRange", &SmallEnemy::attackRange)
+        .field("isPlayer", &SmallEnemy::isPlayer)
+        .field("health", &SmallEnemy::health)
+        .field("start1Health", &SmallEnemy::start1Health)
+        .field("healthBarEnemy", &SmallEnemy::healthBarEnemy);
+    switch (row.chapter) {
+    case Chapter::Art:
+        b.field("art", &SmallEnemy::art);
+        break;
+    case Chapter::Kira:
+        b.field("Kira", &SmallEnemy::Kira);
+        break;
+    case Chapter::Fill:
+        b.field("Fill", &SmallEnemy::Fill);
+        break;
+    }
+    b.field("Attak1", &SmallEnemy::Attak1).field("Damagee", &SmallEnemy::Damagee).field("a", &SmallEnemy::a);
+    if (row.meleeBonus) b.field("Amplification", &SmallEnemy::Amplification);
+    b.method("TakeDamage", &SmallEnemy::TakeDamage)
+        .method("TakeDamage1", &SmallEnemy::TakeDamage1)
+        .method("Chill", &SmallEnemy::Chill)
+        .method("AttackReset", &SmallEnemy::AttackReset)
+        .method("ResetMaterial", &SmallEnemy::ResetMaterial)
+        .method("DestroyEnemy", &SmallEnemy::DestroyEnemy);
+    if (!row.iceAndPoison) return;
+    b.field("death", &SmallEnemy::death).field("Yad", &SmallEnemy::Yad).field("Ice", &SmallEnemy::Ice);
+    b.method("TakeDamage2", &SmallEnemy::TakeDamage2)
+        .method("TakeDamage3", &SmallEnemy::TakeDamage3)
+        .method("EddScore", &SmallEnemy::EddScore)
+        .method("AndIce", &SmallEnemy::AndIce)
+        .method("AndYad", &SmallEnemy::AndYad);
+}
+
+} // namespace triada

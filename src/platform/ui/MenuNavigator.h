@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/UiRect.h"
+
+#include <string>
+#include <vector>
+
+namespace triada {
+
+class DrawQueue;
+class FocusScope;
+class GameObject;
+class UiModule;
+
+// Menus without a pointer: a keyboard and pad focus over the buttons of the screen, moved by
+// direction to the nearest button that way, pressed as a click, drawn as a ring.
+//
+// The buttons in play are the shown, interactable buttons of the topmost shown FocusScope, or
+// of the whole screen when no scope is shown; on-screen controls never take the focus. Menus
+// are driven only while a scope is shown or no on-screen control is (a level being played
+// keeps its keys for the hero). Whenever the focused button leaves play, the screen's main
+// button takes the focus: the first in reading order (top row first, left to right) of the
+// buttons placed at their parent's centre; buttons pinned to an edge or a corner (back, reset,
+// adverts) come only after them.
+class MenuNavigator : public EngineModule {
+public:
+    enum class Move { Up, Down, Left, Right };
+
+    explicit MenuNavigator(UiModule& ui) : ui_(ui) {}
+    void setDrawQueue(DrawQueue* queue) { queue_ = queue; }
+    // The ring shows while the keyboard or a pad is in use.
+    void setRingVisible(bool on) { ringVisible_ = on; }
+    bool ringVisible() const { return ringVisible_; }
+    // On a screen with no shown FocusScope, "back" presses the shown button of this name.
+    void setScreenBack(std::string name) { screenBack_ = std::move(name); }
+
+    bool active() const;
+    GameObject* focused();
+    // The buttons in play in reading order.
+    std::vector<GameObject*> buttons() const;
+    // False when there is no button that way (the focus stays).
+    bool move(Move m);
+    // Clicks the focused button; false when there is none.
+    bool press();
+    // Clicks the shown scope's `back` button (or the screen's back button); false when there is none.
+    bool back();
+
+    void lateUpdate(Engine& engine) override;
+    void sceneUnloading(Engine& engine) override;
+
+private:
+    struct Candidate {
+        GameObject* object = nullptr;
+        UiRect rect;        // screen pixels
+        float scale = 1;    // screen pixels per canvas unit
+        bool pinned = false; // anchored to an edge or corner of its parent
+    };
+    struct Scan {
+        std::vector<Candidate> buttons; // reading order
+        FocusScope* scope = nullptr;
+        bool controlsShown = false;
+    };
+    Scan scan() const;
+    const Candidate* refresh(const Scan& s);
+
+    UiModule& ui_;
+    DrawQueue* queue_ = nullptr;
+    bool ringVisible_ = true;
+    Ref<GameObject> focus_;
+    std::string screenBack_;
+};
+
+} // namespace triada

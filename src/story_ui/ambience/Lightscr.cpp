@@ -1,0 +1,37 @@
+#include "story_ui/ambience/Lightscr.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace triada {
+
+namespace {
+constexpr float kDim = 203.0f / 255.0f;
+}
+
+void Lightscr::start() {
+    Player = findWithTag("Player");
+    Player.setLabel("Player (the object tagged \"Player\")");
+}
+
+void Lightscr::onTriggerExit(Collider2D& other) {
+    if (!other.gameObject().compareTag("Player")) return;
+    LightOpen = !LightOpen;
+    OrLight();
+}
+
+void Lightscr::OrLight() {
+    auto* renderer = Player->getComponent<SpriteRenderer>();
+    if (!renderer) return;
+    float v = LightOpen ? 1.0f : kDim;
+    renderer->material().color = Color{v, v, v, 1.0f};
+}
+
+void Lightscr::describe(TypeRegistry& r) {
+    r.add<Lightscr>("Lightscr", [](TypeRegistry::Builder<Lightscr>& b) {
+        b.field("LightOpen", &Lightscr::LightOpen).method("OrLight", &Lightscr::OrLight);
+    });
+}
+
+} // namespace triada

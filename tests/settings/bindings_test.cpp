@@ -1,0 +1,89 @@
+#include "settings/SettingsFixture.h"
+
+#include "platform/input/ActionBindings.h"
+#include "platform/input/InputModule.h"
+
+#include <SDL2/SDL.h>
+
+namespace triada::testing {
+
+namespace {
+using Device = ActionBindings::Device;
+
+ActionBindings projectBindings() {
+    return ActionBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json");
+}
+
+std::vector<std::string> keysOf(const ActionBindings& b, const std::string& button) {
+    return b.controlNames(b.indexOf(button), Device::Keyboard);
+}
+} // namespace
+
+TEST(ActionBindingsTest, TheProjectFileGivesEveryActionItsLabelAndKeysInFileOrder) {
+    ActionBindings b = projectBindings();
+    ASSERT_GE(b.indexOf("JumpButton"), 0);
+    EXPECT_EQ(b.actions()[b.indexOf("JumpButton")].label, "Прыжок");
+    EXPECT_EQ(keysOf(b, "JumpButton"), (std::vector<std::string>{"Space", "W", "Up"}));
+    EXPECT_EQ(b.controlNames(b.indexOf("PauseButton"), Device::Gamepad), (std::vector<std::string>{"B", "Start"}));
+    EXPECT_EQ(*b.toInputBindings().forKey(SDLK_w), "JumpButton");
+}
+
+TEST(ActionBindingsTest, BindingAControlInUseSwapsItWithTheActionThatHadIt) {
+    const struct {
+        const char* action;
+        Device device;
+        const char* control;
+        const char* other; // the action that gave the control up, "" for none
+        std::vector<std::string> mine, theirs;
+    } cases[] = {
+        {"JumpButton", Device::Keyboard, "J", "AttackButton", {"J", "W", "Up"}, {"Space"}},
+        {"JumpButton", Device::Keyboard, "X", "", {"X", "W", "Up"}, {}},
+        {"JumpButton", Device::Keyboard, "W", "", {"W", "Space", "Up"}, {}},
+        // Wave has no pad button: jump loses A and gets nothing back.
+        {"WaveButton", Device::Gamepad, "A", "JumpButton", {"A"}, {}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + c.control);
+        ActionBindings b = projectBindings();
+        int other = b.bind(b.indexOf(c.action), c.device, ActionBindings::codeOf(c.device, c.control));
+        EXPECT_EQ(other, *c.other ? b.indexOf(c.other) : -1);
+        EXPECT_EQ(b.controlNames(b.indexOf(c.action), c.device), c.mine);
+        if (other >= 0) {
+            EXPECT_EQ(b.controlNames(other, c.device), c.theirs);
+        }
+        EXPECT_EQ(b.actionFor(c.device, ActionBindings::codeOf(c.device, c.control)), b.indexOf(c.action))
+            << "a control belongs to one action only";
+    }
+}
+
+using RebindTest = SettingsFixture;
+
+TEST_F(RebindTest, TheNextKeyBindsTheWaitingActionTheSwapIsShownAndResetBringsTheDefaultsBack) {
+    const int jump = settings().bindings().indexOf("JumpButton");
+    settings().listen(jump, Device::Keyboard);
+    key(SDLK_j);
+    EXPECT_FALSE(settings().listening());
+    EXPECT_EQ(keysOf(settings().bindings(), "JumpButton").front(), "J");
+    EXPECT_EQ(keysOf(settings().bindings(), "AttackButton"), (std::vector<std::string>{"Space"}));
+    EXPECT_NE(settings().lastBindingNote().find("«Удар»"), std::string::npos) << settings().lastBindingNote();
+    EXPECT_EQ(*engine.module<InputModule>()->bindings().forKey(SDLK_j), "JumpButton") << "applied at once";
+    EXPECT_EQ(settings().settings().keys.at("AttackButton"), (std::vector<std::string>{"Space"}));
+
+    settings().listen(jump, Device::Keyboard);
+    key(SDLK_ESCAPE);
+    EXPECT_FALSE(settings().listening()) << "Escape stops waiting";
+    EXPECT_EQ(keysOf(settings().bindings(), "JumpButton").front(), "J") << "and binds nothing";
+
+    settings().listen(jump, Device::Gamepad);
+    key(SDLK_k);
+    EXPECT_TRUE(settings().listening()) << "a key does not answer a wait for a pad button";
+    padButton(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_EQ(settings().bindings().controlNames(jump, Device::Gamepad).front(), "Y");
+
+    settings().resetBindings();
+    EXPECT_EQ(settings().bindings(), projectBindings());
+    EXPECT_TRUE(settings().settings().keys.empty());
+    EXPECT_EQ(*engine.module<InputModule>()->bindings().forKey(SDLK_SPACE), "JumpButton");
+}
+
+} // namespace triada::testing

@@ -1,0 +1,106 @@
+#include "settings/SettingsFixture.h"
+
+#include "platform/render/RenderModule.h"
+
+#include <SDL2/SDL.h>
+
+namespace triada::testing {
+
+namespace {
+// The focus ring is drawn above everything else.
+bool ringDrawn(Engine& engine) {
+    for (const DrawItem& d : engine.module<RenderModule>()->queue().items())
+        if (d.screenSpace && d.layer >= (1 << 20)) return true;
+    return false;
+}
+} // namespace
+
+using FocusTest = SettingsFixture;
+
+TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedButton) {
+    loadScene("(1)");
+    frames(1);
+    EXPECT_EQ(focused(), "ArtButton") << "the screen opens on its main button";
+    EXPECT_TRUE(ringDrawn(engine));
+    const struct {
+        int key;
+        const char* focus;
+    } steps[] = {
+        {SDLK_RIGHT, "KiraButton"},   {SDLK_RIGHT, "FillButton"}, {SDLK_RIGHT, "FillButton"},
+        {SDLK_DOWN, "SettingsButton"}, {SDLK_UP, "KiraButton"},   {SDLK_LEFT, "ArtButton"},
+        {SDLK_UP, "ArtButton"},        {SDLK_DOWN, "SettingsButton"},
+    };
+    for (auto& s : steps) {
+        key(s.key);
+        EXPECT_EQ(focused(), s.focus) << SDL_GetKeyName(s.key);
+    }
+
+    key(SDLK_RETURN);
+    ASSERT_NE(engine.world().find("Settings"), nullptr) << "Enter pressed the settings button";
+    EXPECT_EQ(focused(), "MusicDownButton") << "the settings screen opens on its first button";
+    for (GameObject* b : navigator().buttons())
+        EXPECT_NE(b->name(), "ArtButton") << "the hub under the screen takes no focus";
+    key(SDLK_RETURN);
+    EXPECT_EQ(settings().settings().musicVolume, 90);
+
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.world().find("Settings"), nullptr) << "Escape closed the screen";
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)");
+    EXPECT_EQ(focused(), "ArtButton");
+
+    padButton(SDL_CONTROLLER_BUTTON_A);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Menu") << "pad A pressed the Art button";
+    EXPECT_EQ(focused(), "MapButton");
+    padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(focused(), "BackButton");
+    padButton(SDL_CONTROLLER_BUTTON_A);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hub's back button leads to the hero choice";
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hero choice has no back";
+    key(SDLK_RETURN);
+    frames(1);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "Escape is the hub's back button";
+
+    touch(0.1f, 0.1f);
+    EXPECT_FALSE(ringDrawn(engine)) << "the ring goes with a touch";
+    key(SDLK_UP);
+    EXPECT_TRUE(ringDrawn(engine));
+}
+
+TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLevel) {
+    loadScene("Art 1");
+    frames(2);
+    EXPECT_FALSE(navigator().active()) << "a level being played keeps the arrows and Space for the hero";
+    EXPECT_FALSE(ringDrawn(engine));
+
+    key(SDLK_ESCAPE);
+    ASSERT_TRUE(obj("PanelPause")->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+    EXPECT_EQ(focused(), "ResumeButton");
+    key(SDLK_DOWN);
+    EXPECT_EQ(focused(), "PauseSettingsButton");
+    key(SDLK_RETURN);
+    ASSERT_NE(engine.world().find("Settings"), nullptr);
+    EXPECT_EQ(focused(), "MusicDownButton");
+
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_EQ(engine.world().find("Settings"), nullptr);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Art 1") << "back where it was opened";
+    EXPECT_TRUE(obj("PanelPause")->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f) << "still paused";
+    EXPECT_EQ(focused(), "ResumeButton");
+
+    padButton(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "pad B is back: it resumes";
+    EXPECT_EQ(engine.time().timeScale(), 1.0f);
+}
+
+} // namespace triada::testing

@@ -1,0 +1,94 @@
+#include "platform/input/ActionBindings.h"
+#include "platform/settings/SettingsFile.h"
+#include "platform/settings/SettingsModule.h"
+#include "prefs/TempFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace triada::testing {
+
+namespace {
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+ActionBindings projectBindings() {
+    return ActionBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json");
+}
+} // namespace
+
+TEST(SettingsFileTest, TheFileSitsBesideTheStoreAndReadsBackWhatWasWritten) {
+    EXPECT_EQ(SettingsFile::besideStore("/home/p/Triada/prefs.db"), "/home/p/Triada/prefs.settings.json");
+    TempFolder dir;
+    GameSettings s;
+    s.musicVolume = 30;
+    s.soundVolume = 70;
+    s.fullscreen = true;
+    s.windowWidth = 1600;
+    s.windowHeight = 900;
+    s.touchControls = TouchControlsMode::Never;
+    s.hitFlash = false;
+    s.keys["JumpButton"] = {"X", "W"};
+    s.pads["JumpButton"] = {"b"};
+    std::string file = dir.file("prefs.settings.json"), error;
+    ASSERT_TRUE(SettingsFile::save(file, s, error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << "the temporary file replaced the old one";
+    SettingsFile::Loaded back = SettingsFile::load(file);
+    EXPECT_EQ(back.problem, "");
+    EXPECT_EQ(back.settings, s);
+
+    SettingsFile::Loaded none = SettingsFile::load(dir.file("absent.json"));
+    EXPECT_EQ(none.problem, "") << "no file yet is not a fault";
+    EXPECT_EQ(none.settings, GameSettings{});
+}
+
+TEST(SettingsFileTest, ADamagedFileGivesTheDefaultsAndSaysWhatWasWrong) {
+    const struct {
+        const char* text;
+        const char* named; // part of the message
+    } cases[] = {
+        {"{\"musicVolume\": 30,", "damaged"},
+        {"", "damaged"},
+        {"\x89PNG\r\n\x1a\n", "damaged"},
+        {"[1, 2]", "JSON object"},
+        {"{\"musicVolume\": 150}", "'musicVolume'"},
+        {"{\"soundVolume\": 5.5}", "'soundVolume'"},
+        {"{\"touchControls\": \"sometimes\"}", "'touchControls'"},
+        {"{\"hitFlash\": 1}", "'hitFlash'"},
+        {"{\"windowWidth\": 10}", "'windowWidth'"},
+        {"{\"keys\": {\"JumpButton\": [5]}}", "'keys.JumpButton'"},
+        {"{\"pads\": []}", "'pads'"},
+    };
+    TempFolder dir;
+    std::string file = dir.file("p.settings.json");
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        writeFile(file, c.text);
+        SettingsFile::Loaded loaded = SettingsFile::load(file);
+        EXPECT_NE(loaded.problem.find(file), std::string::npos) << loaded.problem;
+        EXPECT_NE(loaded.problem.find(c.named), std::string::npos) << loaded.problem;
+        EXPECT_EQ(loaded.settings, GameSettings{});
+    }
+}
+
+TEST(SettingsFileTest, TheGameMovesADamagedFileAsideStartsOnTheDefaultsAndWritesAGoodOne) {
+    TempFolder dir;
+    std::string file = dir.file("p.settings.json");
+    // Readable JSON whose key name no keyboard has: as damaged as a torn file.
+    writeFile(file, R"({"musicVolume": 20, "keys": {"JumpButton": ["NoSuchKey"]}})");
+    SettingsModule broken(file, projectBindings());
+    EXPECT_NE(broken.problem().find("NoSuchKey"), std::string::npos) << broken.problem();
+    EXPECT_EQ(broken.settings(), GameSettings{});
+    EXPECT_EQ(broken.bindings(), projectBindings());
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+
+    broken.update([](GameSettings& s) { s.soundVolume = 40; });
+    SettingsModule again(file, projectBindings());
+    EXPECT_EQ(again.problem(), "");
+    EXPECT_EQ(again.settings().soundVolume, 40);
+    EXPECT_EQ(again.settings().musicVolume, 100);
+}
+
+} // namespace triada::testing

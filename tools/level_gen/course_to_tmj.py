@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes first drafts of level maps: a course table becomes a Tiled map (.tmj) to open and
+finish in the editor, with the level scene that loads it and an input script that runs it.
+
+    python3 tools/level_gen/course_to_tmj.py "Art 3"           # a course of this file
+    python3 tools/level_gen/course_to_tmj.py --from-level "Art 2" --name "Art 2 draft"
+
+writes assets/levels/<name>.tmj, assets/levels/<name>.run.txt (run right, jump each pit) and
+assets/scenes/<name>.json ({"frame": chapter, "map": name}). Once a map has been edited in Tiled,
+the map is the source: do not rerun this over it. Courses use the tables of level_scenes.py
+(ground spans, platforms, coins, chance pickups, checkpoints, exit), plus optional decoration:
+"back" (x0, x1, height) mounds drawn behind, "mist" (x0, x1) drawn in front.
+"""
+
+import argparse
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import level_frames  # noqa: E402
+import level_scenes as ls  # noqa: E402
+
+LEVELS = os.path.join(ls.ASSETS, "levels")
+SCENES = os.path.join(ls.ASSETS, "scenes")
+
+COURSES = {
+    "Art 3": {
+        "start": -6, "ground": [(-12, 16), (19.5, 38), (42, 62), (65.5, 90), (94, 140)],
+        "platforms": [(6, 2.4, 4), (28, 2.8, 3), (50, 2.6, 4), (55, 4.4, 3), (76, 2.6, 5), (104, 2.8, 4),
+                      (117, 2.6, 6)],
+        "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (6, 3.4), (17.7, 3.0), (24, 0.8), (26, 0.8), (28, 3.8),
+                  (40, 3.0), (47, 0.8), (49, 0.8), (55, 5.4), (63.7, 3.0), (72, 0.8), (74, 0.8), (76, 3.6),
+                  (92, 3.0), (98, 0.8), (100, 0.8), (104, 3.8), (112, 0.8), (117, 3.6), (122, 0.8)],
+        "diamond": (46, 1.2), "ticket": (101, 1.2), "checkpoints": [30, 70, 108], "exit": 128,
+        "back": [(0, 12, 2.5), (44, 58, 3.0), (96, 112, 2.0)], "mist": [(66, 72)],
+    },
+}
+
+TILE_PX = 32
+UNITS = 0.5  # world units per tile
+SKY_ROWS = 16  # rows above the ground surface
+EARTH_ROWS = 14  # rows of earth below it
+MARGIN = 12  # units of ground beyond the outer ends (the level_scenes courses have the same)
+# Tile ids of the chapter tilesets (tools/tileset_tool), from gid 1.
+GROUND_TOP, GROUND, PLATFORM, BACK_EARTH, BACK_TOP, MIST = range(1, 7)
+HERO_SPEED = {"Art": 6.0, "Kira": 7.0, "Fill": 5.5}  # the heroes' scene speeds in level_scenes.py
+FRAME_DT = 0.02
+
+
+class Grid:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.cells = [0] * (width * height)
+
+    def fill(self, c0, c1, r0, r1, gid):
+        for r in range(max(r0, 0), min(r1, self.height)):
+            for c in range(max(c0, 0), min(c1, self.width)):
+                self.cells[r * self.width + c] = gid
+
+
+class Course:
+    """A course laid out on the tile grid; world x, y to columns and rows."""
+
+    def __init__(self, course):
+        self.course = course
+        xs = [x for span in course["ground"] for x in span]
+        self.left, self.right = min(xs) - MARGIN, max(xs) + MARGIN
+        self.width = int(math.ceil((self.right - self.left) / UNITS))
+        self.height = SKY_ROWS + EARTH_ROWS
+        # World y of the map's top edge puts the ground surface at the level_scenes height.
+        self.top = ls.GROUND_TOP + SKY_ROWS * UNITS
+
+    def col(self, x):
+        return int(round((x - self.left) / UNITS))
+
+    def row(self, y):
+        return int(round((self.top - y) / UNITS))
+
+    def px(self, x, y):
+        return (x - self.left) / UNITS * TILE_PX, (self.top - y) / UNITS * TILE_PX
+
+
+def tile_layer(lid, name, grid, props):
+    return {"id": lid, "name": name, "type": "tilelayer", "x": 0, "y": 0, "width": grid.width,
+            "height": grid.height, "opacity": 1, "visible": True, "data": grid.cells, "properties": props}
+
+
+def prop(name, kind, value):
+    return {"name": name, "type": kind, "value": value}
+
+
+def build_map(name, course):
+    ch = name.split()[0]
+    lay = Course(course)
+    w, h = lay.width, lay.height
+    surface = lay.row(ls.GROUND_TOP)
+    ground, platforms, back, front = Grid(w, h), Grid(w, h), Grid(w, h), Grid(w, h)
+    spans = course["ground"]
+    for i, (x0, x1) in enumerate(spans):
+        c0 = 0 if i == 0 else lay.col(x0)
+        c1 = w if i == len(spans) - 1 else lay.col(x1)
+        ground.fill(c0, c1, surface, surface + 1, GROUND_TOP)
+        ground.fill(c0, c1, surface + 1, h, GROUND)
+    for x, hh, pw in course["platforms"]:
+        r = lay.row(ls.GROUND_TOP + hh)
+        platforms.fill(lay.col(x - pw / 2), lay.col(x + pw / 2), r, r + 1, PLATFORM)
+    for x0, x1, hh in course.get("back", []):
+        r = lay.row(ls.GROUND_TOP + hh)
+        back.fill(lay.col(x0), lay.col(x1), r, r + 1, BACK_TOP)
+        back.fill(lay.col(x0), lay.col(x1), r + 1, surface, BACK_EARTH)
+    for x0, x1 in course.get("mist", []):
+        front.fill(lay.col(x0), lay.col(x1), surface - 2, surface, MIST)
+
+    objects = []
+
+    def add(otype, x, y, name="", w_units=0, h_units=0, props=()):
+        px, py = lay.px(x - w_units / 2, y + h_units / 2)
+        o = {"id": len(objects) + 1, "name": name, "type": otype, "x": round(px, 2), "y": round(py, 2),
+             "width": w_units / UNITS * TILE_PX, "height": h_units / UNITS * TILE_PX, "rotation": 0,
+             "visible": True}
+        if not w_units:
+            o["point"] = True
+        if props:
+            o["properties"] = list(props)
+        objects.append(o)
+
+    coin_sound = [prop("a", "string", "AudioCoin")]
+    add("HeroStart", course["start"], ls.HERO_Y, "Hero start")
+    for i, (x, hh) in enumerate(course["coins"], 1):
+        add("Coin", x, ls.GROUND_TOP + hh, "Coin %d" % i, props=coin_sound)
+    add("Diamond", course["diamond"][0], ls.GROUND_TOP + course["diamond"][1], "Diamond")
+    add("Ticket", course["ticket"][0], ls.GROUND_TOP + course["ticket"][1], "Ticket", props=coin_sound)
+    for i, x in enumerate(course["checkpoints"], 1):
+        add("Checkpoint", x, ls.GROUND_TOP + 0.8, "Checkpoint %d" % i)
+    add(level_frames.EXIT_TEMPLATES[ch], course["exit"], ls.GROUND_TOP + 1.25, "Exit")
+    for i, ((_, a), (b, _)) in enumerate(zip(spans, spans[1:]), 1):
+        add("DeathZone", (a + b) / 2, ls.GROUND_TOP - 6, "DeathZone %d" % i, b - a + 2, 3)
+    # Walls at the outer ends of the course keep the hero on it.
+    add("Wall", lay.left + MARGIN - 0.5, 2, "Wall Left", 1, 14)
+    add("Wall", lay.right - MARGIN + 0.5, 2, "Wall Right", 1, 14)
+
+    origin_x = -lay.left / UNITS
+    origin_y = lay.top / UNITS
+    return {
+        "type": "map", "version": "1.8", "tiledversion": "1.8.2", "orientation": "orthogonal",
+        "renderorder": "right-down", "infinite": False, "compressionlevel": -1,
+        "width": w, "height": h, "tilewidth": TILE_PX, "tileheight": TILE_PX,
+        "nextlayerid": 6, "nextobjectid": len(objects) + 1,
+        "properties": [prop("unitsPerTile", "float", UNITS), prop("originX", "float", origin_x),
+                       prop("originY", "float", origin_y)],
+        "tilesets": [{"firstgid": 1, "source": "tilesets/%s.tsj" % ch}],
+        "layers": [
+            tile_layer(1, "Back", back, [prop("sortingOrder", "int", -5)]),
+            tile_layer(2, "Ground", ground, [prop("solid", "bool", True)]),
+            tile_layer(3, "Platforms", platforms, [prop("solid", "bool", True)]),
+            {"id": 4, "name": "Objects", "type": "objectgroup", "draworder": "topdown", "x": 0, "y": 0,
+             "opacity": 1, "visible": True, "objects": objects},
+            tile_layer(5, "Front", front, [prop("sortingOrder", "int", 10)]),
+        ],
+    }
+
+
+def map_text(doc):
+    """Indented JSON as Tiled saves it, with each layer's tile ids one map row a line."""
+    rows = {}
+    for layer in doc["layers"]:
+        if "data" in layer:
+            key = "@data%d@" % layer["id"]
+            cells, w = layer["data"], layer["width"]
+            rows[key] = ",\n".join(",".join(str(c) for c in cells[i:i + w]) for i in range(0, len(cells), w))
+            layer["data"] = key
+    text = json.dumps(doc, ensure_ascii=False, indent=1)
+    for key, body in rows.items():
+        text = text.replace('"%s"' % key, "[\n" + body + "]")
+    return text + "\n"
+
+
+def run_script(name, course):
+    """Run right from the first frame and jump a little before each pit's near edge."""
+    ch = name.split()[0]
+    step = HERO_SPEED[ch] * FRAME_DT
+    lines = ["# %s: run right from the start, jumping each pit; written by course_to_tmj.py." % name,
+             "1 axis Horizontal 1"]
+    for (_, edge), _next in zip(course["ground"], course["ground"][1:]):
+        f = int(round((edge - 0.9 - course["start"]) / step))
+        lines += ["%d down JumpButton" % f, "%d up JumpButton" % (f + 2)]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("name", nargs="?", help="a course of this file")
+    ap.add_argument("--from-level", help="take the course of a level_scenes.py level instead")
+    ap.add_argument("--name", dest="out_name", help="the level to write (default: the course's name)")
+    args = ap.parse_args()
+    source = args.from_level or args.name
+    course = ls.COURSES.get(source) if args.from_level else COURSES.get(source)
+    if not course:
+        ap.error("no course named %r" % source)
+    name = args.out_name or source
+    os.makedirs(LEVELS, exist_ok=True)
+    with open(os.path.join(LEVELS, name + ".tmj"), "w", encoding="utf-8") as f:
+        f.write(map_text(build_map(name, course)))
+    with open(os.path.join(LEVELS, name + ".run.txt"), "w", encoding="utf-8") as f:
+        f.write(run_script(name, course))
+    ls.write(os.path.join(SCENES, name + ".json"),
+             {"comment": "The %s frame and the map assets/levels/%s.tmj." % (name.split()[0], name),
+              "frame": name.split()[0], "map": name})
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,9 +1,13 @@
-# Installing the game: the two programs, the assets under share/triada, and what a desktop's
-# application menu needs (a .desktop entry, an icon drawn from the game's own sprites and the
-# AppStream metadata). `cpack -G DEB` in the build folder makes a Debian package of the same.
+# Installing the game: its programs (the game, the store inspector, the arena's room server), the
+# assets under share/triada, and what a desktop's application menu needs (a .desktop entry, an
+# icon drawn from the game's own sprites and the AppStream metadata). `cpack -G DEB` in the build
+# folder makes a Debian package of the same.
 include(GNUInstallDirs)
 
 install(TARGETS triada triada-prefs RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET triada-server)
+  install(TARGETS triada-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/triada/assets
         PATTERN "README.md" EXCLUDE)
 

@@ -46,7 +46,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
 
     // Keys and pad buttons press on-screen buttons, so input comes before the UI's pointer routing.
     ActionBindings defaults = ActionBindings::fromFile(options.assetsDir + "/input_bindings.json");
-    engine.addModule(std::make_unique<InputModule>(defaults.toInputBindings()));
+    engine.addModule(std::make_unique<InputModule>(defaults.toInputBindings())).setPauseOnBackground("PauseButton");
     UiModule& ui = engine.addModule(std::make_unique<UiModule>(engine));
     ui.setDrawQueue(&renderer.queue());
     ui.trackScreen([&renderer] { return renderer.screenSize(); }, [&renderer] { return renderer.pixelScale(); });

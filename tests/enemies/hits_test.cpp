@@ -1,6 +1,7 @@
 #include "EnemyLevel.h"
 
 #include "enemies/Chest.h"
+#include "enemies/slugs/SmallEnemy.h"
 #include "heroes/fill/FillBall.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -111,6 +112,8 @@ protected:
         if (auto* e = o.getComponent<Enemy3>()) e->health = 1000;
         if (auto* e = o.getComponent<Enemyy>()) e->health = 1000;
         if (auto* e = o.getComponent<Chest>()) e->health = 1000;
+        // Slugs and flyers: a killed target is removed before its health could be read.
+        if (auto* e = o.getComponent<SmallEnemy>()) e->health = 1000;
     }
 
     static int health(GameObject& o, const std::string& kind) {

@@ -31,7 +31,7 @@ TEST(InstallTest, TheInstalledGameRunsFromAnyFolderOnItsInstalledAssets) {
                     prefix.string() + "' >'" + (root / "install.txt").string() + "' 2>&1"),
               0)
         << readAll(root / "install.txt");
-    for (const char* f : {"bin/triada", "bin/triada-prefs", "share/triada/assets/build_order.json",
+    for (const char* f : {"bin/triada", "bin/triada-prefs", "bin/triada-server", "share/triada/assets/build_order.json",
                           "share/triada/assets/scenes/Start.json", "share/applications/org.triada.Triada.desktop",
                           "share/icons/hicolor/256x256/apps/org.triada.Triada.png",
                           "share/metainfo/org.triada.Triada.metainfo.xml"})

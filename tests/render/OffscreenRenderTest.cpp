@@ -213,3 +213,22 @@ TEST(HeadlessScreenshot, IsRefusedBecauseNothingIsDrawn) {
 
 } // namespace
 } // namespace triada
+
+namespace triada {
+namespace {
+
+// A sprite many screens wide is drawn in pieces: they must cover the view without gaps,
+// wherever the sprite's corner falls, and a fill must stop where it says.
+TEST_F(Offscreen, LargeSpritesDrawnInPiecesCoverTheViewWithoutGaps) {
+    SpriteRenderer& ground = f.sprite("Ground", "White", {7.3f, 3.1f, 0});
+    ground.color = {0, 1, 0, 1};
+    ground.size = {60, 40}; // 1800x1200 pixels
+    f.frame();
+    int gaps = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) gaps += near(pixel(x, y), {0, 1, 0, 1}) ? 0 : 1;
+    EXPECT_EQ(gaps, 0);
+}
+
+} // namespace
+} // namespace triada

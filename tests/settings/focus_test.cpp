@@ -103,4 +103,22 @@ TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLeve
     EXPECT_EQ(engine.time().timeScale(), 1.0f);
 }
 
+TEST_F(FocusTest, GoingToTheBackgroundPausesARunningLevelOnly) {
+    loadScene("Art 1");
+    frames(2);
+    SDL_Event away{};
+    away.type = SDL_APP_WILLENTERBACKGROUND;
+    sendToSinks(away);
+    frames(1);
+    EXPECT_TRUE(obj("PanelPause")->activeInHierarchy());
+    EXPECT_EQ(engine.time().timeScale(), 0.0f);
+
+    key(SDLK_ESCAPE);
+    ASSERT_EQ(engine.time().timeScale(), 1.0f) << "resumed";
+    engine.time().setTimeScale(0); // as a lost level is left
+    sendToSinks(away);
+    frames(1);
+    EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "a lost level is not paused over its death panel";
+}
+
 } // namespace triada::testing

@@ -78,7 +78,57 @@ bool pumpEvents(Engine& engine) {
     return running;
 }
 
-int run(const AppOptions& opt, const AppHooks& hooks) {
+std::string millis(double seconds) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f ms", seconds * 1000.0);
+    return buf;
+}
+
+// Start-up and scene entry times in the log, so that a slow start or a hitch on entering a
+// level shows without a profiler: the first frame after start, and for every scene load the
+// frame that loaded it and the scene's first frame.
+class FrameTimes {
+public:
+    explicit FrameTimes(double started) : started_(started) {}
+    void frameDone(Engine& engine, double frameStart, double frameEnd) {
+        uint64_t loads = engine.scenes().loadsDone();
+        if (frames_++ == 0)
+            Log::info("first frame of '" + engine.scenes().activeSceneName() + "' done " +
+                      millis(frameEnd - started_) + " after start");
+        if (entering_) {
+            Log::info("scene '" + engine.scenes().activeSceneName() + "' entered: loading frame " +
+                      millis(loadFrame_) + ", its first frame " + millis(frameEnd - frameStart));
+            entering_ = false;
+        }
+        if (loads != loads_ && frames_ > 1) {
+            entering_ = true;
+            loadFrame_ = frameEnd - frameStart;
+            steady_ = 0;
+            steadyTime_ = 0;
+        } else if (++steady_ > kSettle) {
+            steadyTime_ += frameEnd - frameStart;
+        }
+        loads_ = loads;
+    }
+    // The mean frame of the scene last entered, once its first frames have passed.
+    void report() const {
+        if (steady_ > kSettle)
+            Log::info("mean frame " + millis(steadyTime_ / double(steady_ - kSettle)) + " over " +
+                      std::to_string(steady_ - kSettle) + " frames");
+    }
+
+private:
+    double started_;
+    static constexpr long kSettle = 30;
+    long frames_ = 0;
+    long steady_ = 0;
+    double steadyTime_ = 0;
+    uint64_t loads_ = 0;
+    bool entering_ = false;
+    double loadFrame_ = 0;
+};
+
+int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     if (!opt.headless || !opt.screenshotFile.empty()) {
         Uint32 flags = opt.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
         if (SDL_Init(flags) != 0) {
@@ -150,6 +200,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
                     std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
         }
     } else {
+        FrameTimes times(started);
         double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {
             if (!pumpEvents(engine)) break;
@@ -158,7 +209,9 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
             double dt = std::min(t - last, 0.1);
             last = t;
             engine.frame(opt.dt.value_or(dt));
+            times.frameDone(engine, t, now());
         }
+        times.report();
     }
 
     int code = 0;
@@ -182,6 +235,7 @@ int run(const AppOptions& opt, const AppHooks& hooks) {
 } // namespace
 
 int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
+    double started = now();
     AppOptions opt;
     try {
         opt = AppOptions::parse(argc, argv);
@@ -199,7 +253,7 @@ int runApplication(int argc, const char* const* argv, const AppHooks& hooks) {
     }
     int code = 1;
     try {
-        code = run(opt, hooks);
+        code = run(opt, hooks, started);
     } catch (const SceneDataError& e) {
         std::fprintf(stderr, "triada: %s\n", e.what());
         code = 2;

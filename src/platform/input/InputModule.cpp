@@ -52,6 +52,9 @@ float InputModule::horizontal() const {
 
 void InputModule::handleEvent(const SDL_Event& e) {
     switch (e.type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+        wentAway_ = true;
+        return;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         live_ = true;
@@ -123,6 +126,12 @@ int InputModule::pointerFor(const Control& c) const {
 }
 
 void InputModule::beginFrame(Engine& engine) {
+    if (wentAway_) {
+        wentAway_ = false;
+        auto* ui = engine.module<UiModule>();
+        GameObject* pause = pauseButton_.empty() ? nullptr : engine.world().find(pauseButton_);
+        if (ui && pause && engine.time().timeScale() > 0) ui->click(*pause);
+    }
     if (!live_ && SDL_WasInit(SDL_INIT_VIDEO)) live_ = true;
     if (!live_) return;
     engine.input().setAxis("Horizontal", horizontal());

@@ -36,6 +36,11 @@ public:
     // for presses no bound button.
     void setFilter(std::function<bool(Engine&, const ControlPress&)> f) { filter_ = std::move(f); }
 
+    // When the system sends the app to the background (a phone's home button, a call), the
+    // next frame presses this button if the game is running (time scale above 0): the level
+    // waits paused for the player to come back.
+    void setPauseOnBackground(std::string button) { pauseButton_ = std::move(button); }
+
     void setBindings(InputBindings b) { bindings_ = std::move(b); }
     const InputBindings& bindings() const { return bindings_; }
 
@@ -69,6 +74,8 @@ private:
 
     InputBindings bindings_;
     std::function<bool(Engine&, const ControlPress&)> filter_;
+    std::string pauseButton_;
+    bool wentAway_ = false;
     bool live_ = false;
     std::set<int> keysDown_;  // held horizontal keys
     std::map<int, Pad> pads_; // by joystick instance id

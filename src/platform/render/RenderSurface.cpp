@@ -6,6 +6,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <filesystem>
 #include <stdexcept>
 
 namespace triada {
@@ -41,22 +42,48 @@ bool softwareRasteriser(const std::string& glName) {
     return false;
 }
 
+// SDL's software renderer into the window's own framebuffer. Without the hint SDL would show
+// that framebuffer through an OpenGL texture, which is the software rasteriser again.
+SDL_Renderer* softwareRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Whether the machine shows a graphics device at all. Without one, OpenGL can only be a software
+// rasteriser, and finding that out by opening it costs tens of milliseconds at start.
+bool gpuDevicePresent() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (e.path().filename().string().rfind("card", 0) == 0 || e.path().filename().string().rfind("render", 0) == 0)
+            return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
 SDL_Renderer* openRenderer(SDL_Window* window, RenderModule::RendererChoice choice, std::string& why) {
     using Choice = RenderModule::RendererChoice;
     if (choice == Choice::Software) {
         why = "asked for";
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return softwareRenderer(window);
+    }
+    if (choice == Choice::Auto && !gpuDevicePresent()) {
+        why = "no graphics device";
+        return softwareRenderer(window);
     }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) {
         why = std::string("no accelerated renderer: ") + SDL_GetError();
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return softwareRenderer(window);
     }
     std::string gl = glRendererName(r);
     if (choice == Choice::Auto && softwareRasteriser(gl)) {
         why = "the accelerated one is a software rasteriser (" + gl + ")";
         SDL_DestroyRenderer(r);
-        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        return softwareRenderer(window);
     }
     why = gl.empty() ? std::string(choice == Choice::Gpu ? "asked for" : "accelerated") : gl;
     return r;

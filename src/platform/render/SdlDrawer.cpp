@@ -33,6 +33,7 @@ void SdlDrawer::draw(const std::vector<DrawItem>& items, const CameraView& view,
     const Color& bg = view.background;
     SDL_SetRenderDrawColor(renderer_, channel(bg.r), channel(bg.g), channel(bg.b), 255);
     SDL_RenderClear(renderer_);
+    viewport_ = view.viewport;
     for (const DrawItem& item : items) {
         if (item.color.a <= 0.0f) continue;
         Vec2 center = item.center, size = item.size;
@@ -62,6 +63,12 @@ bool SdlDrawer::drawPresized(const DrawItem& item, const std::string& name, Vec2
     float fill = std::clamp(item.fill, 0.0f, 1.0f);
     if (turn != 0 && fill < 1.0f) return false; // a partly filled turned sprite takes the general path
     bool flat = item.material == "Blink";
+    constexpr int kT = SpriteAtlas::kTile;
+    if (turn == 0 && (w > 2 * kT || h > 2 * kT)) {
+        drawTiles(item, name, w, h, static_cast<int>(std::lround(center.x - w * 0.5f)),
+                  static_cast<int>(std::lround(center.y - h * 0.5f)), static_cast<int>(std::lround(w * fill)), frame);
+        return true;
+    }
     SDL_Texture* tex = atlas_.sized(name, flat, item.flipX, w, h, turn, frame);
     if (!tex) return false;
     if (turn != 0) SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
@@ -73,6 +80,29 @@ bool SdlDrawer::drawPresized(const DrawItem& item, const std::string& name, Vec2
     tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
     SDL_RenderCopy(renderer_, tex, &src, &dst);
     return true;
+}
+
+void SdlDrawer::drawTiles(const DrawItem& item, const std::string& name, int w, int h, int left, int top,
+                          int fillW, uint64_t frame) {
+    SDL_Rect box{left, top, w, h};
+    constexpr int kT = SpriteAtlas::kTile;
+    bool flat = item.material == "Blink";
+    // Only the pieces that reach into the viewport.
+    int c0 = std::max(0, -box.x / kT), r0 = std::max(0, -box.y / kT);
+    int c1 = std::min((std::min(w, fillW) - 1) / kT, (static_cast<int>(viewport_.x) - box.x) / kT);
+    int r1 = std::min((h - 1) / kT, (static_cast<int>(viewport_.y) - box.y) / kT);
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) {
+            SDL_Texture* tex = atlas_.sizedTile(name, flat, item.flipX, w, h, c, r, frame);
+            if (!tex) continue;
+            int tw = std::min(kT, w - c * kT), th = std::min(kT, h - r * kT);
+            int shown = std::min(tw, fillW - c * kT);
+            if (shown <= 0) continue;
+            SDL_Rect src{0, 0, shown, th};
+            SDL_Rect dst{box.x + c * kT, box.y + r * kT, shown, th};
+            tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
+        }
 }
 
 void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame) {

@@ -37,12 +37,16 @@ public:
 private:
     void drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame);
     bool drawPresized(const DrawItem& item, const std::string& name, Vec2 center, Vec2 size, uint64_t frame);
+    // A large sprite in pieces of SpriteAtlas::kTile pixels, its top-left corner at (left, top).
+    void drawTiles(const DrawItem& item, const std::string& name, int w, int h, int left, int top, int fillW,
+                   uint64_t frame);
     void drawText(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame);
 
     SDL_Renderer* renderer_;
     SpriteAtlas& atlas_;
     TextCache& text_;
     bool software_ = false; // copies at the texture's own size only, see SpriteAtlas::sized
+    Vec2 viewport_{0, 0};
 };
 
 } // namespace triada

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace triada {
 
@@ -76,6 +77,74 @@ SDL_Surface* turnedCopy(SDL_Surface* src, float degClockwise) {
         }
     }
     return out;
+}
+
+// The part [x0, x0 + out->w) x [y0, y0 + out->h) of `src` stretched to fullW x fullH, sampled
+// bilinearly with premultiplied alpha like a whole-sprite stretch, so that pieces meet without
+// seams. Wholly opaque and wholly clear neighbourhoods (most of a sprite) take a short path.
+// Mirrored reads the source right to left; flat paints every visible pixel white.
+void stretchPiece(SDL_Surface* src, uint8_t* outPixels, int outPitch, int outW, int outH, int x0, int y0,
+                  int fullW, int fullH, bool mirrored, bool flat) {
+    struct Tap {
+        int a, b; // neighbouring source columns (or rows), clamped to the picture
+        int w;    // weight of b, 0..256
+    };
+    auto taps = [](int n, int start, int full, int srcSize) {
+        std::vector<Tap> t(static_cast<size_t>(n));
+        float scale = float(srcSize) / float(full);
+        for (int i = 0; i < n; ++i) {
+            float u = (float(start + i) + 0.5f) * scale - 0.5f;
+            int iu = static_cast<int>(std::floor(u));
+            t[size_t(i)] = {std::clamp(iu, 0, srcSize - 1), std::clamp(iu + 1, 0, srcSize - 1),
+                            static_cast<int>((u - float(iu)) * 256.0f + 0.5f)};
+        }
+        return t;
+    };
+    std::vector<Tap> cols = taps(outW, x0, fullW, src->w), rows = taps(outH, y0, fullH, src->h);
+    if (mirrored)
+        for (Tap& c : cols) {
+            c.a = src->w - 1 - c.a;
+            c.b = src->w - 1 - c.b;
+        }
+    for (int y = 0; y < outH; ++y) {
+        const Tap& r = rows[size_t(y)];
+        const auto* top = static_cast<const uint8_t*>(src->pixels) + r.a * src->pitch;
+        const auto* bottom = static_cast<const uint8_t*>(src->pixels) + r.b * src->pitch;
+        uint8_t* o = outPixels + y * outPitch;
+        for (int x = 0; x < outW; ++x, o += 4) {
+            const Tap& c = cols[size_t(x)];
+            const uint8_t* p[4] = {top + c.a * 4, top + c.b * 4, bottom + c.a * 4, bottom + c.b * 4};
+            int wt[4] = {(256 - c.w) * (256 - r.w), c.w * (256 - r.w), (256 - c.w) * r.w, c.w * r.w};
+            int alphas = p[0][3] + p[1][3] + p[2][3] + p[3][3];
+            if (alphas == 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            if (alphas == 4 * 255) {
+                for (int k = 0; k < 3; ++k)
+                    o[k] = flat ? 255
+                                : static_cast<uint8_t>((p[0][k] * wt[0] + p[1][k] * wt[1] + p[2][k] * wt[2] +
+                                                        p[3][k] * wt[3] + 32768) >> 16);
+                o[3] = 255;
+                continue;
+            }
+            float acc[4] = {0, 0, 0, 0};
+            for (int k = 0; k < 4; ++k) {
+                float al = p[k][3] / 255.0f * float(wt[k]) / 65536.0f;
+                acc[0] += p[k][0] * al;
+                acc[1] += p[k][1] * al;
+                acc[2] += p[k][2] * al;
+                acc[3] += al;
+            }
+            if (acc[3] <= 0) {
+                o[0] = o[1] = o[2] = o[3] = 0;
+                continue;
+            }
+            for (int k = 0; k < 3; ++k)
+                o[k] = flat ? 255 : static_cast<uint8_t>(std::clamp(acc[k] / acc[3], 0.0f, 255.0f));
+            o[3] = static_cast<uint8_t>(std::clamp(acc[3] * 255.0f + 0.5f, 0.0f, 255.0f));
+        }
+    }
 }
 
 } // namespace
@@ -169,32 +238,32 @@ const SpriteAtlas::Sprite& SpriteAtlas::sprite(const std::string& name) {
     return sprites_.emplace(name, make(name)).first->second;
 }
 
-SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
-                                uint64_t frame) {
+std::string SpriteAtlas::sizedKey(const std::string& name, int w, int h, const std::string& part, bool flat,
+                                  bool mirrored) {
     std::string key = name;
     key += '\0';
-    key += std::to_string(w) + "x" + std::to_string(h) + "r" + std::to_string(turnDeg) + (flat ? "f" : "") +
-           (mirrored ? "m" : "");
+    key += std::to_string(w) + "x" + std::to_string(h) + part + (flat ? "f" : "") + (mirrored ? "m" : "");
+    return key;
+}
+
+SDL_Texture** SpriteAtlas::findSized(const std::string& key, uint64_t frame) {
     auto it = sized_.find(key);
-    if (it != sized_.end()) {
-        it->second.lastUsed = frame;
-        return it->second.texture;
-    }
+    if (it == sized_.end()) return nullptr;
+    it->second.lastUsed = frame;
+    return &it->second.texture;
+}
+
+SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
+                                uint64_t frame) {
+    std::string key = sizedKey(name, w, h, "r" + std::to_string(turnDeg), flat, mirrored);
+    if (SDL_Texture** hit = findSized(key, frame)) return *hit;
     const Sprite& s = sprite(name);
     Sized e;
     e.lastUsed = frame;
     if (s.pixels && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
-        SDL_Surface* src = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* src = prepared(s, flat, mirrored);
         SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (src && dst) {
-            for (int y = 0; y < src->h; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
-                if (mirrored) std::reverse(row, row + src->w);
-                if (flat)
-                    for (int x = 0; x < src->w; ++x)
-                        reinterpret_cast<uint8_t*>(row + x)[0] = reinterpret_cast<uint8_t*>(row + x)[1] =
-                            reinterpret_cast<uint8_t*>(row + x)[2] = 255;
-            }
             bool same = src->w == w && src->h == h;
             if (same || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
                 SDL_Surface* turned = turnDeg ? turnedCopy(same ? src : dst, float(turnDeg)) : nullptr;
@@ -205,6 +274,46 @@ SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrore
         }
         if (src) SDL_FreeSurface(src);
         if (dst) SDL_FreeSurface(dst);
+    }
+    return sized_.emplace(std::move(key), e).first->second.texture;
+}
+
+SDL_Surface* SpriteAtlas::prepared(const Sprite& s, bool flat, bool mirrored) const {
+    SDL_Surface* src = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!src) return nullptr;
+    for (int y = 0; y < src->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + y * src->pitch);
+        if (mirrored) std::reverse(row, row + src->w);
+        if (flat)
+            for (int x = 0; x < src->w; ++x)
+                reinterpret_cast<uint8_t*>(row + x)[0] = reinterpret_cast<uint8_t*>(row + x)[1] =
+                    reinterpret_cast<uint8_t*>(row + x)[2] = 255;
+    }
+    return src;
+}
+
+SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mirrored, int w, int h, int col,
+                                    int row, uint64_t frame) {
+    std::string key = sizedKey(name, w, h, "t" + std::to_string(col) + "," + std::to_string(row), flat, mirrored);
+    if (SDL_Texture** hit = findSized(key, frame)) return *hit;
+    const Sprite& s = sprite(name);
+    Sized e;
+    e.lastUsed = frame;
+    int x0 = col * kTile, y0 = row * kTile;
+    int tw = std::min(kTile, w - x0), th = std::min(kTile, h - y0);
+    if (s.pixels && tw > 0 && th > 0) {
+        // Written straight into the texture's memory: no surface in between.
+        e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, tw, th);
+        void* px = nullptr;
+        int pitch = 0;
+        if (e.texture && SDL_LockTexture(e.texture, nullptr, &px, &pitch) == 0) {
+            stretchPiece(s.pixels, static_cast<uint8_t*>(px), pitch, tw, th, x0, y0, w, h, mirrored, flat);
+            SDL_UnlockTexture(e.texture);
+            SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+        } else if (e.texture) {
+            SDL_DestroyTexture(e.texture);
+            e.texture = nullptr;
+        }
     }
     return sized_.emplace(std::move(key), e).first->second.texture;
 }

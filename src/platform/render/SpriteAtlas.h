@@ -47,11 +47,23 @@ public:
     // drawn. Entries not used for `maxAge` frames are dropped by evictSized.
     SDL_Texture* sized(const std::string& name, bool flat, bool mirrored, int w, int h, int turnDeg,
                        uint64_t frame);
+    // One square piece (kTile pixels a side, less at the right and bottom edges) of the sprite
+    // stretched to w x h, not turned: large sprites (the ground, far hills) are drawn in pieces
+    // so that only what the screen shows is made and kept.
+    static constexpr int kTile = 256;
+    SDL_Texture* sizedTile(const std::string& name, bool flat, bool mirrored, int w, int h, int col, int row,
+                           uint64_t frame);
     void evictSized(uint64_t frame, uint64_t maxAge);
     size_t sizedCount() const { return sized_.size(); }
 
 private:
     Sprite make(const std::string& name);
+    static std::string sizedKey(const std::string& name, int w, int h, const std::string& part, bool flat,
+                                bool mirrored);
+    // The cached texture (marked used in `frame`), or nullptr when it was not made yet.
+    SDL_Texture** findSized(const std::string& key, uint64_t frame);
+    // The sprite's pixels, mirrored and/or flat white; the caller frees it.
+    SDL_Surface* prepared(const Sprite& s, bool flat, bool mirrored) const;
     void release();
 
     std::string artDir_;

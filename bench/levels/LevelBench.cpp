@@ -7,6 +7,8 @@
 #include "platform/scene_io/TiledMapReader.h"
 
 #include <benchmark/benchmark.h>
+#include <string>
+#include <vector>
 
 namespace triada {
 namespace {
@@ -41,8 +43,6 @@ void BM_LoadLevel(benchmark::State& state, const char* scene) {
         game.engine->frame(0.02);
     }
 }
-BENCHMARK_CAPTURE(BM_LoadLevel, Art3FromItsMap, "Art 3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadLevel, Art2FromItsSceneFile, "Art 2")->Unit(benchmark::kMillisecond);
 
 // Reading and checking the map file alone.
 void BM_ReadMap(benchmark::State& state) {
@@ -56,10 +56,31 @@ void BM_LevelFrame(benchmark::State& state, const char* scene) {
     game.engine->scenes().loadNow(scene);
     for (auto _ : state) game.engine->frame(0.02);
 }
-BENCHMARK_CAPTURE(BM_LevelFrame, Art3, "Art 3")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LevelFrame, Art2, "Art 2")->Unit(benchmark::kMicrosecond);
+
+// The game levels of the build order: Art 1-15, Kira 1-15, Fill 1-15.
+bool isChapterLevel(int index) {
+    return (index >= 1 && index <= 25) || (index >= 31 && index <= 35) || (index >= 41 && index <= 55);
+}
 
 } // namespace
 } // namespace triada
 
-BENCHMARK_MAIN();
+// Every game level's load, and a frame of the first, a middle and the last level of each
+// chapter (the finales hold the most enemies).
+int main(int argc, char** argv) {
+    using namespace triada;
+    static std::vector<std::string> scenes;
+    for (const auto& [index, name] : SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS).entries())
+        if (isChapterLevel(index)) scenes.push_back(name);
+    for (const std::string& scene : scenes) {
+        benchmark::RegisterBenchmark(("BM_LoadLevel/" + scene).c_str(), BM_LoadLevel, scene.c_str())
+            ->Unit(benchmark::kMillisecond);
+        if (scene.ends_with(" 2") || scene.ends_with(" 8") || scene.ends_with(" 15"))
+            benchmark::RegisterBenchmark(("BM_LevelFrame/" + scene).c_str(), BM_LevelFrame, scene.c_str())
+                ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -34,6 +34,11 @@ struct MapLevel {
     const Chapter* chapter = nullptr;
 };
 
+// Test names and failure messages show the level by its scene.
+void PrintTo(const MapLevel& l, std::ostream* os) {
+    *os << l.scene;
+}
+
 nlohmann::json readJson(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error(path + ": cannot open");
@@ -43,8 +48,13 @@ nlohmann::json readJson(const std::string& path) {
 std::vector<MapLevel> mapLevels() {
     const std::string path = std::string(TRIADA_E2E_LEVELS) + "/runs.json";
     std::vector<MapLevel> out;
-    for (const auto& r : readJson(path).at("runs")) {
-        MapLevel l{r.at("scene"), r.at("buildIndex"), r.at("heroLevel"), r.at("frames")};
+    const nlohmann::json doc = readJson(path);
+    for (const auto& r : doc.at("runs")) {
+        MapLevel l;
+        l.scene = r.at("scene").get<std::string>();
+        l.buildIndex = r.at("buildIndex").get<int>();
+        l.heroLevel = r.at("heroLevel").get<int>();
+        l.frames = r.at("frames").get<int>();
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");

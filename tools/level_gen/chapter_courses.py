@@ -74,7 +74,7 @@ FLYER_HEIGHT = 4.2  # above the ground under it: over the hero's head, below the
 CHECKPOINT_EVERY = 28.0
 # The layout drawn for each level (the generator's seed beside its name): the first draw whose
 # scripted run reaches the exit at the row's hero level.
-VARIANTS = {}
+VARIANTS = {"Art 7": 1, "Art 10": 17, "Art 11": 16, "Art 12": 86, "Art 13": 77, "Art 14": 17, "Art 15": 1}
 
 
 def names():

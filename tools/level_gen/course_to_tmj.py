@@ -58,6 +58,8 @@ BUILD_INDICES = {"Art": list(range(1, 11)) + list(range(21, 26)), "Kira": list(r
 # What a fighter's behaviour takes from the frame: its patrol point is placed beside it.
 FRAME_REFS = {"Enemy": [("Amplification", "Shops")], "Enemyy": [("art", "Art")]}
 GROUND_FIGHTERS = ("Enemy", "Enemy1", "Enemy3", "Enemyy")
+# The way home behind the start: the return zone to the chapter's hub.
+RETURN_ZONES = {"Art": "LoadMenu", "Kira": "LoadMenu1", "Fill": "LoadMenu3"}
 
 TILE_PX = 32
 UNITS = 0.5  # world units per tile
@@ -181,6 +183,7 @@ def build_map(name, course):
             add("PatrolPoint", x, y, name + " Point")
             props.append(prop("point", "string", name + " Point"))
         add(kind, x, y, name, props=props)
+    add(RETURN_ZONES[ch], lay.left + MARGIN + 0.5, ls.GROUND_TOP + 2.25, "Way home", 1, 6)
     # Walls at the outer ends of the course keep the hero on it.
     add("Wall", lay.left + MARGIN - 0.5, 2, "Wall Left", 1, 14)
     add("Wall", lay.right - MARGIN + 0.5, 2, "Wall Right", 1, 14)

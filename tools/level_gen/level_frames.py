@@ -26,6 +26,7 @@ BACKDROP = ("Sky", "Hills", "Forest")
 SHARED_SOUNDS = ("AudioCoin", "AudioDiamond")
 # A long course for sizing the backdrop; maps run right from the hero start.
 LONG_COURSE = {"start": -6, "ground": [(-12, 240)], "platforms": [], "coins": [], "diamond": (0, 0),
+               "generator": ("Generator", 0), "return_zone": "LoadMenu",
                "ticket": (0, 0), "checkpoints": [], "exit": 0}
 
 

@@ -70,7 +70,8 @@ bool isChapterLevel(int index) {
 int main(int argc, char** argv) {
     using namespace triada;
     static std::vector<std::string> scenes;
-    for (const auto& [index, name] : SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS).entries())
+    const BuildOrder order = SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS);
+    for (const auto& [index, name] : order.entries())
         if (isChapterLevel(index)) scenes.push_back(name);
     for (const std::string& scene : scenes) {
         benchmark::RegisterBenchmark(("BM_LoadLevel/" + scene).c_str(), BM_LoadLevel, scene.c_str())

@@ -253,6 +253,16 @@ def write_level(name, course):
               "frame": name.split()[0], "map": name})
 
 
+def from_scene_course(name, course):
+    """A course of level_scenes.py in this file's terms: its enemies (kind, x, health[, damage])
+    stand on the plain ground, "fighter" being the chapter's; its generator stands on the ground."""
+    ch = name.split()[0]
+    enemies = [(ls.FIGHTERS[ch] if kind == "fighter" else kind, x, 0, stats[0], stats[1] if len(stats) > 1 else 0)
+               for kind, x, *stats in course.get("enemies", [])]
+    generators = [(course["generator"][0], course["generator"][1], 0)] if "generator" in course else []
+    return dict(course, enemies=enemies, generators=generators, hero=1)
+
+
 def build_index(name):
     ch, n = name.split()
     return BUILD_INDICES[ch][int(n) - 1]
@@ -290,6 +300,8 @@ def main():
     course = ls.COURSES.get(source) if args.from_level else COURSES.get(source)
     if not course:
         ap.error("no course named %r" % source)
+    if args.from_level:
+        course = from_scene_course(source, course)
     write_level(args.out_name or source, course)
     return 0
 

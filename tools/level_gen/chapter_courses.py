@@ -72,9 +72,11 @@ FIRST_MAP = 3
 START = -6.0
 FLYER_HEIGHT = 4.2  # above the ground under it: over the hero's head, below the jump's top
 CHECKPOINT_EVERY = 28.0
+GUARDIAN_LEVELS = (5, 10, 15)  # the gate behind their start is guarded
+GUARDIAN_AT = -10.0
 # The layout drawn for each level (the generator's seed beside its name): the first draw whose
 # scripted run reaches the exit at the row's hero level.
-VARIANTS = {"Art 7": 1, "Art 10": 17, "Art 11": 16, "Art 12": 86, "Art 13": 77, "Art 14": 17, "Art 15": 1}
+VARIANTS = {"Art 7": 1, "Art 10": 17, "Art 11": 16, "Art 12": 86, "Art 13": 77, "Art 14": 17, "Art 15": 9, "Fill 10": 1}
 
 
 def names():
@@ -181,7 +183,8 @@ def course(name, variant=None):
 
     (dx, dh), (tx, th) = ground_spots(2, START + 20)
     generators = [(r.generator, *ground_spots(1, START + 30)[0])] if r.generator else []
-    return {
+    extra = {"guardian": GUARDIAN_AT} if n in GUARDIAN_LEVELS else {}
+    return extra | {
         "start": START, "ground": spans, "platforms": platforms, "coins": coins,
         "diamond": (dx, dh + 1.2), "ticket": (tx, th + 1.2),
         "checkpoints": checkpoints, "exit": exit_x, "enemies": enemies, "generators": generators,

@@ -169,6 +169,16 @@ def build_map(name, course):
         add("DeathZone", (a + b) / 2, ls.GROUND_TOP - 6, "DeathZone %d" % i, b - a + 2, 3)
     for i, (kind, x, base) in enumerate(course.get("generators", []), 1):
         add(kind, x, ls.GROUND_TOP + base + 0.8, "%s %d" % (kind, i))
+    if "guardian" in course:
+        # The gate's guardian behind the start, as in the scene levels: it stands its ground and
+        # fights in melee a hero who turns back; its health follows the hero level.
+        x = course["guardian"]
+        add("PatrolPoint", x, ls.HERO_Y, "Guardian Point")
+        add(ls.FIGHTERS[ch], x, ls.HERO_Y, "Guardian", props=[
+            prop("Guardian", "bool", True), prop("GoShotAttack", "bool", False),
+            prop("stoppingDistance", "float", 3), prop("damage", "int", 15), prop("point", "string", "Guardian Point"),
+            prop("bullet", "string", "GuardianShot"), prop("firePoint", "string", "Guardian Point"),
+            prop("SpriteRenderer.size", "string", "1.7, 1.9"), prop("SpriteRenderer.color", "color", "#fffca5a5")])
     for i, (kind, x, base, health, damage) in enumerate(course.get("enemies", []), 1):
         name = "%s %d" % (kind, i)
         if kind == "Chest":

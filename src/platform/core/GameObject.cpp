@@ -15,10 +15,12 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::refreshHierarchyFlag() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject().refreshHierarchyFlag();
 }
 
 void GameObject::setName(std::string n) {
@@ -38,6 +40,7 @@ void GameObject::setTag(std::string t) {
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    refreshHierarchyFlag();
     engine_->world().activeChanged(*this);
 }
 

@@ -97,6 +97,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    gameObject().refreshHierarchyFlag();
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);

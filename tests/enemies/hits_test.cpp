@@ -32,7 +32,17 @@ template <int N> void standInFor(TypeRegistry& r, const char* kind) {
 }
 
 // Who strikes: a hero's projectile or the Art hero's melee and ultimate.
-enum class Shot { ArtRound, ArtMelee, ArtUltimate, KiraRound, FillFire, FillIce, FillPoison, FillEnergy, FillReZero };
+enum class Shot {
+    ArtRound,
+    ArtMelee,
+    ArtUltimate,
+    KiraRound,
+    FillFire,
+    FillIce,
+    FillPoison,
+    FillEnergy,
+    FillReZero
+};
 
 struct HitCase {
     const char* what;
@@ -143,7 +153,10 @@ protected:
             f.NumberBull = static_cast<int>(s) - static_cast<int>(Shot::FillFire) + 1;
             // The volley hangs above the hero; bring its throw points down to the targets' height.
             for (int i = 1; i <= 4; ++i)
-                obj("Fill")->transform().find("FirePoint" + std::to_string(i))->setLocalPosition(Vec3(0.6f, 0, 0));
+                obj("Fill")
+                    ->transform()
+                    .find("FirePoint" + std::to_string(i))
+                    ->setLocalPosition(Vec3(0.6f, 0, 0));
             f.Shoot();
         }
         }
@@ -176,12 +189,13 @@ TEST_P(Hits, EveryStrikeReachesTheKindsItsListNames) {
         EXPECT_EQ(health(t, c.target), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, Hits, ::testing::ValuesIn(kHits), [](const ::testing::TestParamInfo<HitCase>& i) {
-    std::string n;
-    for (const char* p = i.param.what; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Lists, Hits, ::testing::ValuesIn(kHits),
+                         [](const ::testing::TestParamInfo<HitCase>& i) {
+                             std::string n;
+                             for (const char* p = i.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             return n;
+                         });
 
 } // namespace
 } // namespace triada::testing

@@ -37,6 +37,13 @@ void GameObject::setTag(std::string t) {
     if (serial_) engine_->world().retagged(*this, old);
 }
 
+void GameObject::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    // Physics re-reads the colliders of changed objects only.
+    if (serial_) engine_->world().transformChanged(*transform_);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -27,7 +27,7 @@ public:
     void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
     // Kept up to date by setActive and re-parenting, so per-frame lookups need not walk parents.

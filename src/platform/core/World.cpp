@@ -141,6 +141,9 @@ void World::flushRemovals() {
         if (t.parent() && !t.parent()->gameObject().pendingRemoval_) t.setParent(nullptr, false);
     }
     for (GameObject* o : batch) forget(*o);
+    changed_.erase(std::remove_if(changed_.begin(), changed_.end(),
+                                  [](Transform* t) { return t->gameObject().destroyed_; }),
+                   changed_.end());
     // Only this batch goes: objects that its hooks asked to remove get their own hooks first.
     auto destroyed = [](Behaviour* b) { return b->gameObject().destroyed_; };
     for (std::vector<Behaviour*>* list : {&behaviours_, &updaters_, &fixedUpdaters_, &unstarted_})
@@ -164,6 +167,19 @@ void World::removeScene() {
 bool World::live(const Component& c) {
     const GameObject& o = c.gameObject();
     return !o.pendingRemoval_ && o.activeInHierarchy();
+}
+
+void World::transformChanged(Transform& t) {
+    if (t.changeListed_) return;
+    t.changeListed_ = true;
+    changed_.push_back(&t);
+}
+
+std::vector<Transform*> World::takeChangedTransforms() {
+    std::vector<Transform*> out;
+    out.swap(changed_);
+    for (Transform* t : out) t->changeListed_ = false;
+    return out;
 }
 
 void World::renamed(GameObject& obj, const std::string& oldName) {

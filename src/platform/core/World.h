@@ -80,6 +80,11 @@ public:
     void componentAttached(Component& c);
     void activeChanged(GameObject& root);
 
+    // Transforms that moved or were re-parented, and those of objects given another layer, since
+    // the last take, each once; physics re-reads only the bodies below them.
+    void transformChanged(Transform& t);
+    std::vector<Transform*> takeChangedTransforms();
+
     void renamed(GameObject& obj, const std::string& oldName);
     void retagged(GameObject& obj, const std::string& oldTag);
 
@@ -103,6 +108,7 @@ private:
     std::vector<Behaviour*> fixedUpdaters_; // ... and a fixedUpdate
     std::vector<Behaviour*> unstarted_;     // behaviours_ not started yet
     std::vector<GameObject*> removals_;
+    std::vector<Transform*> changed_;
     std::vector<GameObject*> createdWhileLoading_;
     std::set<std::string> reportedErrors_;
     mutable ComponentIndex index_;

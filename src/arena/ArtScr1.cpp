@@ -3,6 +3,7 @@
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
+#include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -25,21 +26,12 @@
 namespace triada {
 
 namespace {
+using Moves = ArtMoves<ArtScr1>;
+
 constexpr float kScale = 2.150412f;
-constexpr float kAttackReload = 1.0f;
-constexpr float kUltimateHit = 1.0f;
-constexpr float kUltimateReload = 8.0f;
-constexpr float kGunReload = 1.5f;
-constexpr float kShieldHeal = 4.0f;
-constexpr int kShieldHealFrom = 7;
 constexpr float kWaveLasts = 0.28f;
 constexpr float kWaveReload = 15.0f;
-constexpr float kJetPose = 0.3f;
-constexpr float kJetRefill = 15.0f;
-constexpr float kJetRefillRest = 5.0f;
-constexpr int kJetFuel = 7;
 constexpr int kJetBootsFrom = 21;
-constexpr float kCelebration = 2.0f;
 constexpr int kBulletTemplateLevel = 9;
 constexpr int kBulletTemplateUpTo = 94;
 constexpr int kBulletTemplateBonus = 25;
@@ -215,9 +207,7 @@ void ArtScr1::writeKeys() {
 }
 
 void ArtScr1::Jump1() {
-    if (!owned() || !isGrounded) return;
-    play(Jump);
-    rb->setVelocity(Vec2(0, jumpForce));
+    if (owned()) Moves::jump(*this);
 }
 
 void ArtScr1::j() {
@@ -225,20 +215,7 @@ void ArtScr1::j() {
 }
 
 void ArtScr1::jB() {
-    if (!owned() || JB < 1) return;
-    rb->setVelocity(Vec2(0, jumpForce));
-    play(ShielD);
-    if (closeCombat()) {
-        setBool("JUMP", true);
-        invoke(&ArtScr1::JUM, kJetPose);
-    } else if (shotgunMode()) {
-        setBool("JUMP2", true);
-        invoke(&ArtScr1::JUM2, kJetPose);
-    } else {
-        return;
-    }
-    JB -= kJetFuel;
-    invoke(&ArtScr1::jb, kJetRefill);
+    if (owned()) Moves::jetJump(*this);
 }
 
 void ArtScr1::JUM() {
@@ -250,9 +227,7 @@ void ArtScr1::JUM2() {
 }
 
 void ArtScr1::jb() {
-    if (!owned()) return;
-    if (startJB > static_cast<float>(JB)) JB += kJetFuel;
-    invoke(&ArtScr1::JB1, kJetRefillRest);
+    if (owned()) Moves::refuel(*this);
 }
 
 std::vector<Collider2D*> ArtScr1::inReach() const {
@@ -279,12 +254,7 @@ void ArtScr1::strike(int damage, bool earn) {
 }
 
 void ArtScr1::Attack() {
-    if (!attack || newlevel) return;
-    play(Attak1);
-    attack = false;
-    setTrigger("Attack");
-    strike(da1mage, true);
-    invoke(&ArtScr1::AttackReset, kAttackReload);
+    Moves::swing(*this, [this] { strike(da1mage, true); });
 }
 
 void ArtScr1::AttackReset() {
@@ -292,12 +262,7 @@ void ArtScr1::AttackReset() {
 }
 
 void ArtScr1::Ultimate() {
-    if (!owned() || !attack || newlevel) return;
-    play(AudUltimate);
-    attack = false;
-    setBool("Ultimate", true);
-    invoke(&ArtScr1::UltAtt, kUltimateHit);
-    invoke(&ArtScr1::AttackReset, kUltimateReload);
+    if (owned()) Moves::ultimate(*this);
 }
 
 void ArtScr1::UltAtt() {
@@ -310,18 +275,14 @@ void ArtScr1::EndUlt() {
 }
 
 void ArtScr1::Shoot() {
-    play(Shot1);
-    gun = false;
-    setTrigger(isGrounded ? "Attack1" : "Attack2");
-    bullet11 -= 1;
-    if (startBullet > static_cast<float>(bullet11)) Bullet2 = startBullet1 - bullet11;
-    if (bullet && firePoint) {
-        GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
-        if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr)
-            if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
-    }
-    credit(kShotGain, ExperienceTable::kArtAddScoreLastLevel);
-    invoke(&ArtScr1::AttackReset1, kGunReload);
+    Moves::shoot(*this, [this] {
+        if (bullet && firePoint) {
+            GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
+            if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr)
+                if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
+        }
+        credit(kShotGain, ExperienceTable::kArtAddScoreLastLevel);
+    });
 }
 
 void ArtScr1::AttackReset1() {
@@ -329,21 +290,11 @@ void ArtScr1::AttackReset1() {
 }
 
 void ArtScr1::Shield() {
-    if (shield && moveInput == 0 && shield1 > 0 && isGrounded && !newlevel) {
-        if (Level >= kShieldHealFrom) {
-            setTrigger("Shield1");
-            invoke(&ArtScr1::Health, kShieldHeal);
-        } else {
-            setTrigger("Shield");
-        }
-        shield1 -= 1;
-        if (startShield > static_cast<float>(shield1)) shield2 = startShield1 - shield1;
-    }
-    setFill("SheildBar", static_cast<float>(shield1) / startShield);
+    Moves::shield(*this);
 }
 
 void ArtScr1::Health() {
-    if (shield && startHealth > static_cast<float>(health)) health += 1;
+    Moves::shieldHeal(*this);
 }
 
 void ArtScr1::wave() {
@@ -419,13 +370,11 @@ void ArtScr1::credit(int gain, int upTo) {
 }
 
 void ArtScr1::NewLvl() {
-    setBool("NewLvL", true);
-    invoke(&ArtScr1::EnD1, kCelebration);
+    Moves::celebrate(*this);
 }
 
 void ArtScr1::EnD1() {
-    setBool("NewLvL", false);
-    newlevel = false;
+    Moves::endCelebration(*this);
 }
 
 bool ArtScr1::closeCombat() const {
@@ -440,40 +389,11 @@ void ArtScr1::describe(TypeRegistry& r) {
     r.add<ArtScr1>("ArtScr1", [](TypeRegistry::Builder<ArtScr1>& b) {
         using A = ArtScr1;
         describeNetHero(b);
-        b.field("bullet11", &A::bullet11)
-            .field("startBullet", &A::startBullet)
-            .field("startBullet1", &A::startBullet1)
-            .field("Bullet2", &A::Bullet2)
-            .field("bulletText", &A::bulletText)
-            .field("gunBtn", &A::gunBtn)
-            .field("btnWave", &A::btnWave)
-            .field("Wave1", &A::Wave1)
-            .field("PanelShop", &A::PanelShop)
-            .field("Btnshop", &A::Btnshop)
-            .field("a", &A::a)
-            .field("timer1Bullet", &A::timer1Bullet)
-            .field("BtnshopBullet", &A::BtnshopBullet)
-            .field("b", &A::b)
-            .field("JB2", &A::JB2)
-            .field("Money", &A::Money)
-            .field("Shot1", &A::Shot1)
-            .field("Shot2", &A::Shot2)
-            .field("Attak1", &A::Attak1)
-            .field("ShielD", &A::ShielD)
-            .field("attackPos", &A::attackPos)
-            .field("attackRange", &A::attackRange)
-            .field("isEnemy", &A::isEnemy)
-            .field("da1mage", &A::da1mage)
-            .field("health", &A::health)
-            .field("startHealth", &A::startHealth)
-            .field("startHealth1", &A::startHealth1)
-            .field("health2", &A::health2)
-            .field("JB", &A::JB)
-            .field("startJB", &A::startJB)
-            .field("shield1", &A::shield1)
-            .field("startShield", &A::startShield)
-            .field("startShield1", &A::startShield1)
-            .field("shield2", &A::shield2);
+        Moves::describeRounds(b);
+        b.field("gunBtn", &A::gunBtn).field("btnWave", &A::btnWave).field("Wave1", &A::Wave1);
+        Moves::describeShop(b);
+        Moves::describeWeaponSounds(b);
+        Moves::describeStats(b);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)
             .field("ShotgunPanel", &A::ShotgunPanel)
@@ -482,30 +402,9 @@ void ArtScr1::describe(TypeRegistry& r) {
             .field("BL", &A::BL)
             .field("AudUltimate", &A::AudUltimate)
             .field("ScorEE", &A::ScorEE);
-        b.method("Jump1", &A::Jump1)
-            .method("j", &A::j)
-            .method("jB", &A::jB)
-            .method("JUM", &A::JUM)
-            .method("JUM2", &A::JUM2)
-            .method("jb", &A::jb)
-            .method("JB1", &A::JB1)
-            .method("Attack", &A::Attack)
-            .method("AttackReset", &A::AttackReset)
-            .method("Ultimate", &A::Ultimate)
-            .method("UltAtt", &A::UltAtt)
-            .method("EndUlt", &A::EndUlt)
-            .method("Shoot", &A::Shoot)
-            .method("AttackReset1", &A::AttackReset1)
-            .method("Shield", &A::Shield)
-            .method("Health", &A::Health)
-            .method("wave", &A::wave)
-            .method("EndWave", &A::EndWave)
-            .method("Yes1", &A::Yes1)
-            .method("ButtonShop", &A::ButtonShop)
-            .method("ButtonExitShop", &A::ButtonExitShop)
-            .method("ButtonWave", &A::ButtonWave)
-            .method("ButtonBullet", &A::ButtonBullet)
-            .method("TakeDamage", &A::TakeDamage)
+        Moves::describeJumps(b);
+        Moves::describeFight(b);
+        b.method("TakeDamage", &A::TakeDamage)
             .method("NewLvl", &A::NewLvl)
             .method("EnD1", &A::EnD1);
     });

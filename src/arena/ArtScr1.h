@@ -7,6 +7,7 @@
 
 namespace triada {
 
+template <class Hero> struct ArtMoves;
 class AllAbilites;
 class Bullet;
 class Money;
@@ -16,6 +17,8 @@ class Repllobby;
 // experience on the copy its player owns. Its melee and ultimate hurt the other players' Art
 // heroes: the hit goes through the room to the victim's own client, which applies it.
 class ArtScr1 : public NetHero {
+    friend struct ArtMoves<ArtScr1>;
+
 public:
     // One counter per rung of Art's ladder; the first 25 ("score" ... "StartScore23") are stored
     // and the arena's experience stops at level 25.

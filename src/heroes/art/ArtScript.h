@@ -12,6 +12,7 @@
 
 namespace triada {
 
+template <class Hero> struct ArtMoves;
 class AdsManager;
 class AllAbilites;
 class Amplification;
@@ -38,6 +39,8 @@ class UIScript;
 // `isGrounded`, `rb`, `jumpForce` and `Jump`, the continue panel revives through `death`,
 // `health` and `health2`).
 class ArtScript : public Behaviour {
+    friend struct ArtMoves<ArtScript>;
+
 public:
     static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kStartRounds = 7;

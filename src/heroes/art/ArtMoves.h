@@ -1,0 +1,193 @@
+#pragma once
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace triada {
+
+// Art's moves, the same for the hero of the Art chapter and the arena's networked Art: the
+// jump and the jet boots, the swing and the ultimate's timing, a shotgun round's bookkeeping,
+// the shield and its heal, the level-up celebration, and the scene fields both declare. `Hero`
+// is either hero (a friend of both); what happens on a hit, to a round fired and whom a swing
+// reaches stays with the hero, given here as a callable.
+template <class Hero> struct ArtMoves {
+    static constexpr float kAttackReload = 1.0f;
+    static constexpr float kUltimateHit = 1.0f;
+    static constexpr float kUltimateReload = 8.0f;
+    static constexpr float kGunReload = 1.5f;
+    static constexpr float kShieldHeal = 4.0f;
+    static constexpr int kShieldHealFrom = 7;
+    static constexpr float kJetPose = 0.3f;
+    static constexpr float kJetRefill = 15.0f;
+    static constexpr float kJetRefillRest = 5.0f;
+    static constexpr int kJetFuel = 7; // fuel a jet jump takes and its refill gives back
+    static constexpr float kCelebration = 2.0f;
+
+    static void play(const Ref<AudioSource>& source) {
+        if (source) source->play();
+    }
+
+    static void jump(Hero& h) {
+        if (!h.isGrounded) return;
+        play(h.Jump);
+        h.rb->setVelocity(Vec2(0, h.jumpForce));
+    }
+
+    // A jet jump on boots with fuel: the pose of the weapon mode, and the fuel back later.
+    static void jetJump(Hero& h) {
+        if (h.JB < 1) return;
+        h.rb->setVelocity(Vec2(0, h.jumpForce));
+        play(h.ShielD);
+        if (h.closeCombat()) {
+            h.setBool("JUMP", true);
+            h.invoke(&Hero::JUM, kJetPose);
+        } else if (h.shotgunMode()) {
+            h.setBool("JUMP2", true);
+            h.invoke(&Hero::JUM2, kJetPose);
+        } else {
+            return;
+        }
+        h.JB -= kJetFuel;
+        h.invoke(&Hero::jb, kJetRefill);
+    }
+
+    static void refuel(Hero& h) {
+        if (h.startJB > static_cast<float>(h.JB)) h.JB += kJetFuel;
+        h.invoke(&Hero::JB1, kJetRefillRest);
+    }
+
+    // A swing while the last one has reloaded; `hit` deals it to whatever it reaches.
+    template <class Hit> static void swing(Hero& h, Hit hit) {
+        if (!h.attack || h.newlevel) return;
+        play(h.Attak1);
+        h.attack = false;
+        h.setTrigger("Attack");
+        hit();
+        h.invoke(&Hero::AttackReset, kAttackReload);
+    }
+
+    // The ultimate winds up, strikes a second later (UltAtt) and takes 8 s to reload.
+    static void ultimate(Hero& h) {
+        if (!h.attack || h.newlevel) return;
+        play(h.AudUltimate);
+        h.attack = false;
+        h.setBool("Ultimate", true);
+        h.invoke(&Hero::UltAtt, kUltimateHit);
+        h.invoke(&Hero::AttackReset, kUltimateReload);
+    }
+
+    // A shotgun round leaves; `fired` spawns it and credits the shot.
+    template <class Fired> static void shoot(Hero& h, Fired fired) {
+        play(h.Shot1);
+        h.gun = false;
+        h.setTrigger(h.isGrounded ? "Attack1" : "Attack2");
+        h.bullet11 -= 1;
+        if (h.startBullet > static_cast<float>(h.bullet11)) h.Bullet2 = h.startBullet1 - h.bullet11;
+        fired();
+        h.invoke(&Hero::AttackReset1, kGunReload);
+    }
+
+    // A raised shield on the ground spends a point a frame (from level 7 it heals a moment later).
+    static void shield(Hero& h) {
+        if (h.shield && h.moveInput == 0 && h.shield1 > 0 && h.isGrounded && !h.newlevel) {
+            if (h.Level >= kShieldHealFrom) {
+                h.setTrigger("Shield1");
+                h.invoke(&Hero::Health, kShieldHeal);
+            } else {
+                h.setTrigger("Shield");
+            }
+            h.shield1 -= 1;
+            if (h.startShield > static_cast<float>(h.shield1)) h.shield2 = h.startShield1 - h.shield1;
+        }
+        h.setFill("SheildBar", static_cast<float>(h.shield1) / h.startShield);
+    }
+
+    static void shieldHeal(Hero& h) {
+        if (h.shield && h.startHealth > static_cast<float>(h.health)) h.health += 1;
+    }
+
+    static void celebrate(Hero& h) {
+        h.setBool("NewLvL", true);
+        h.invoke(&Hero::EnD1, kCelebration);
+    }
+
+    static void endCelebration(Hero& h) {
+        h.setBool("NewLvL", false);
+        h.newlevel = false;
+    }
+
+    static void describeRounds(TypeRegistry::Builder<Hero>& b) {
+        b.field("bullet11", &Hero::bullet11)
+            .field("startBullet", &Hero::startBullet)
+            .field("startBullet1", &Hero::startBullet1)
+            .field("Bullet2", &Hero::Bullet2)
+            .field("bulletText", &Hero::bulletText);
+    }
+
+    static void describeShop(TypeRegistry::Builder<Hero>& b) {
+        b.field("PanelShop", &Hero::PanelShop)
+            .field("Btnshop", &Hero::Btnshop)
+            .field("a", &Hero::a)
+            .field("timer1Bullet", &Hero::timer1Bullet)
+            .field("BtnshopBullet", &Hero::BtnshopBullet)
+            .field("b", &Hero::b)
+            .field("JB2", &Hero::JB2)
+            .field("Money", &Hero::Money);
+    }
+
+    static void describeWeaponSounds(TypeRegistry::Builder<Hero>& b) {
+        b.field("Shot1", &Hero::Shot1).field("Shot2", &Hero::Shot2).field("Attak1", &Hero::Attak1).field("ShielD", &Hero::ShielD);
+    }
+
+    // The melee circle, damage, health, jet fuel and shield.
+    static void describeStats(TypeRegistry::Builder<Hero>& b) {
+        b.field("attackPos", &Hero::attackPos)
+            .field("attackRange", &Hero::attackRange)
+            .field("isEnemy", &Hero::isEnemy)
+            .field("da1mage", &Hero::da1mage)
+            .field("health", &Hero::health)
+            .field("startHealth", &Hero::startHealth)
+            .field("startHealth1", &Hero::startHealth1)
+            .field("health2", &Hero::health2)
+            .field("JB", &Hero::JB)
+            .field("startJB", &Hero::startJB)
+            .field("shield1", &Hero::shield1)
+            .field("startShield", &Hero::startShield)
+            .field("startShield1", &Hero::startShield1)
+            .field("shield2", &Hero::shield2);
+    }
+
+    static void describeJumps(TypeRegistry::Builder<Hero>& b) {
+        b.method("Jump1", &Hero::Jump1)
+            .method("j", &Hero::j)
+            .method("jB", &Hero::jB)
+            .method("JUM", &Hero::JUM)
+            .method("JUM2", &Hero::JUM2)
+            .method("jb", &Hero::jb)
+            .method("JB1", &Hero::JB1);
+    }
+
+    // The operations of the fight and the shop, from the swing to the rounds' advert or purchase.
+    static void describeFight(TypeRegistry::Builder<Hero>& b) {
+        b.method("Attack", &Hero::Attack)
+            .method("AttackReset", &Hero::AttackReset)
+            .method("Ultimate", &Hero::Ultimate)
+            .method("UltAtt", &Hero::UltAtt)
+            .method("EndUlt", &Hero::EndUlt)
+            .method("Shoot", &Hero::Shoot)
+            .method("AttackReset1", &Hero::AttackReset1)
+            .method("Shield", &Hero::Shield)
+            .method("Health", &Hero::Health)
+            .method("wave", &Hero::wave)
+            .method("EndWave", &Hero::EndWave)
+            .method("Yes1", &Hero::Yes1)
+            .method("ButtonShop", &Hero::ButtonShop)
+            .method("ButtonExitShop", &Hero::ButtonExitShop)
+            .method("ButtonWave", &Hero::ButtonWave)
+            .method("ButtonBullet", &Hero::ButtonBullet);
+    }
+};
+
+} // namespace triada

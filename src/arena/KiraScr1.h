@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/NetHero.h"
+#include "heroes/kira/KiraMoves.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -13,11 +14,13 @@ class Money;
 // copy its player owns. Each shot appears on every client of the room; only the shooter's copy
 // decides whom it hits.
 class KiraScr1 : public NetHero {
+    friend struct KiraMoves<KiraScr1>;
+
 public:
     // One counter per rung of Kira's ladder; the arena keeps the first 8 ("sc", "StSc" ... "StSc6").
     static constexpr int kCounters = 21;
     static constexpr size_t kStoredCounters = 8;
-    static constexpr int kShotCost = 2;
+    static constexpr int kShotCost = KiraMoves<KiraScr1>::kShotCost;
     static constexpr int kSpeedCost = 95;
     static constexpr int kBulletBoostCost = 130;
 

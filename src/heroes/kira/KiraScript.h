@@ -4,6 +4,7 @@
 #include "heroes/common/HealEffect.h"
 #include "heroes/common/HeroStat.h"
 #include "heroes/common/HitFlash.h"
+#include "heroes/kira/KiraMoves.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -31,10 +32,12 @@ class Text;
 // per game level. The same behaviour drives a clone (CloneKira = 1), which walks forward on its
 // own, shoots whatever enemy is in its trigger and never dies.
 class KiraScript : public Behaviour {
+    friend struct KiraMoves<KiraScript>;
+
 public:
     static constexpr int kLevels = 21; // hero levels with a counter; the last one leads to 22
-    static constexpr int kShotCost = 2;
-    static constexpr float kShotPeriod = 0.25f;
+    static constexpr int kShotCost = KiraMoves<KiraScript>::kShotCost;
+    static constexpr float kShotPeriod = KiraMoves<KiraScript>::kShotPeriod;
     static constexpr float kStealthSeconds = 15.0f;
     static constexpr float kStealthRest = 10.0f;
     static constexpr float kBurstSeconds = 0.5f;
@@ -153,7 +156,11 @@ private:
     void AdS();
     void ST() {}
     void AndHealthAnim();
+    void flash();
     void ResetMaterial();
+    void setBool(const char* name, bool v);
+    static void play(const Ref<AudioSource>& source);
+    void setFill(const char* bar, float fill) const;
 
     float moveInput = 0;
     Ref<Animator> anim;

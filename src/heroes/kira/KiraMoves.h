@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/core/TypeRegistry.h"
+
+namespace triada {
+
+// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira: the
+// gun held or let go, a shot's energy and pose, a wound, the level-up celebration, and the stat
+// fields both declare. `Hero` is either hero (a friend of both); where a shot appears stays
+// with the hero, given here as a callable.
+template <class Hero> struct KiraMoves {
+    static constexpr int kShotCost = 2;
+    static constexpr float kShotPeriod = 0.25f;
+    static constexpr float kCelebration = 1.3f;
+
+    // The frame's gun: let go, the shooting poses end; held, it fires while reloaded and charged.
+    static void gun(Hero& h, bool held) {
+        if (!held) {
+            h.setBool("Attack", false);
+            h.setBool("Run-Attack", false);
+            h.setBool("Jump-Attack", false);
+        } else if (h.gun && h.energy1 > 0) {
+            h.Shoot();
+        }
+    }
+
+    // A shot costs energy; `fire` makes it appear.
+    template <class Fire> static void shoot(Hero& h, Fire fire) {
+        h.gun = false;
+        h.setBool(!h.isGrounded ? "Jump-Attack" : h.moveInput == 0 ? "Attack" : "Run-Attack", true);
+        Hero::play(h.Attackk);
+        h.energy1 -= kShotCost;
+        if (h.startEnergy > static_cast<float>(h.energy1)) h.energy2 = h.startEnergy1 - h.energy1;
+        fire();
+        h.setFill("SheildBar", static_cast<float>(h.energy1) / h.startEnergy);
+        h.invoke(&Hero::AttackReset, kShotPeriod);
+    }
+
+    // Damage outside a celebration flashes and costs health; the shortfall is recorded.
+    static void wound(Hero& h, int damage) {
+        if (!h.newlevel) {
+            h.flash();
+            h.healthk -= damage;
+        }
+        if (h.startHealthk > static_cast<float>(h.healthk)) h.health2k = h.startHealth1k - h.healthk;
+    }
+
+    static void celebrate(Hero& h) {
+        h.setBool("NewLvL", true);
+        h.invoke(&Hero::EnD1, kCelebration);
+    }
+
+    static void endCelebration(Hero& h) {
+        h.setBool("NewLvL", false);
+        h.newlevel = false;
+    }
+
+    static void describeEnergy(TypeRegistry::Builder<Hero>& b) {
+        b.field("energy1", &Hero::energy1)
+            .field("startEnergy", &Hero::startEnergy)
+            .field("startEnergy1", &Hero::startEnergy1)
+            .field("energy2", &Hero::energy2);
+    }
+
+    static void describeHealth(TypeRegistry::Builder<Hero>& b) {
+        b.field("healthk", &Hero::healthk)
+            .field("startHealthk", &Hero::startHealthk)
+            .field("startHealth1k", &Hero::startHealth1k)
+            .field("health2k", &Hero::health2k);
+    }
+};
+
+} // namespace triada

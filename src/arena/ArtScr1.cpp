@@ -191,19 +191,11 @@ void ArtScr1::showWeaponMode() {
 }
 
 void ArtScr1::readCounters() {
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i) counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+    Moves::readCounters(*this);
 }
 
 void ArtScr1::writeKeys() {
-    PreferencesStore& store = prefs();
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), counters[i]);
-    store.setInt("Level", Level);
-    store.setFloat("startHealth", startHealth);
-    store.setFloat("startShield", startShield);
-    store.setInt("da1mage", da1mage);
-    store.setInt("timer1Bullet", timer1Bullet);
+    Moves::storeProgress(*this);
 }
 
 void ArtScr1::Jump1() {

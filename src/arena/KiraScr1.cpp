@@ -61,8 +61,7 @@ void KiraScr1::Flip() {
 void KiraScr1::update() {
     awaitRespawn();
     if (death || !owned()) return;
-    const ExperienceTable& xp = ExperienceTable::kira();
-    for (size_t i = 0; i < kStoredCounters; ++i) counters[i] = prefs().getInt(xp.counterKey(i), 0);
+    Moves::readCounters(*this, kStoredCounters);
     checkGround();
     setFill("healthBar", static_cast<float>(healthk) / startHealthk);
     setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
@@ -72,12 +71,7 @@ void KiraScr1::update() {
     levelText->text = std::to_string(Lev);
     if (newlevel) NewLvl();
     if (TimerSpeed && BtnSpeed) BtnSpeed->setActive(C);
-    PreferencesStore& p = prefs();
-    for (size_t i = 0; i < kStoredCounters; ++i) p.setInt(xp.counterKey(i), counters[i]);
-    p.setInt("Lev", Lev);
-    p.setFloat("startHealthk", startHealthk);
-    p.setFloat("startEnergy", startEnergy);
-    p.setInt("timer1Bullet1", timer1Bullet1);
+    Moves::storeProgress(*this, kStoredCounters);
 }
 
 void KiraScr1::Jump1() {

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "heroes/experience/ExperienceTable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/prefs/PreferencesStore.h"
 
 namespace triada {
 
 // Art's moves, the same for the hero of the Art chapter and the arena's networked Art: the
-// jump and the jet boots, the swing and the ultimate's timing, a shotgun round's bookkeeping,
+// jump and the jet boots, the stored progress, the swing and the ultimate's timing, a shotgun round's bookkeeping,
 // the shield and its heal, the level-up celebration, and the scene fields both declare. `Hero`
 // is either hero (a friend of both); what happens on a hit, to a round fired and whom a swing
 // reaches stays with the hero, given here as a callable.
@@ -106,6 +108,24 @@ template <class Hero> struct ArtMoves {
 
     static void shieldHeal(Hero& h) {
         if (h.shield && h.startHealth > static_cast<float>(h.health)) h.health += 1;
+    }
+
+    // The stored counters come back every frame: enemies and the Krip ally add to them.
+    static void readCounters(Hero& h) {
+        const ExperienceTable& xp = ExperienceTable::art();
+        for (size_t i = 0; i < xp.persistedCounters(); ++i)
+            h.counters[i] = h.prefs().getInt(xp.counterKey(i), h.counters[i]);
+    }
+
+    static void storeProgress(Hero& h) {
+        PreferencesStore& store = h.prefs();
+        const ExperienceTable& xp = ExperienceTable::art();
+        for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), h.counters[i]);
+        store.setInt("Level", h.Level);
+        store.setFloat("startHealth", h.startHealth);
+        store.setFloat("startShield", h.startShield);
+        store.setInt("da1mage", h.da1mage);
+        store.setInt("timer1Bullet", h.timer1Bullet);
     }
 
     static void celebrate(Hero& h) {

@@ -317,21 +317,12 @@ void ArtScript::scheduleRegeneration() {
 }
 
 void ArtScript::readCounters() {
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i)
-        counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+    Moves::readCounters(*this);
 }
 
 void ArtScript::writeKeys() {
+    Moves::storeProgress(*this);
     PreferencesStore& store = prefs();
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i)
-        store.setInt(xp.counterKey(i), counters[i]);
-    store.setInt("Level", Level);
-    store.setFloat("startHealth", startHealth);
-    store.setFloat("startShield", startShield);
-    store.setInt("da1mage", da1mage);
-    store.setInt("timer1Bullet", timer1Bullet);
     store.setInt("countHealth", countHealth);
     store.setInt("ScorE", ScorE);
     store.setInt("ScorEGuardian", ScorEGuardian);

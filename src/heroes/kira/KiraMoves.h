@@ -1,11 +1,13 @@
 #pragma once
 
+#include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/prefs/PreferencesStore.h"
 
 namespace triada {
 
 // Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira: the
-// gun held or let go, a shot's energy and pose, a wound, the level-up celebration, and the stat
+// stored progress, the gun held or let go, a shot's energy and pose, a wound, the level-up celebration, and the stat
 // fields both declare. `Hero` is either hero (a friend of both); where a shot appears stays
 // with the hero, given here as a callable.
 template <class Hero> struct KiraMoves {
@@ -43,6 +45,22 @@ template <class Hero> struct KiraMoves {
             h.healthk -= damage;
         }
         if (h.startHealthk > static_cast<float>(h.healthk)) h.health2k = h.startHealth1k - h.healthk;
+    }
+
+    // The first `stored` counters of Kira's ladder come back every frame (enemies add to them).
+    static void readCounters(Hero& h, size_t stored) {
+        const ExperienceTable& xp = ExperienceTable::kira();
+        for (size_t i = 0; i < stored; ++i) h.counters[i] = h.prefs().getInt(xp.counterKey(i), 0);
+    }
+
+    static void storeProgress(Hero& h, size_t stored) {
+        PreferencesStore& p = h.prefs();
+        const ExperienceTable& xp = ExperienceTable::kira();
+        for (size_t i = 0; i < stored; ++i) p.setInt(xp.counterKey(i), h.counters[i]);
+        p.setInt("Lev", h.Lev);
+        p.setFloat("startHealthk", h.startHealthk);
+        p.setFloat("startEnergy", h.startEnergy);
+        p.setInt("timer1Bullet1", h.timer1Bullet1);
     }
 
     static void celebrate(Hero& h) {

@@ -227,18 +227,12 @@ void KiraScript::AdS() {
 }
 
 void KiraScript::readCounters() {
-    for (int i = 0; i < kLevels; ++i)
-        counters[i] = prefs().getInt(counterKeys()[i], 0);
+    Moves::readCounters(*this, kLevels);
 }
 
 void KiraScript::writeKeys() {
+    Moves::storeProgress(*this, kLevels);
     PreferencesStore& p = prefs();
-    for (int i = 0; i < kLevels; ++i)
-        p.setInt(counterKeys()[i], counters[i]);
-    p.setInt("Lev", Lev);
-    p.setFloat("startHealthk", startHealthk);
-    p.setFloat("startEnergy", startEnergy);
-    p.setInt("timer1Bullet1", timer1Bullet1);
     p.setInt("countKHealth", countKHealth_);
     p.setInt("ScorE", ScorE);
     p.setInt("ScorEGuardian", ScorEGuardian);

@@ -29,8 +29,6 @@ namespace {
 using Moves = ArtMoves<ArtScr1>;
 
 constexpr float kScale = 2.150412f;
-constexpr float kWaveLasts = 0.28f;
-constexpr float kWaveReload = 15.0f;
 constexpr int kJetBootsFrom = 21;
 constexpr int kBulletTemplateLevel = 9;
 constexpr int kBulletTemplateUpTo = 94;
@@ -118,14 +116,7 @@ void ArtScr1::raise() {
 void ArtScr1::fixedUpdate() {
     if (death || !owned()) return;
     run();
-    bool running = moveInput != 0;
-    if (closeCombat()) {
-        setBool("isRunning", running);
-        if (!running) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Run2", running);
-        if (!running) setBool("Idle2", true);
-    }
+    Moves::runPose(*this);
 }
 
 void ArtScr1::Flip() {
@@ -139,18 +130,7 @@ void ArtScr1::update() {
     checkGround();
     setFill("healthBar", static_cast<float>(health) / startHealth);
     if (bulletText) bulletText->text = std::to_string(bullet11);
-    if (closeCombat()) {
-        setBool("isJumping", !isGrounded);
-        if (isGrounded) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Jump2", !isGrounded);
-        if (isGrounded) {
-            setBool("Idle2", true);
-        } else {
-            setBool("Run2", false);
-            setBool("Idle2", false);
-        }
-    }
+    Moves::airPose(*this);
     pollButtons();
     levelText->text = std::to_string(Level);
     if (newlevel) NewLvl();
@@ -162,13 +142,7 @@ void ArtScr1::update() {
 }
 
 void ArtScr1::pollButtons() {
-    if (attackPress_.held() && isGrounded) Attack();
-    if (gunPress_.held()) {
-        if (gun && bullet11 >= 1)
-            Shoot();
-        else if (bullet11 == 0)
-            play(Shot2);
-    }
+    Moves::pollFight(*this, attackPress_.held(), gunPress_.held());
     // Held while running or jumping, the shield keeps whatever it was: a raised one still blocks.
     if (shieldPress_.held()) {
         if (moveInput == 0 && isGrounded && shield1 >= 1) {
@@ -290,23 +264,20 @@ void ArtScr1::Health() {
 }
 
 void ArtScr1::wave() {
-    if (!owned() || !Yes) return;
-    Yes = false;
-    D = false;
-    if (Wave1) Wave1->setActive(true);
-    setBool("Wave", true);
-    invoke(&ArtScr1::EndWave, kWaveLasts);
-    invoke(&ArtScr1::Yes1, kWaveReload);
+    // The arena's Art has no wave sound.
+    if (owned()) Moves::wave(*this, Ref<AudioSource>());
 }
 
 void ArtScr1::EndWave() {
-    if (Wave1) Wave1->setActive(false);
-    setBool("Wave", false);
+    Moves::endWave(*this);
 }
 
 void ArtScr1::Yes1() {
-    Yes = true;
-    D = true;
+    Moves::waveReady(*this);
+}
+
+void ArtScr1::showWave(bool on) {
+    if (Wave1) Wave1->setActive(on);
 }
 
 void ArtScr1::ButtonShop() {
@@ -336,11 +307,7 @@ void ArtScr1::ButtonBullet() {
 void ArtScr1::TakeDamage(int damage) {
     // A hero already down takes no more: its death is counted once.
     if (death) return;
-    if ((!shield || shield1 <= 0) && !newlevel) {
-        flash();
-        health -= damage;
-    }
-    if (startHealth > static_cast<float>(health)) health2 = startHealth1 - health;
+    Moves::wound(*this, damage);
     if (health <= 0) {
         die();
         prefs().deleteKey("ScorE");

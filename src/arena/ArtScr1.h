@@ -127,6 +127,7 @@ private:
     void AttackReset1();
     void EndWave();
     void Yes1();
+    void showWave(bool on);
     void NewLvl();
     void EnD1();
 

@@ -65,8 +65,7 @@ void KiraScr1::update() {
     checkGround();
     setFill("healthBar", static_cast<float>(healthk) / startHealthk);
     setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
-    setBool("isJumping", !isGrounded);
-    if (!isGrounded) setBool("isRunning", false);
+    Moves::airPose(*this);
     Moves::gun(*this, gunPress_.held());
     levelText->text = std::to_string(Lev);
     if (newlevel) NewLvl();

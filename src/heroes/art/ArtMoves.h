@@ -26,9 +26,61 @@ template <class Hero> struct ArtMoves {
     static constexpr float kJetRefillRest = 5.0f;
     static constexpr int kJetFuel = 7; // fuel a jet jump takes and its refill gives back
     static constexpr float kCelebration = 2.0f;
+    static constexpr float kWaveLasts = 0.28f;
+    static constexpr float kWaveReload = 15.0f;
 
     static void play(const Ref<AudioSource>& source) {
         if (source) source->play();
+    }
+
+    // The running and standing poses of the weapon mode, from the physics step.
+    static void runPose(Hero& h) {
+        bool running = h.moveInput != 0;
+        if (h.closeCombat()) {
+            h.setBool("isRunning", running);
+            if (!running) h.setBool("Idle", true);
+        } else if (h.shotgunMode()) {
+            h.setBool("Run2", running);
+            if (!running) h.setBool("Idle2", true);
+        }
+    }
+
+    // The jumping and landed poses of the weapon mode, once the frame knows the ground.
+    static void airPose(Hero& h) {
+        if (h.closeCombat()) {
+            h.setBool("isJumping", !h.isGrounded);
+            if (h.isGrounded) h.setBool("Idle", true);
+        } else if (h.shotgunMode()) {
+            h.setBool("Jump2", !h.isGrounded);
+            if (h.isGrounded) {
+                h.setBool("Idle2", true);
+            } else {
+                h.setBool("Run2", false);
+                h.setBool("Idle2", false);
+            }
+        }
+    }
+
+    // The held swing and gun buttons: a swing on the ground; a round while loaded, the empty
+    // click without rounds.
+    static void pollFight(Hero& h, bool swingHeld, bool gunHeld) {
+        if (swingHeld && h.isGrounded) h.Attack();
+        if (gunHeld) {
+            if (h.gun && h.bullet11 >= 1)
+                h.Shoot();
+            else if (h.bullet11 == 0)
+                play(h.Shot2);
+        }
+    }
+
+    // Damage outside a raised shield and a celebration flashes and costs health; the shortfall
+    // is recorded.
+    static void wound(Hero& h, int damage) {
+        if ((!h.shield || h.shield1 <= 0) && !h.newlevel) {
+            h.flash();
+            h.health -= damage;
+        }
+        if (h.startHealth > static_cast<float>(h.health)) h.health2 = h.startHealth1 - h.health;
     }
 
     static void jump(Hero& h) {
@@ -126,6 +178,29 @@ template <class Hero> struct ArtMoves {
         store.setFloat("startShield", h.startShield);
         store.setInt("da1mage", h.da1mage);
         store.setInt("timer1Bullet", h.timer1Bullet);
+    }
+
+    // The wave shows for a moment and is ready again 15 s later; `sound` plays with it. The hero
+    // shows and hides its wave object (showWave).
+    static void wave(Hero& h, const Ref<AudioSource>& sound) {
+        if (!h.Yes) return;
+        h.Yes = false;
+        h.D = false;
+        h.showWave(true);
+        h.setBool("Wave", true);
+        play(sound);
+        h.invoke(&Hero::EndWave, kWaveLasts);
+        h.invoke(&Hero::Yes1, kWaveReload);
+    }
+
+    static void endWave(Hero& h) {
+        h.showWave(false);
+        h.setBool("Wave", false);
+    }
+
+    static void waveReady(Hero& h) {
+        h.Yes = true;
+        h.D = true;
     }
 
     static void celebrate(Hero& h) {

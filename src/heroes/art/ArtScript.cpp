@@ -45,8 +45,6 @@ namespace {
 
 using Moves = ArtMoves<ArtScript>;
 
-constexpr float kWaveLasts = 0.28f;
-constexpr float kWaveReload = 15.0f;
 constexpr int kJetBootsFrom = 21;
 constexpr float kHealPose = 0.7f;
 constexpr float kFlash = 0.15f;
@@ -208,14 +206,7 @@ void ArtScript::fixedUpdate() {
     if (rb) rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
     if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
 
-    bool running = moveInput != 0;
-    if (closeCombat()) {
-        setBool("isRunning", running);
-        if (!running) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Run2", running);
-        if (!running) setBool("Idle2", true);
-    }
+    Moves::runPose(*this);
 }
 
 void ArtScript::Flip() {
@@ -239,23 +230,7 @@ void ArtScript::update() {
     setFill("healthBar", static_cast<float>(health) / startHealth);
     setText(bulletText, decimal(bullet11));
 
-    if (closeCombat()) {
-        if (isGrounded) {
-            setBool("isJumping", false);
-            setBool("Idle", true);
-        } else {
-            setBool("isJumping", true);
-        }
-    } else if (shotgunMode()) {
-        if (isGrounded) {
-            setBool("Idle2", true);
-            setBool("Jump2", false);
-        } else {
-            setBool("Jump2", true);
-            setBool("Run2", false);
-            setBool("Idle2", false);
-        }
-    }
+    Moves::airPose(*this);
 
     pollButtons();
     setText(levelText, decimal(Level));
@@ -276,13 +251,7 @@ void ArtScript::update() {
 }
 
 void ArtScript::pollButtons() {
-    if (attackPress_.held() && isGrounded) Attack();
-    if (gunPress_.held()) {
-        if (gun && bullet11 >= 1)
-            Shoot();
-        else if (bullet11 == 0)
-            play(Shot2);
-    }
+    Moves::pollFight(*this, attackPress_.held(), gunPress_.held());
     shield = shieldPress_.held() && moveInput == 0 && shield1 > 0 && isGrounded;
     Shield();
     if (ultimatePress_.held() && isGrounded) Ultimate();
@@ -401,24 +370,19 @@ void ArtScript::Health() {
 }
 
 void ArtScript::wave() {
-    if (!Yes) return;
-    Yes = false;
-    D = false;
-    Wave1->setActive(true);
-    setBool("Wave", true);
-    play(AudioWave);
-    invoke(&ArtScript::EndWave, kWaveLasts);
-    invoke(&ArtScript::Yes1, kWaveReload);
+    Moves::wave(*this, AudioWave);
 }
 
 void ArtScript::EndWave() {
-    Wave1->setActive(false);
-    setBool("Wave", false);
+    Moves::endWave(*this);
 }
 
 void ArtScript::Yes1() {
-    Yes = true;
-    D = true;
+    Moves::waveReady(*this);
+}
+
+void ArtScript::showWave(bool on) {
+    Wave1->setActive(on);
 }
 
 void ArtScript::ButtonShop() {
@@ -478,18 +442,18 @@ void ArtScript::TakeDamage1(int damage1) {
 }
 
 void ArtScript::hurt(int damage) {
-    if ((!shield || shield1 <= 0) && !newlevel) {
-        if (spriteRend) spriteRend->setMaterial(matBlink);
-        invoke(&ArtScript::ResetMaterial, kFlash);
-        health -= damage;
-    }
-    if (startHealth > static_cast<float>(health)) health2 = startHealth1 - health;
+    Moves::wound(*this, damage);
     if (health <= 0) {
         death = true;
         setTrigger("Death");
         levelUi().Panell();
     }
     setFill("healthBar", static_cast<float>(health) / startHealth);
+}
+
+void ArtScript::flash() {
+    if (spriteRend) spriteRend->setMaterial(matBlink);
+    invoke(&ArtScript::ResetMaterial, kFlash);
 }
 
 void ArtScript::ResetMaterial() {

@@ -203,10 +203,12 @@ private:
     void AttackReset1();
     void EndWave();
     void Yes1();
+    void showWave(bool on);
     void AndHealthAnim();
     void AdH();
     void AdS();
     void ST() {}
+    void flash();
     void ResetMaterial();
     void NewLvl();
     void EnD1();

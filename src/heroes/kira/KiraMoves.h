@@ -15,6 +15,12 @@ template <class Hero> struct KiraMoves {
     static constexpr float kShotPeriod = 0.25f;
     static constexpr float kCelebration = 1.3f;
 
+    // Airborne, the jump pose replaces the run.
+    static void airPose(Hero& h) {
+        h.setBool("isJumping", !h.isGrounded);
+        if (!h.isGrounded) h.setBool("isRunning", false);
+    }
+
     // The frame's gun: let go, the shooting poses end; held, it fires while reloaded and charged.
     static void gun(Hero& h, bool held) {
         if (!held) {

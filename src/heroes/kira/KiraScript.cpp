@@ -168,12 +168,7 @@ void KiraScript::heroFrame() {
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
     hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
 
-    if (isGrounded) {
-        anim->setBool("isJumping", false);
-    } else {
-        anim->setBool("isRunning", false);
-        anim->setBool("isJumping", true);
-    }
+    Moves::airPose(*this);
 
     Moves::gun(*this, gunPress_.held());
 

@@ -312,16 +312,11 @@ void ArtScr1::TakeDamage(int damage) {
         die();
         prefs().deleteKey("ScorE");
     }
-    if (owned()) setFill("healthBar", static_cast<float>(health) / startHealth);
+    showHealth();
 }
 
 void ArtScr1::onTriggerEnter(Collider2D& other) {
-    if (death || !other.gameObject().compareTag("DeathZone")) return;
-    if (owned()) setFill("healthBar", 0);
-    health2 = startHealth1 - std::max(health, 0);
-    health = 0;
-    die();
-    prefs().deleteKey("ScorE");
+    if (fallInto(other)) prefs().deleteKey("ScorE");
 }
 
 void ArtScr1::credit(int gain, int upTo) {

@@ -104,6 +104,7 @@ protected:
     int& healthField() override { return health; }
     int& missingHealth() override { return health2; }
     float fullHealth() const override { return startHealth; }
+    int fullHealth1() const override { return startHealth1; }
     void Flip() override;
 
 private:

@@ -135,15 +135,11 @@ void KiraScr1::TakeDamage(int damage) {
     if (death) return;
     Moves::wound(*this, damage);
     if (healthk <= 0) die();
-    if (owned()) setFill("healthBar", static_cast<float>(healthk) / startHealthk);
+    showHealth();
 }
 
 void KiraScr1::onTriggerEnter(Collider2D& other) {
-    if (death || !other.gameObject().compareTag("DeathZone")) return;
-    if (owned()) setFill("healthBar", 0);
-    health2k = startHealth1k - std::max(healthk, 0);
-    healthk = 0;
-    die();
+    fallInto(other);
 }
 
 void KiraScr1::NewLvl() {

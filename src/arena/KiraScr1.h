@@ -64,6 +64,7 @@ protected:
     int& healthField() override { return healthk; }
     int& missingHealth() override { return health2k; }
     float fullHealth() const override { return startHealthk; }
+    int fullHealth1() const override { return startHealth1k; }
     void Flip() override;
 
 private:

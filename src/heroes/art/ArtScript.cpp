@@ -47,7 +47,6 @@ using Moves = ArtMoves<ArtScript>;
 
 constexpr int kJetBootsFrom = 21;
 constexpr float kHealPose = 0.7f;
-constexpr float kFlash = 0.15f;
 constexpr int kUltimateSkill = 10;
 constexpr int kBulletTemplateLevel = 9; // above it the bullet template gains its bonus on start
 constexpr int kBulletTemplateUpTo = 94;
@@ -133,9 +132,7 @@ void ArtScript::start() {
     PosUltimateBtn = ultimatePress_.restingY();
 
     anim = gameObject().getComponent<Animator>();
-    spriteRend = gameObject().getComponent<SpriteRenderer>();
-    matBlink = Material::load("Blink");
-    if (spriteRend) matDefault = spriteRend->sharedMaterial();
+    flash_.setup(gameObject());
 
     Amplification->SkillAttack = prefs().getInt("SkillAttack", Amplification->SkillAttack);
     ScorE = prefs().getInt("ScorE", ScorE);
@@ -452,12 +449,12 @@ void ArtScript::hurt(int damage) {
 }
 
 void ArtScript::flash() {
-    if (spriteRend) spriteRend->setMaterial(matBlink);
-    invoke(&ArtScript::ResetMaterial, kFlash);
+    if (flash_.ready()) flash_.flash();
+    invoke(&ArtScript::ResetMaterial, HitFlash::kSeconds);
 }
 
 void ArtScript::ResetMaterial() {
-    if (spriteRend) spriteRend->setMaterial(matDefault);
+    if (flash_.ready()) flash_.reset();
 }
 
 void ArtScript::onTriggerEnter(Collider2D& other) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/HitFlash.h"
 #include "heroes/controls/PressWatch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -229,9 +230,7 @@ private:
     bool attack = true;
     bool shield = true;
     std::array<float, kCounters> FinishScore{}; // "FinishScore" ... "FinishScore30"
-    Material matBlink;
-    Material matDefault;
-    Ref<SpriteRenderer> spriteRend;
+    HitFlash flash_;
     int countHealth = 0;
     Ref<Animator> AddHealthAnim;
     Ref<AudioSource> AddHealthAudio;

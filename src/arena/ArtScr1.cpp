@@ -176,20 +176,8 @@ void ArtScr1::Jump1() {
     if (owned()) Moves::jump(*this);
 }
 
-void ArtScr1::j() {
-    if (isGrounded) play(Jump);
-}
-
 void ArtScr1::jB() {
     if (owned()) Moves::jetJump(*this);
-}
-
-void ArtScr1::JUM() {
-    setBool("JUMP", false);
-}
-
-void ArtScr1::JUM2() {
-    setBool("JUMP2", false);
 }
 
 void ArtScr1::jb() {
@@ -223,10 +211,6 @@ void ArtScr1::Attack() {
     Moves::swing(*this, [this] { strike(da1mage, true); });
 }
 
-void ArtScr1::AttackReset() {
-    attack = true;
-}
-
 void ArtScr1::Ultimate() {
     if (owned()) Moves::ultimate(*this);
 }
@@ -234,10 +218,6 @@ void ArtScr1::Ultimate() {
 void ArtScr1::UltAtt() {
     play(Attak1);
     strike(da1mage * kUltimateFactor, false);
-}
-
-void ArtScr1::EndUlt() {
-    setBool("Ultimate", false);
 }
 
 void ArtScr1::Shoot() {
@@ -251,29 +231,9 @@ void ArtScr1::Shoot() {
     });
 }
 
-void ArtScr1::AttackReset1() {
-    gun = true;
-}
-
-void ArtScr1::Shield() {
-    Moves::shield(*this);
-}
-
-void ArtScr1::Health() {
-    Moves::shieldHeal(*this);
-}
-
 void ArtScr1::wave() {
     // The arena's Art has no wave sound.
     if (owned()) Moves::wave(*this, Ref<AudioSource>());
-}
-
-void ArtScr1::EndWave() {
-    Moves::endWave(*this);
-}
-
-void ArtScr1::Yes1() {
-    Moves::waveReady(*this);
 }
 
 void ArtScr1::showWave(bool on) {
@@ -321,14 +281,6 @@ void ArtScr1::onTriggerEnter(Collider2D& other) {
 
 void ArtScr1::credit(int gain, int upTo) {
     ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, gain, upTo);
-}
-
-void ArtScr1::NewLvl() {
-    Moves::celebrate(*this);
-}
-
-void ArtScr1::EnD1() {
-    Moves::endCelebration(*this);
 }
 
 bool ArtScr1::closeCombat() const {

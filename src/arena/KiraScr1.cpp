@@ -90,10 +90,6 @@ void KiraScr1::Shoot() {
     });
 }
 
-void KiraScr1::AttackReset() {
-    gun = true;
-}
-
 void KiraScr1::Speed1() {
     if (!owned() || !Ys) return;
     Ys = false;
@@ -140,14 +136,6 @@ void KiraScr1::TakeDamage(int damage) {
 
 void KiraScr1::onTriggerEnter(Collider2D& other) {
     fallInto(other);
-}
-
-void KiraScr1::NewLvl() {
-    Moves::celebrate(*this);
-}
-
-void KiraScr1::EnD1() {
-    Moves::endCelebration(*this);
 }
 
 void KiraScr1::describe(TypeRegistry& r) {

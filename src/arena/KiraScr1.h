@@ -13,14 +13,13 @@ class Money;
 // The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
 // copy its player owns. Each shot appears on every client of the room; only the shooter's copy
 // decides whom it hits.
-class KiraScr1 : public NetHero {
+class KiraScr1 : public NetHero, public KiraMoves<KiraScr1> {
     friend struct KiraMoves<KiraScr1>;
 
 public:
     // One counter per rung of Kira's ladder; the arena keeps the first 8 ("sc", "StSc" ... "StSc6").
     static constexpr int kCounters = 21;
     static constexpr size_t kStoredCounters = 8;
-    static constexpr int kShotCost = KiraMoves<KiraScr1>::kShotCost;
     static constexpr int kSpeedCost = 95;
     static constexpr int kBulletBoostCost = 130;
 
@@ -68,11 +67,8 @@ protected:
     void Flip() override;
 
 private:
-    void AttackReset();
     void EndSpeed();
     void Ys1();
-    void NewLvl();
-    void EnD1();
 
     bool Ys = true;
     bool C = true;

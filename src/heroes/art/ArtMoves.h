@@ -9,12 +9,33 @@
 
 namespace triada {
 
-// Art's moves, the same for the hero of the Art chapter and the arena's networked Art: the
+// Art's moves, the same for the hero of the Art chapter and the arena's networked Art (a base
+// of both, which declares the operations they register alike): the
 // jump and the jet boots, the stored progress, the swing and the ultimate's timing, a shotgun round's bookkeeping,
 // the shield and its heal, the level-up celebration, and the scene fields both declare. `Hero`
 // is either hero (a friend of both); what happens on a hit, to a round fired and whom a swing
 // reaches stays with the hero, given here as a callable.
 template <class Hero> struct ArtMoves {
+    void j() {
+        if (self().isGrounded) sound(self().Jump);
+    }
+    void JUM() { self().setBool("JUMP", false); }
+    void JUM2() { self().setBool("JUMP2", false); }
+    void JB1() {}
+    void AttackReset() { self().attack = true; }
+    void EndUlt() { self().setBool("Ultimate", false); }
+    void AttackReset1() { self().gun = true; }
+    void Shield() { shield(self()); }
+    void Health() { shieldHeal(self()); }
+    void EndWave() { endWave(self()); }
+    void Yes1() { waveReady(self()); }
+    void NewLvl() { celebrate(self()); }
+    void EnD1() { endCelebration(self()); }
+
+    static constexpr int kCounters = 31; // one experience counter per hero level 1-30
+    static constexpr int kMeleeGain = 3;
+    static constexpr int kShotGain = 4;
+    static constexpr int kUltimateFactor = 4;
     static constexpr float kAttackReload = 1.0f;
     static constexpr float kUltimateHit = 1.0f;
     static constexpr float kUltimateReload = 8.0f;
@@ -29,7 +50,7 @@ template <class Hero> struct ArtMoves {
     static constexpr float kWaveLasts = 0.28f;
     static constexpr float kWaveReload = 15.0f;
 
-    static void play(const Ref<AudioSource>& source) {
+    static void sound(const Ref<AudioSource>& source) {
         if (source) source->play();
     }
 
@@ -69,7 +90,7 @@ template <class Hero> struct ArtMoves {
             if (h.gun && h.bullet11 >= 1)
                 h.Shoot();
             else if (h.bullet11 == 0)
-                play(h.Shot2);
+                sound(h.Shot2);
         }
     }
 
@@ -85,7 +106,7 @@ template <class Hero> struct ArtMoves {
 
     static void jump(Hero& h) {
         if (!h.isGrounded) return;
-        play(h.Jump);
+        sound(h.Jump);
         h.rb->setVelocity(Vec2(0, h.jumpForce));
     }
 
@@ -93,54 +114,54 @@ template <class Hero> struct ArtMoves {
     static void jetJump(Hero& h) {
         if (h.JB < 1) return;
         h.rb->setVelocity(Vec2(0, h.jumpForce));
-        play(h.ShielD);
+        sound(h.ShielD);
         if (h.closeCombat()) {
             h.setBool("JUMP", true);
-            h.invoke(&Hero::JUM, kJetPose);
+            later(h, &Hero::JUM, kJetPose);
         } else if (h.shotgunMode()) {
             h.setBool("JUMP2", true);
-            h.invoke(&Hero::JUM2, kJetPose);
+            later(h, &Hero::JUM2, kJetPose);
         } else {
             return;
         }
         h.JB -= kJetFuel;
-        h.invoke(&Hero::jb, kJetRefill);
+        later(h, &Hero::jb, kJetRefill);
     }
 
     static void refuel(Hero& h) {
         if (h.startJB > static_cast<float>(h.JB)) h.JB += kJetFuel;
-        h.invoke(&Hero::JB1, kJetRefillRest);
+        later(h, &Hero::JB1, kJetRefillRest);
     }
 
     // A swing while the last one has reloaded; `hit` deals it to whatever it reaches.
     template <class Hit> static void swing(Hero& h, Hit hit) {
         if (!h.attack || h.newlevel) return;
-        play(h.Attak1);
+        sound(h.Attak1);
         h.attack = false;
         h.setTrigger("Attack");
         hit();
-        h.invoke(&Hero::AttackReset, kAttackReload);
+        later(h, &Hero::AttackReset, kAttackReload);
     }
 
     // The ultimate winds up, strikes a second later (UltAtt) and takes 8 s to reload.
     static void ultimate(Hero& h) {
         if (!h.attack || h.newlevel) return;
-        play(h.AudUltimate);
+        sound(h.AudUltimate);
         h.attack = false;
         h.setBool("Ultimate", true);
-        h.invoke(&Hero::UltAtt, kUltimateHit);
-        h.invoke(&Hero::AttackReset, kUltimateReload);
+        later(h, &Hero::UltAtt, kUltimateHit);
+        later(h, &Hero::AttackReset, kUltimateReload);
     }
 
     // A shotgun round leaves; `fired` spawns it and credits the shot.
     template <class Fired> static void shoot(Hero& h, Fired fired) {
-        play(h.Shot1);
+        sound(h.Shot1);
         h.gun = false;
         h.setTrigger(h.isGrounded ? "Attack1" : "Attack2");
         h.bullet11 -= 1;
         if (h.startBullet > static_cast<float>(h.bullet11)) h.Bullet2 = h.startBullet1 - h.bullet11;
         fired();
-        h.invoke(&Hero::AttackReset1, kGunReload);
+        later(h, &Hero::AttackReset1, kGunReload);
     }
 
     // A raised shield on the ground spends a point a frame (from level 7 it heals a moment later).
@@ -148,7 +169,7 @@ template <class Hero> struct ArtMoves {
         if (h.shield && h.moveInput == 0 && h.shield1 > 0 && h.isGrounded && !h.newlevel) {
             if (h.Level >= kShieldHealFrom) {
                 h.setTrigger("Shield1");
-                h.invoke(&Hero::Health, kShieldHeal);
+                later(h, &Hero::Health, kShieldHeal);
             } else {
                 h.setTrigger("Shield");
             }
@@ -180,17 +201,17 @@ template <class Hero> struct ArtMoves {
         store.setInt("timer1Bullet", h.timer1Bullet);
     }
 
-    // The wave shows for a moment and is ready again 15 s later; `sound` plays with it. The hero
+    // The wave shows for a moment and is ready again 15 s later; `clip` plays with it. The hero
     // shows and hides its wave object (showWave).
-    static void wave(Hero& h, const Ref<AudioSource>& sound) {
+    static void wave(Hero& h, const Ref<AudioSource>& clip) {
         if (!h.Yes) return;
         h.Yes = false;
         h.D = false;
         h.showWave(true);
         h.setBool("Wave", true);
-        play(sound);
-        h.invoke(&Hero::EndWave, kWaveLasts);
-        h.invoke(&Hero::Yes1, kWaveReload);
+        sound(clip);
+        later(h, &Hero::EndWave, kWaveLasts);
+        later(h, &Hero::Yes1, kWaveReload);
     }
 
     static void endWave(Hero& h) {
@@ -205,12 +226,17 @@ template <class Hero> struct ArtMoves {
 
     static void celebrate(Hero& h) {
         h.setBool("NewLvL", true);
-        h.invoke(&Hero::EnD1, kCelebration);
+        later(h, &Hero::EnD1, kCelebration);
     }
 
     static void endCelebration(Hero& h) {
         h.setBool("NewLvL", false);
         h.newlevel = false;
+    }
+
+    // A named timer on one of the operations above or of the hero's own.
+    template <class Method> static void later(Hero& h, Method method, float delay) {
+        h.invoke(static_cast<void (Hero::*)()>(method), delay);
     }
 
     static void describeRounds(TypeRegistry::Builder<Hero>& b) {
@@ -283,6 +309,9 @@ template <class Hero> struct ArtMoves {
             .method("ButtonWave", &Hero::ButtonWave)
             .method("ButtonBullet", &Hero::ButtonBullet);
     }
+
+private:
+    Hero& self() { return static_cast<Hero&>(*this); }
 };
 
 } // namespace triada

@@ -298,20 +298,8 @@ void ArtScript::Jump1() {
     Moves::jump(*this);
 }
 
-void ArtScript::j() {
-    if (isGrounded) play(Jump);
-}
-
 void ArtScript::jB() {
     Moves::jetJump(*this);
-}
-
-void ArtScript::JUM() {
-    setBool("JUMP", false);
-}
-
-void ArtScript::JUM2() {
-    setBool("JUMP2", false);
 }
 
 void ArtScript::jb() {
@@ -325,10 +313,6 @@ void ArtScript::Attack() {
     });
 }
 
-void ArtScript::AttackReset() {
-    attack = true;
-}
-
 void ArtScript::Ultimate() {
     Moves::ultimate(*this);
 }
@@ -337,10 +321,6 @@ void ArtScript::UltAtt() {
     play(Attak1);
     for (Collider2D* hit : inReach())
         DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage * kUltimateFactor);
-}
-
-void ArtScript::EndUlt() {
-    setBool("Ultimate", false);
 }
 
 void ArtScript::Shoot() {
@@ -354,28 +334,8 @@ void ArtScript::Shoot() {
     });
 }
 
-void ArtScript::AttackReset1() {
-    gun = true;
-}
-
-void ArtScript::Shield() {
-    Moves::shield(*this);
-}
-
-void ArtScript::Health() {
-    Moves::shieldHeal(*this);
-}
-
 void ArtScript::wave() {
     Moves::wave(*this, AudioWave);
-}
-
-void ArtScript::EndWave() {
-    Moves::endWave(*this);
-}
-
-void ArtScript::Yes1() {
-    Moves::waveReady(*this);
 }
 
 void ArtScript::showWave(bool on) {
@@ -474,14 +434,6 @@ void ArtScript::AddScore(int Plus) {
 void ArtScript::creditShot() {
     ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, kShotGain,
                                                  ExperienceTable::kArtShotLastLevel);
-}
-
-void ArtScript::NewLvl() {
-    Moves::celebrate(*this);
-}
-
-void ArtScript::EnD1() {
-    Moves::endCelebration(*this);
 }
 
 void ArtScript::Upgrade() {

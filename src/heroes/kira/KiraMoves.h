@@ -6,7 +6,8 @@
 
 namespace triada {
 
-// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira: the
+// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira (a
+// base of both, which declares the operations they share): the
 // stored progress, the gun held or let go, a shot's energy and pose, a wound, the level-up celebration, and the stat
 // fields both declare. `Hero` is either hero (a friend of both); where a shot appears stays
 // with the hero, given here as a callable.
@@ -14,6 +15,15 @@ template <class Hero> struct KiraMoves {
     static constexpr int kShotCost = 2;
     static constexpr float kShotPeriod = 0.25f;
     static constexpr float kCelebration = 1.3f;
+
+    void AttackReset() { self().gun = true; }
+    void NewLvl() { celebrate(self()); }
+    void EnD1() { endCelebration(self()); }
+
+    // A named timer on one of the operations above or of the hero's own.
+    template <class Method> static void later(Hero& h, Method method, float delay) {
+        h.invoke(static_cast<void (Hero::*)()>(method), delay);
+    }
 
     // Airborne, the jump pose replaces the run.
     static void airPose(Hero& h) {
@@ -41,7 +51,7 @@ template <class Hero> struct KiraMoves {
         if (h.startEnergy > static_cast<float>(h.energy1)) h.energy2 = h.startEnergy1 - h.energy1;
         fire();
         h.setFill("SheildBar", static_cast<float>(h.energy1) / h.startEnergy);
-        h.invoke(&Hero::AttackReset, kShotPeriod);
+        later(h, &Hero::AttackReset, kShotPeriod);
     }
 
     // Damage outside a celebration flashes and costs health; the shortfall is recorded.
@@ -71,7 +81,7 @@ template <class Hero> struct KiraMoves {
 
     static void celebrate(Hero& h) {
         h.setBool("NewLvL", true);
-        h.invoke(&Hero::EnD1, kCelebration);
+        later(h, &Hero::EnD1, kCelebration);
     }
 
     static void endCelebration(Hero& h) {
@@ -92,6 +102,9 @@ template <class Hero> struct KiraMoves {
             .field("startHealth1k", &Hero::startHealth1k)
             .field("health2k", &Hero::health2k);
     }
+
+private:
+    Hero& self() { return static_cast<Hero&>(*this); }
 };
 
 } // namespace triada

@@ -237,17 +237,13 @@ void KiraScript::Shoot() {
     Moves::shoot(*this, [this] { instantiate(bullet, firePoint->position(), firePoint->rotation()); });
 }
 
-void KiraScript::AttackReset() {
-    gun = true;
-}
-
 void KiraScript::Shot1() {
     if (!gun || healthk <= 0) return;
     gun = false;
     anim->setTrigger("Attack");
     Attackk->play();
     instantiate(bullet, firePoint->position(), firePoint->rotation());
-    invoke(&KiraScript::AttackReset, kShotPeriod);
+    Moves::later(*this, &KiraScript::AttackReset, kShotPeriod);
 }
 
 void KiraScript::Speed1() {
@@ -404,14 +400,6 @@ void KiraScript::play(const Ref<AudioSource>& source) {
 
 void KiraScript::setFill(const char* bar, float fill) const {
     hero_scene::setFill(*this, bar, fill);
-}
-
-void KiraScript::NewLvl() {
-    Moves::celebrate(*this);
-}
-
-void KiraScript::EnD1() {
-    Moves::endCelebration(*this);
 }
 
 void KiraScript::describe(TypeRegistry& r) {

@@ -31,13 +31,11 @@ class Text;
 // The Kira hero: a shooter whose shots cost energy, with a speed burst, stealth and two clones
 // per game level. The same behaviour drives a clone (CloneKira = 1), which walks forward on its
 // own, shoots whatever enemy is in its trigger and never dies.
-class KiraScript : public Behaviour {
+class KiraScript : public Behaviour, public KiraMoves<KiraScript> {
     friend struct KiraMoves<KiraScript>;
 
 public:
     static constexpr int kLevels = 21; // hero levels with a counter; the last one leads to 22
-    static constexpr int kShotCost = KiraMoves<KiraScript>::kShotCost;
-    static constexpr float kShotPeriod = KiraMoves<KiraScript>::kShotPeriod;
     static constexpr float kStealthSeconds = 15.0f;
     static constexpr float kStealthRest = 10.0f;
     static constexpr float kBurstSeconds = 0.5f;
@@ -149,9 +147,6 @@ private:
     void Ys1();
     void AndStealth();
     void AddStealth();
-    void AttackReset();
-    void NewLvl();
-    void EnD1();
     void AdH();
     void AdS();
     void ST() {}

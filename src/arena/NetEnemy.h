@@ -68,9 +68,7 @@ public:
         hero = p ? p->getComponent<Hero>() : nullptr;
         if (!hero || !point) return;
         if (Other == 0) scaleByLevel(kArenaEnemyBands, Kind::level(*hero), health, start1Health, damage);
-        float toHero = enemy_moves::distance(transform(), *player);
-        flags_.test(enemy_moves::distance(transform(), *point), static_cast<float>(positionOfPatrol), toHero,
-                    stoppingDistance, !shield, !shield);
+        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
         if (flags_.chill) {
             speed = 0;
             setRun(false);

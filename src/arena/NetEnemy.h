@@ -68,7 +68,8 @@ public:
         hero = p ? p->getComponent<Hero>() : nullptr;
         if (!hero || !point) return;
         if (Other == 0) scaleByLevel(kArenaEnemyBands, Kind::level(*hero), health, start1Health, damage);
-        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
+        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance,
+                                shield);
         if (flags_.chill) {
             speed = 0;
             setRun(false);

@@ -72,7 +72,8 @@ void PhotonKiraBullet::onTriggerEnter(Collider2D& other) {
 }
 
 void PhotonKiraBullet::describe(TypeRegistry& r) {
-    r.add<PhotonKiraBullet>("PhotonKiraBullet", [](TypeRegistry::Builder<PhotonKiraBullet>& b) { describeShot(b); });
+    r.add<PhotonKiraBullet>("PhotonKiraBullet",
+                            [](TypeRegistry::Builder<PhotonKiraBullet>& b) { describeShot(b); });
 }
 
 } // namespace triada

@@ -43,7 +43,9 @@ struct MeleeFighterFields {
 
     // The full health the bar divides by, the bar and the shield.
     template <class T> static void describeGuard(TypeRegistry::Builder<T>& b) {
-        b.field("start1Health", &T::start1Health).field("healthBarEnemy", &T::healthBarEnemy).field("shield", &T::shield);
+        b.field("start1Health", &T::start1Health)
+            .field("healthBarEnemy", &T::healthBarEnemy)
+            .field("shield", &T::shield);
     }
 
     template <class T> static void describeStrikeSounds(TypeRegistry::Builder<T>& b) {

@@ -39,7 +39,8 @@ void Enemyy::start() {
 void Enemyy::update() {
     if (!art) return; // warned on start
     scaleByLevel(kEnemyyBands, art->Level, health, startHealth, damage);
-    float toHero = enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
+    float toHero =
+        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
     if (flags_.chill) {
         speed = 0;
         setRun(false);

@@ -9,12 +9,12 @@
 
 namespace triada {
 
-// Art's moves, the same for the hero of the Art chapter and the arena's networked Art (a base
-// of both, which declares the operations they register alike): the
-// jump and the jet boots, the stored progress, the swing and the ultimate's timing, a shotgun round's bookkeeping,
-// the shield and its heal, the level-up celebration, and the scene fields both declare. `Hero`
-// is either hero (a friend of both); what happens on a hit, to a round fired and whom a swing
-// reaches stays with the hero, given here as a callable.
+// Art's moves, the same for the hero of the Art chapter and the arena's networked Art, a base
+// of both that declares the operations they register alike: the jump and the jet boots, the
+// stored progress, the swing and the ultimate's timing, a shotgun round's bookkeeping, the
+// shield and its heal, the wave, the level-up celebration, and the scene fields both declare.
+// `Hero` is either hero (a friend of both); what happens on a hit, to a round fired and whom a
+// swing reaches stays with the hero, given here as a callable.
 template <class Hero> struct ArtMoves {
     void j() {
         if (self().isGrounded) sound(self().Jump);
@@ -259,7 +259,10 @@ template <class Hero> struct ArtMoves {
     }
 
     static void describeWeaponSounds(TypeRegistry::Builder<Hero>& b) {
-        b.field("Shot1", &Hero::Shot1).field("Shot2", &Hero::Shot2).field("Attak1", &Hero::Attak1).field("ShielD", &Hero::ShielD);
+        b.field("Shot1", &Hero::Shot1)
+            .field("Shot2", &Hero::Shot2)
+            .field("Attak1", &Hero::Attak1)
+            .field("ShielD", &Hero::ShielD);
     }
 
     // The melee circle, damage, health, jet fuel and shield.

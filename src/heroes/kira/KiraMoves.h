@@ -6,11 +6,11 @@
 
 namespace triada {
 
-// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira (a
-// base of both, which declares the operations they share): the
-// stored progress, the gun held or let go, a shot's energy and pose, a wound, the level-up celebration, and the stat
-// fields both declare. `Hero` is either hero (a friend of both); where a shot appears stays
-// with the hero, given here as a callable.
+// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira, a
+// base of both that declares the operations they share: the stored progress, the gun held or
+// let go, a shot's energy and pose, a wound, the level-up celebration, and the stat fields both
+// declare. `Hero` is either hero (a friend of both); where a shot appears stays with the hero,
+// given here as a callable.
 template <class Hero> struct KiraMoves {
     static constexpr int kShotCost = 2;
     static constexpr float kShotPeriod = 0.25f;

@@ -37,12 +37,8 @@ inline constexpr ScalingBand kArenaEnemyBands[] = {
 template <class Kind> class NetEnemy : public Behaviour, public MeleeFighterFields {
 public:
     using Hero = typename Kind::Hero;
-    static constexpr float kChaseSpeed = 4.0f;
-    static constexpr float kReturnSpeed = 2.0f;
-    static constexpr float kStrikeReload = 2.0f;
     static constexpr float kShieldFirst = 5.0f;
     static constexpr float kShieldPeriod = 3.0f;
-    static constexpr float kShieldSeconds = 2.0f;
     static constexpr int kShieldDraws = 3;
     static constexpr float kDeathDelay = 0.5f;
 

@@ -33,11 +33,7 @@ template <class Row> class GroundEnemy : public Behaviour, public MeleeFighterFi
 public:
     using Hero = typename Row::Hero;
     using Health = typename Row::Health;
-    static constexpr float kChaseSpeed = 4.0f;
-    static constexpr float kReturnSpeed = 2.0f;
     static constexpr float kCreepSpeed = 0.1f;
-    static constexpr float kStrikeReload = 2.0f;
-    static constexpr float kShieldSeconds = 2.0f;
     static constexpr float kZoneDeath = 0.5f;
     static constexpr float kFallSpeed = 5.0f;
 

@@ -3,6 +3,7 @@
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
+#include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -25,21 +26,10 @@
 namespace triada {
 
 namespace {
+using Moves = ArtMoves<ArtScr1>;
+
 constexpr float kScale = 2.150412f;
-constexpr float kAttackReload = 1.0f;
-constexpr float kUltimateHit = 1.0f;
-constexpr float kUltimateReload = 8.0f;
-constexpr float kGunReload = 1.5f;
-constexpr float kShieldHeal = 4.0f;
-constexpr int kShieldHealFrom = 7;
-constexpr float kWaveLasts = 0.28f;
-constexpr float kWaveReload = 15.0f;
-constexpr float kJetPose = 0.3f;
-constexpr float kJetRefill = 15.0f;
-constexpr float kJetRefillRest = 5.0f;
-constexpr int kJetFuel = 7;
 constexpr int kJetBootsFrom = 21;
-constexpr float kCelebration = 2.0f;
 constexpr int kBulletTemplateLevel = 9;
 constexpr int kBulletTemplateUpTo = 94;
 constexpr int kBulletTemplateBonus = 25;
@@ -126,14 +116,7 @@ void ArtScr1::raise() {
 void ArtScr1::fixedUpdate() {
     if (death || !owned()) return;
     run();
-    bool running = moveInput != 0;
-    if (closeCombat()) {
-        setBool("isRunning", running);
-        if (!running) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Run2", running);
-        if (!running) setBool("Idle2", true);
-    }
+    Moves::runPose(*this);
 }
 
 void ArtScr1::Flip() {
@@ -147,18 +130,7 @@ void ArtScr1::update() {
     checkGround();
     setFill("healthBar", static_cast<float>(health) / startHealth);
     if (bulletText) bulletText->text = std::to_string(bullet11);
-    if (closeCombat()) {
-        setBool("isJumping", !isGrounded);
-        if (isGrounded) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Jump2", !isGrounded);
-        if (isGrounded) {
-            setBool("Idle2", true);
-        } else {
-            setBool("Run2", false);
-            setBool("Idle2", false);
-        }
-    }
+    Moves::airPose(*this);
     pollButtons();
     levelText->text = std::to_string(Level);
     if (newlevel) NewLvl();
@@ -170,13 +142,7 @@ void ArtScr1::update() {
 }
 
 void ArtScr1::pollButtons() {
-    if (attackPress_.held() && isGrounded) Attack();
-    if (gunPress_.held()) {
-        if (gun && bullet11 >= 1)
-            Shoot();
-        else if (bullet11 == 0)
-            play(Shot2);
-    }
+    Moves::pollFight(*this, attackPress_.held(), gunPress_.held());
     // Held while running or jumping, the shield keeps whatever it was: a raised one still blocks.
     if (shieldPress_.held()) {
         if (moveInput == 0 && isGrounded && shield1 >= 1) {
@@ -199,60 +165,23 @@ void ArtScr1::showWeaponMode() {
 }
 
 void ArtScr1::readCounters() {
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i) counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+    Moves::readCounters(*this);
 }
 
 void ArtScr1::writeKeys() {
-    PreferencesStore& store = prefs();
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), counters[i]);
-    store.setInt("Level", Level);
-    store.setFloat("startHealth", startHealth);
-    store.setFloat("startShield", startShield);
-    store.setInt("da1mage", da1mage);
-    store.setInt("timer1Bullet", timer1Bullet);
+    Moves::storeProgress(*this);
 }
 
 void ArtScr1::Jump1() {
-    if (!owned() || !isGrounded) return;
-    play(Jump);
-    rb->setVelocity(Vec2(0, jumpForce));
-}
-
-void ArtScr1::j() {
-    if (isGrounded) play(Jump);
+    if (owned()) Moves::jump(*this);
 }
 
 void ArtScr1::jB() {
-    if (!owned() || JB < 1) return;
-    rb->setVelocity(Vec2(0, jumpForce));
-    play(ShielD);
-    if (closeCombat()) {
-        setBool("JUMP", true);
-        invoke(&ArtScr1::JUM, kJetPose);
-    } else if (shotgunMode()) {
-        setBool("JUMP2", true);
-        invoke(&ArtScr1::JUM2, kJetPose);
-    } else {
-        return;
-    }
-    JB -= kJetFuel;
-    invoke(&ArtScr1::jb, kJetRefill);
-}
-
-void ArtScr1::JUM() {
-    setBool("JUMP", false);
-}
-
-void ArtScr1::JUM2() {
-    setBool("JUMP2", false);
+    if (owned()) Moves::jetJump(*this);
 }
 
 void ArtScr1::jb() {
-    if (!owned()) return;
-    if (startJB > static_cast<float>(JB)) JB += kJetFuel;
-    invoke(&ArtScr1::JB1, kJetRefillRest);
+    if (owned()) Moves::refuel(*this);
 }
 
 std::vector<Collider2D*> ArtScr1::inReach() const {
@@ -279,25 +208,11 @@ void ArtScr1::strike(int damage, bool earn) {
 }
 
 void ArtScr1::Attack() {
-    if (!attack || newlevel) return;
-    play(Attak1);
-    attack = false;
-    setTrigger("Attack");
-    strike(da1mage, true);
-    invoke(&ArtScr1::AttackReset, kAttackReload);
-}
-
-void ArtScr1::AttackReset() {
-    attack = true;
+    Moves::swing(*this, [this] { strike(da1mage, true); });
 }
 
 void ArtScr1::Ultimate() {
-    if (!owned() || !attack || newlevel) return;
-    play(AudUltimate);
-    attack = false;
-    setBool("Ultimate", true);
-    invoke(&ArtScr1::UltAtt, kUltimateHit);
-    invoke(&ArtScr1::AttackReset, kUltimateReload);
+    if (owned()) Moves::ultimate(*this);
 }
 
 void ArtScr1::UltAtt() {
@@ -305,65 +220,24 @@ void ArtScr1::UltAtt() {
     strike(da1mage * kUltimateFactor, false);
 }
 
-void ArtScr1::EndUlt() {
-    setBool("Ultimate", false);
-}
-
 void ArtScr1::Shoot() {
-    play(Shot1);
-    gun = false;
-    setTrigger(isGrounded ? "Attack1" : "Attack2");
-    bullet11 -= 1;
-    if (startBullet > static_cast<float>(bullet11)) Bullet2 = startBullet1 - bullet11;
-    if (bullet && firePoint) {
-        GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
-        if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr)
-            if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
-    }
-    credit(kShotGain, ExperienceTable::kArtAddScoreLastLevel);
-    invoke(&ArtScr1::AttackReset1, kGunReload);
-}
-
-void ArtScr1::AttackReset1() {
-    gun = true;
-}
-
-void ArtScr1::Shield() {
-    if (shield && moveInput == 0 && shield1 > 0 && isGrounded && !newlevel) {
-        if (Level >= kShieldHealFrom) {
-            setTrigger("Shield1");
-            invoke(&ArtScr1::Health, kShieldHeal);
-        } else {
-            setTrigger("Shield");
+    Moves::shoot(*this, [this] {
+        if (bullet && firePoint) {
+            GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
+            if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr)
+                if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
         }
-        shield1 -= 1;
-        if (startShield > static_cast<float>(shield1)) shield2 = startShield1 - shield1;
-    }
-    setFill("SheildBar", static_cast<float>(shield1) / startShield);
-}
-
-void ArtScr1::Health() {
-    if (shield && startHealth > static_cast<float>(health)) health += 1;
+        credit(kShotGain, ExperienceTable::kArtAddScoreLastLevel);
+    });
 }
 
 void ArtScr1::wave() {
-    if (!owned() || !Yes) return;
-    Yes = false;
-    D = false;
-    if (Wave1) Wave1->setActive(true);
-    setBool("Wave", true);
-    invoke(&ArtScr1::EndWave, kWaveLasts);
-    invoke(&ArtScr1::Yes1, kWaveReload);
+    // The arena's Art has no wave sound.
+    if (owned()) Moves::wave(*this, Ref<AudioSource>());
 }
 
-void ArtScr1::EndWave() {
-    if (Wave1) Wave1->setActive(false);
-    setBool("Wave", false);
-}
-
-void ArtScr1::Yes1() {
-    Yes = true;
-    D = true;
+void ArtScr1::showWave(bool on) {
+    if (Wave1) Wave1->setActive(on);
 }
 
 void ArtScr1::ButtonShop() {
@@ -393,39 +267,20 @@ void ArtScr1::ButtonBullet() {
 void ArtScr1::TakeDamage(int damage) {
     // A hero already down takes no more: its death is counted once.
     if (death) return;
-    if ((!shield || shield1 <= 0) && !newlevel) {
-        flash();
-        health -= damage;
-    }
-    if (startHealth > static_cast<float>(health)) health2 = startHealth1 - health;
+    Moves::wound(*this, damage);
     if (health <= 0) {
         die();
         prefs().deleteKey("ScorE");
     }
-    if (owned()) setFill("healthBar", static_cast<float>(health) / startHealth);
+    showHealth();
 }
 
 void ArtScr1::onTriggerEnter(Collider2D& other) {
-    if (death || !other.gameObject().compareTag("DeathZone")) return;
-    if (owned()) setFill("healthBar", 0);
-    health2 = startHealth1 - std::max(health, 0);
-    health = 0;
-    die();
-    prefs().deleteKey("ScorE");
+    if (fallInto(other)) prefs().deleteKey("ScorE");
 }
 
 void ArtScr1::credit(int gain, int upTo) {
     ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, gain, upTo);
-}
-
-void ArtScr1::NewLvl() {
-    setBool("NewLvL", true);
-    invoke(&ArtScr1::EnD1, kCelebration);
-}
-
-void ArtScr1::EnD1() {
-    setBool("NewLvL", false);
-    newlevel = false;
 }
 
 bool ArtScr1::closeCombat() const {
@@ -440,40 +295,11 @@ void ArtScr1::describe(TypeRegistry& r) {
     r.add<ArtScr1>("ArtScr1", [](TypeRegistry::Builder<ArtScr1>& b) {
         using A = ArtScr1;
         describeNetHero(b);
-        b.field("bullet11", &A::bullet11)
-            .field("startBullet", &A::startBullet)
-            .field("startBullet1", &A::startBullet1)
-            .field("Bullet2", &A::Bullet2)
-            .field("bulletText", &A::bulletText)
-            .field("gunBtn", &A::gunBtn)
-            .field("btnWave", &A::btnWave)
-            .field("Wave1", &A::Wave1)
-            .field("PanelShop", &A::PanelShop)
-            .field("Btnshop", &A::Btnshop)
-            .field("a", &A::a)
-            .field("timer1Bullet", &A::timer1Bullet)
-            .field("BtnshopBullet", &A::BtnshopBullet)
-            .field("b", &A::b)
-            .field("JB2", &A::JB2)
-            .field("Money", &A::Money)
-            .field("Shot1", &A::Shot1)
-            .field("Shot2", &A::Shot2)
-            .field("Attak1", &A::Attak1)
-            .field("ShielD", &A::ShielD)
-            .field("attackPos", &A::attackPos)
-            .field("attackRange", &A::attackRange)
-            .field("isEnemy", &A::isEnemy)
-            .field("da1mage", &A::da1mage)
-            .field("health", &A::health)
-            .field("startHealth", &A::startHealth)
-            .field("startHealth1", &A::startHealth1)
-            .field("health2", &A::health2)
-            .field("JB", &A::JB)
-            .field("startJB", &A::startJB)
-            .field("shield1", &A::shield1)
-            .field("startShield", &A::startShield)
-            .field("startShield1", &A::startShield1)
-            .field("shield2", &A::shield2);
+        Moves::describeRounds(b);
+        b.field("gunBtn", &A::gunBtn).field("btnWave", &A::btnWave).field("Wave1", &A::Wave1);
+        Moves::describeShop(b);
+        Moves::describeWeaponSounds(b);
+        Moves::describeStats(b);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)
             .field("ShotgunPanel", &A::ShotgunPanel)
@@ -482,30 +308,9 @@ void ArtScr1::describe(TypeRegistry& r) {
             .field("BL", &A::BL)
             .field("AudUltimate", &A::AudUltimate)
             .field("ScorEE", &A::ScorEE);
-        b.method("Jump1", &A::Jump1)
-            .method("j", &A::j)
-            .method("jB", &A::jB)
-            .method("JUM", &A::JUM)
-            .method("JUM2", &A::JUM2)
-            .method("jb", &A::jb)
-            .method("JB1", &A::JB1)
-            .method("Attack", &A::Attack)
-            .method("AttackReset", &A::AttackReset)
-            .method("Ultimate", &A::Ultimate)
-            .method("UltAtt", &A::UltAtt)
-            .method("EndUlt", &A::EndUlt)
-            .method("Shoot", &A::Shoot)
-            .method("AttackReset1", &A::AttackReset1)
-            .method("Shield", &A::Shield)
-            .method("Health", &A::Health)
-            .method("wave", &A::wave)
-            .method("EndWave", &A::EndWave)
-            .method("Yes1", &A::Yes1)
-            .method("ButtonShop", &A::ButtonShop)
-            .method("ButtonExitShop", &A::ButtonExitShop)
-            .method("ButtonWave", &A::ButtonWave)
-            .method("ButtonBullet", &A::ButtonBullet)
-            .method("TakeDamage", &A::TakeDamage)
+        Moves::describeJumps(b);
+        Moves::describeFight(b);
+        b.method("TakeDamage", &A::TakeDamage)
             .method("NewLvl", &A::NewLvl)
             .method("EnD1", &A::EnD1);
     });

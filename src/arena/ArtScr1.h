@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/NetHero.h"
+#include "heroes/art/ArtMoves.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -15,14 +16,12 @@ class Repllobby;
 // The networked Art hero of the arena: Art's run, jumps, melee, ultimate, shotgun, shield and
 // experience on the copy its player owns. Its melee and ultimate hurt the other players' Art
 // heroes: the hit goes through the room to the victim's own client, which applies it.
-class ArtScr1 : public NetHero {
+class ArtScr1 : public NetHero, public ArtMoves<ArtScr1> {
+    friend struct ArtMoves<ArtScr1>;
+
 public:
-    // One counter per rung of Art's ladder; the first 25 ("score" ... "StartScore23") are stored
+    // Of Art's ladder (kCounters) the first 25 counters are stored ("score" ... "StartScore23")
     // and the arena's experience stops at level 25.
-    static constexpr int kCounters = 31;
-    static constexpr int kMeleeGain = 3;
-    static constexpr int kShotGain = 4;
-    static constexpr int kUltimateFactor = 4;
     static constexpr int kWaveCost = 85;
     static constexpr int kBulletBoostCost = 105;
 
@@ -75,13 +74,10 @@ public:
     void onTriggerEnter(Collider2D& other) override;
 
     void Jump1();
-    void j();
     void jB();
     void Attack();
     void Ultimate();
     void Shoot();
-    void Shield();
-    void Health();
     void wave();
     void ButtonShop();
     void ButtonExitShop();
@@ -101,6 +97,7 @@ protected:
     int& healthField() override { return health; }
     int& missingHealth() override { return health2; }
     float fullHealth() const override { return startHealth; }
+    int fullHealth1() const override { return startHealth1; }
     void Flip() override;
 
 private:
@@ -114,18 +111,9 @@ private:
     // Damage to the other Art heroes in the melee circle.
     void strike(int damage, bool earn);
 
-    void JUM();
-    void JUM2();
     void jb();
-    void JB1() {}
-    void AttackReset();
     void UltAtt();
-    void EndUlt();
-    void AttackReset1();
-    void EndWave();
-    void Yes1();
-    void NewLvl();
-    void EnD1();
+    void showWave(bool on);
 
     bool Yes = true;
     bool D = true;

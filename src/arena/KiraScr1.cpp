@@ -5,6 +5,7 @@
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"
+#include "heroes/kira/KiraMoves.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,11 +20,11 @@
 namespace triada {
 
 namespace {
+using Moves = KiraMoves<KiraScr1>;
+
 constexpr float kScale = 2.349294f;
-constexpr float kShotPeriod = 0.25f;
 constexpr float kBurstSeconds = 3.0f;
 constexpr float kBurstPeriod = 10.0f;
-constexpr float kCelebration = 1.3f;
 constexpr float kSpeedHalvingAbove = 7.0f;
 constexpr Color kBurstTint{0.55f, 0.85f, 1, 1};
 constexpr Color kOpaque{1, 1, 1, 1};
@@ -60,29 +61,16 @@ void KiraScr1::Flip() {
 void KiraScr1::update() {
     awaitRespawn();
     if (death || !owned()) return;
-    const ExperienceTable& xp = ExperienceTable::kira();
-    for (size_t i = 0; i < kStoredCounters; ++i) counters[i] = prefs().getInt(xp.counterKey(i), 0);
+    Moves::readCounters(*this, kStoredCounters);
     checkGround();
     setFill("healthBar", static_cast<float>(healthk) / startHealthk);
     setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
-    setBool("isJumping", !isGrounded);
-    if (!isGrounded) setBool("isRunning", false);
-    if (!gunPress_.held()) {
-        setBool("Attack", false);
-        setBool("Run-Attack", false);
-        setBool("Jump-Attack", false);
-    } else if (gun && energy1 > 0) {
-        Shoot();
-    }
+    Moves::airPose(*this);
+    Moves::gun(*this, gunPress_.held());
     levelText->text = std::to_string(Lev);
     if (newlevel) NewLvl();
     if (TimerSpeed && BtnSpeed) BtnSpeed->setActive(C);
-    PreferencesStore& p = prefs();
-    for (size_t i = 0; i < kStoredCounters; ++i) p.setInt(xp.counterKey(i), counters[i]);
-    p.setInt("Lev", Lev);
-    p.setFloat("startHealthk", startHealthk);
-    p.setFloat("startEnergy", startEnergy);
-    p.setInt("timer1Bullet1", timer1Bullet1);
+    Moves::storeProgress(*this, kStoredCounters);
 }
 
 void KiraScr1::Jump1() {
@@ -92,24 +80,14 @@ void KiraScr1::Jump1() {
 }
 
 void KiraScr1::Shoot() {
-    gun = false;
-    setBool(!isGrounded ? "Jump-Attack" : moveInput == 0 ? "Attack" : "Run-Attack", true);
-    play(Attackk);
-    energy1 -= kShotCost;
-    if (startEnergy > static_cast<float>(energy1)) energy2 = startEnergy1 - energy1;
-    // Every client of the room shows the shot; this one decides its hits.
-    if (bullet && firePoint) {
+    Moves::shoot(*this, [this] {
+        // Every client of the room shows the shot; this one decides its hits.
+        if (!bullet || !firePoint) return;
         if (RoomClient* room = RoomClient::of(engine()))
             room->SpawnForRoom(bullet.name(), firePoint->position(), firePoint->rotation());
         else
             instantiate(bullet, firePoint->position(), firePoint->rotation());
-    }
-    setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
-    invoke(&KiraScr1::AttackReset, kShotPeriod);
-}
-
-void KiraScr1::AttackReset() {
-    gun = true;
+    });
 }
 
 void KiraScr1::Speed1() {
@@ -151,31 +129,13 @@ void KiraScr1::ButtonBullet1() {
 
 void KiraScr1::TakeDamage(int damage) {
     if (death) return;
-    if (!newlevel) {
-        flash();
-        healthk -= damage;
-    }
-    if (startHealthk > static_cast<float>(healthk)) health2k = startHealth1k - healthk;
+    Moves::wound(*this, damage);
     if (healthk <= 0) die();
-    if (owned()) setFill("healthBar", static_cast<float>(healthk) / startHealthk);
+    showHealth();
 }
 
 void KiraScr1::onTriggerEnter(Collider2D& other) {
-    if (death || !other.gameObject().compareTag("DeathZone")) return;
-    if (owned()) setFill("healthBar", 0);
-    health2k = startHealth1k - std::max(healthk, 0);
-    healthk = 0;
-    die();
-}
-
-void KiraScr1::NewLvl() {
-    setBool("NewLvL", true);
-    invoke(&KiraScr1::EnD1, kCelebration);
-}
-
-void KiraScr1::EnD1() {
-    setBool("NewLvL", false);
-    newlevel = false;
+    fallInto(other);
 }
 
 void KiraScr1::describe(TypeRegistry& r) {
@@ -184,15 +144,9 @@ void KiraScr1::describe(TypeRegistry& r) {
         describeNetHero(b);
         b.field("bullet", &K::bullet).field("gun", &K::gun).field("Lev", &K::Lev).field("ScorE", &K::ScorE);
         describeCounters(b, &K::counters, ExperienceTable::kira());
-        b.field("energy1", &K::energy1)
-            .field("startEnergy", &K::startEnergy)
-            .field("startEnergy1", &K::startEnergy1)
-            .field("energy2", &K::energy2)
-            .field("healthk", &K::healthk)
-            .field("startHealthk", &K::startHealthk)
-            .field("startHealth1k", &K::startHealth1k)
-            .field("health2k", &K::health2k)
-            .field("timer1Bullet1", &K::timer1Bullet1)
+        Moves::describeEnergy(b);
+        Moves::describeHealth(b);
+        b.field("timer1Bullet1", &K::timer1Bullet1)
             .field("Attackk", &K::Attackk)
             .field("BtnSpeed", &K::BtnSpeed)
             .field("btnSp", &K::btnSp)

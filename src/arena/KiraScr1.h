@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/NetHero.h"
+#include "heroes/kira/KiraMoves.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -12,12 +13,13 @@ class Money;
 // The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
 // copy its player owns. Each shot appears on every client of the room; only the shooter's copy
 // decides whom it hits.
-class KiraScr1 : public NetHero {
+class KiraScr1 : public NetHero, public KiraMoves<KiraScr1> {
+    friend struct KiraMoves<KiraScr1>;
+
 public:
     // One counter per rung of Kira's ladder; the arena keeps the first 8 ("sc", "StSc" ... "StSc6").
     static constexpr int kCounters = 21;
     static constexpr size_t kStoredCounters = 8;
-    static constexpr int kShotCost = 2;
     static constexpr int kSpeedCost = 95;
     static constexpr int kBulletBoostCost = 130;
 
@@ -61,14 +63,12 @@ protected:
     int& healthField() override { return healthk; }
     int& missingHealth() override { return health2k; }
     float fullHealth() const override { return startHealthk; }
+    int fullHealth1() const override { return startHealth1k; }
     void Flip() override;
 
 private:
-    void AttackReset();
     void EndSpeed();
     void Ys1();
-    void NewLvl();
-    void EnD1();
 
     bool Ys = true;
     bool C = true;

@@ -4,6 +4,7 @@
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/LevelScaling.h"
+#include "enemies/common/MeleeFighterFields.h"
 #include "enemies/common/PatrolFlags.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/anim/Animator.h"
@@ -33,36 +34,18 @@ inline constexpr ScalingBand kArenaEnemyBands[] = {
 // ground fighter's patrol, chase, strike, return, random shield and hops, facing by mirroring its
 // scale. Each client runs its own enemies against its own hero. `Kind` gives the hero, its level
 // and what a projectile hit does (Enem1, Enem2).
-template <class Kind> class NetEnemy : public Behaviour {
+template <class Kind> class NetEnemy : public Behaviour, public MeleeFighterFields {
 public:
     using Hero = typename Kind::Hero;
-    static constexpr float kChaseSpeed = 4.0f;
-    static constexpr float kReturnSpeed = 2.0f;
-    static constexpr float kStrikeReload = 2.0f;
     static constexpr float kShieldFirst = 5.0f;
     static constexpr float kShieldPeriod = 3.0f;
-    static constexpr float kShieldSeconds = 2.0f;
     static constexpr int kShieldDraws = 3;
     static constexpr float kDeathDelay = 0.5f;
 
     float speed = 0;
     float Flipp1 = 1;
     float Flipp2 = 1;
-    float jumpForce = 0;
-    int positionOfPatrol = 0;
-    Ref<Transform> point;
-    float stoppingDistance = 0;
-    Ref<Transform> attackPos;
-    float attackRange = 0;
-    int isPlayer = 0; // layer mask
-    int damage = 0;
     int health = 0;
-    float start1Health = 0;
-    Ref<GameObject> healthBarEnemy;
-    bool shield = false;
-    Ref<AudioSource> Attak1;
-    Ref<AudioSource> Damagee;
-    float a = 0;
     bool Death = false; // Enem1 only: died of damage
     int Other = 0;      // non-zero: a one-strike enemy that does not grow
 
@@ -81,9 +64,8 @@ public:
         hero = p ? p->getComponent<Hero>() : nullptr;
         if (!hero || !point) return;
         if (Other == 0) scaleByLevel(kArenaEnemyBands, Kind::level(*hero), health, start1Health, damage);
-        float toHero = enemy_moves::distance(transform(), *player);
-        flags_.test(enemy_moves::distance(transform(), *point), static_cast<float>(positionOfPatrol), toHero,
-                    stoppingDistance, !shield, !shield);
+        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance,
+                                shield);
         if (flags_.chill) {
             speed = 0;
             setRun(false);
@@ -185,23 +167,12 @@ public:
     template <class T> static void describeNetEnemy(TypeRegistry::Builder<T>& b) {
         b.field("speed", &T::speed)
             .field("Flipp1", &T::Flipp1)
-            .field("Flipp2", &T::Flipp2)
-            .field("jumpForce", &T::jumpForce)
-            .field("positionOfPatrol", &T::positionOfPatrol)
-            .field("point", &T::point)
-            .field("stoppingDistance", &T::stoppingDistance)
-            .field("attackPos", &T::attackPos)
-            .field("attackRange", &T::attackRange)
-            .field("isPlayer", &T::isPlayer)
-            .field("damage", &T::damage)
-            .field("health", &T::health)
-            .field("start1Health", &T::start1Health)
-            .field("healthBarEnemy", &T::healthBarEnemy)
-            .field("shield", &T::shield)
-            .field("Attak1", &T::Attak1)
-            .field("Damagee", &T::Damagee)
-            .field("a", &T::a)
-            .field("Other", &T::Other)
+            .field("Flipp2", &T::Flipp2);
+        describeReach(b);
+        b.field("health", &T::health);
+        describeGuard(b);
+        describeStrikeSounds(b);
+        b.field("Other", &T::Other)
             .method("TakeDamage", &T::TakeDamage)
             .method("TakeDamage1", &T::TakeDamage1)
             .method("Attack", &T::Attack)

@@ -10,12 +10,14 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/net/PhotonView.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace triada {
@@ -40,8 +42,7 @@ void NetHero::startIdentity(const char* spawnPointName) {
     if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
     anim = gameObject().getComponent<Animator>();
     spriteRend = gameObject().getComponent<SpriteRenderer>();
-    matBlink = Material::load("Blink");
-    if (spriteRend) matDefault = spriteRend->sharedMaterial();
+    flash_.setup(gameObject());
     joystick = hero_scene::required(*this, find("JoystickBG"), "JoystickBG").getComponent<JoystickController>();
     if (owned())
         if (Camera* cam = Camera::main(engine().world()))
@@ -96,13 +97,26 @@ void NetHero::Respavn() {
     prefs().setInt("DeathCount", DeathCount);
 }
 
+void NetHero::showHealth() {
+    if (owned()) setFill("healthBar", static_cast<float>(healthField()) / fullHealth());
+}
+
+bool NetHero::fallInto(Collider2D& zone) {
+    if (death || !zone.gameObject().compareTag("DeathZone")) return false;
+    if (owned()) setFill("healthBar", 0);
+    missingHealth() = fullHealth1() - std::max(healthField(), 0);
+    healthField() = 0;
+    die();
+    return true;
+}
+
 void NetHero::flash() {
-    if (spriteRend) spriteRend->setMaterial(matBlink);
+    if (flash_.ready()) flash_.flash();
     invoke(&NetHero::ResetMaterial, kFlash);
 }
 
 void NetHero::ResetMaterial() {
-    if (spriteRend) spriteRend->setMaterial(matDefault);
+    if (flash_.ready()) flash_.reset();
 }
 
 std::vector<int> NetHero::netValues() const {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "heroes/common/HitFlash.h"
 #include "heroes/controls/PressWatch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/net/RoomCallbacks.h"
-#include "platform/render/Material.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +29,7 @@ class NetHero : public Behaviour, public NetworkedFields {
 public:
     static constexpr float kRespawnDelay = 5.0f;
     static constexpr float kRespawnSpeed = 30.0f; // world units a second towards the spawn point
-    static constexpr float kFlash = 0.15f;
+    static constexpr float kFlash = HitFlash::kSeconds;
 
     float speed = 0;
     float jumpForce = 0;
@@ -63,6 +63,7 @@ protected:
     virtual int& healthField() = 0;
     virtual int& missingHealth() = 0;
     virtual float fullHealth() const = 0;
+    virtual int fullHealth1() const = 0;
 
     // Start: identity, spawn point, body, animator, joystick, camera and nickname.
     void startIdentity(const char* spawnPointName);
@@ -72,6 +73,10 @@ protected:
     // Every copy, every frame while dead: asks for the respawn.
     void awaitRespawn();
     void die();
+    // The health bar of the owned copy.
+    void showHealth();
+    // A fall into a "DeathZone" empties the health at once; returns whether it did.
+    bool fallInto(Collider2D& zone);
     void flash();
     void setBool(const char* name, bool v);
     void setTrigger(const char* name);
@@ -107,8 +112,7 @@ protected:
     Ref<JoystickController> joystick;
     Ref<Animator> anim;
     Ref<SpriteRenderer> spriteRend;
-    Material matBlink;
-    Material matDefault;
+    HitFlash flash_;
 };
 
 } // namespace triada

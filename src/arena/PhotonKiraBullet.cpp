@@ -18,19 +18,6 @@
 
 namespace triada {
 
-namespace {
-constexpr int kLevelBonusFrom = 8;
-constexpr int kLevelBonusUpTo = 34;
-constexpr int kLevelBonus = 10;
-constexpr int kDamageBoost = 20;
-constexpr int kSkillStep = 5;
-constexpr int kSkillTop = 10;
-
-template <class T> void adopt(Ref<T>& ref, World& world) {
-    if (!ref) ref = world.findBehaviour<T>();
-}
-} // namespace
-
 bool PhotonKiraBullet::mine() const {
     PhotonView* view = gameObject().getComponent<PhotonView>();
     return !view || view->IsMine();
@@ -50,23 +37,19 @@ void PhotonKiraBullet::start() {
     adopt(shop4, world);
     adopt(Amplification1, world);
     adopt(DiamondShop1, world);
-    Vec3 right = transform().right();
-    if (rb) rb->setVelocity(Vec2(right.x, right.y) * speed);
+    if (rb) rb->setVelocity(flight());
     // The damage matters on the shooter's client only, where the boosts are the shooter's own.
     if (!mine()) return;
     PreferencesStore& p = prefs();
-    if (shooterLevel() >= kLevelBonusFrom && damage1 <= kLevelBonusUpTo) damage1 += kLevelBonus;
-    if (p.getInt("timerRunnin", shop ? shop->timerRunnin : 0) == 1) damage1 += kDamageBoost;
-    int skill = p.getInt("KSkill", Amplification1 ? Amplification1->KSkill : 0);
-    if (skill >= 1 && skill <= kSkillTop) damage1 += kSkillStep * skill;
+    Boosts boosts;
+    boosts.level = shooterLevel();
+    boosts.damageBoost = p.getInt("timerRunnin", shop ? shop->timerRunnin : 0);
+    boosts.skill = p.getInt("KSkill", Amplification1 ? Amplification1->KSkill : 0);
     bool advert = p.getInt("timer1Bullet1", 0) == 1;
     bool diamond = p.getInt("timerRunninDiamond2k", DiamondShop1 ? DiamondShop1->timerRunninDiamond2k : 0) == 1;
-    if (advert && diamond) damage1 *= 2;
-    if (p.getInt("timerRunnin10", shop4 ? shop4->timerRunnin10 : 0) == 2) damage1 *= 2;
-}
-
-void PhotonKiraBullet::update() {
-    invoke(&PhotonKiraBullet::destroyBullet, kLifetime);
+    boosts.doubled = advert && diamond;
+    boosts.doubler = p.getInt("timerRunnin10", shop4 ? shop4->timerRunnin10 : 0);
+    damage1 = damageFor(damage1, boosts);
 }
 
 void PhotonKiraBullet::onTriggerEnter(Collider2D& other) {
@@ -88,24 +71,9 @@ void PhotonKiraBullet::onTriggerEnter(Collider2D& other) {
     }
 }
 
-void PhotonKiraBullet::destroyBullet() {
-    destroy(gameObject());
-}
-
 void PhotonKiraBullet::describe(TypeRegistry& r) {
-    r.add<PhotonKiraBullet>("PhotonKiraBullet", [](TypeRegistry::Builder<PhotonKiraBullet>& b) {
-        using P = PhotonKiraBullet;
-        b.field("speed", &P::speed)
-            .field("rb", &P::rb)
-            .field("damage1", &P::damage1)
-            .field("shop", &P::shop)
-            .field("shop1", &P::shop1)
-            .field("shop4", &P::shop4)
-            .field("Kira", &P::Kira)
-            .field("Amplification1", &P::Amplification1)
-            .field("DiamondShop1", &P::DiamondShop1)
-            .method("destroyBullet", &P::destroyBullet);
-    });
+    r.add<PhotonKiraBullet>("PhotonKiraBullet",
+                            [](TypeRegistry::Builder<PhotonKiraBullet>& b) { describeShot(b); });
 }
 
 } // namespace triada

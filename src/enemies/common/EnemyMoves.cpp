@@ -1,5 +1,7 @@
 #include "enemies/common/EnemyMoves.h"
 
+#include "enemies/common/PatrolFlags.h"
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -11,6 +13,14 @@ namespace triada::enemy_moves {
 float distance(const Transform& a, const Transform& b) {
     Vec3 pa = a.position(), pb = b.position();
     return glm::length(Vec2(pa.x, pa.y) - Vec2(pb.x, pb.y));
+}
+
+float testPatrol(PatrolFlags& flags, const Transform& self, const Transform& patrolPoint, const Transform& hero,
+                 int patrolRadius, float aggroRadius, bool shielded) {
+    float toHero = distance(self, hero);
+    flags.test(distance(self, patrolPoint), static_cast<float>(patrolRadius), toHero, aggroRadius, !shielded,
+               !shielded);
+    return toHero;
 }
 
 void moveTowards(const Behaviour& self, const Transform& target, float unitsPerSecond) {

@@ -7,6 +7,7 @@
 namespace triada {
 
 class Behaviour;
+struct PatrolFlags;
 class Collider2D;
 class Transform;
 
@@ -14,6 +15,10 @@ class Transform;
 namespace enemy_moves {
 
 float distance(const Transform& a, const Transform& b);
+// One frame's patrol tests (PatrolFlags::test) of an enemy whose raised shield alone keeps it from
+// chasing and from giving up; returns its distance to the hero.
+float testPatrol(PatrolFlags& flags, const Transform& self, const Transform& patrolPoint, const Transform& hero,
+                 int patrolRadius, float aggroRadius, bool shielded);
 // Moves `self` along the straight line to `target` by at most `unitsPerSecond` x frame time,
 // stopping at it; the position is written back as a 2D point (z = 0). A negative speed moves
 // straight away from the target.

@@ -39,9 +39,8 @@ void Enemyy::start() {
 void Enemyy::update() {
     if (!art) return; // warned on start
     scaleByLevel(kEnemyyBands, art->Level, health, startHealth, damage);
-    float toHero = enemy_moves::distance(transform(), *player);
-    flags_.test(enemy_moves::distance(transform(), *point), static_cast<float>(positionOfPatrol), toHero,
-                stoppingDistance, !shield, !shield);
+    float toHero =
+        enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
     if (flags_.chill) {
         speed = 0;
         setRun(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/common/KillPayout.h"
+#include "enemies/common/MeleeFighterFields.h"
 #include "enemies/common/PatrolFlags.h"
 #include "enemies/ground/GroundRole.h"
 #include "heroes/common/HitFlash.h"
@@ -28,37 +29,19 @@ class Rigidbody2D;
 // Each frame: level scaling; the idle/chase/return flags (one movement per frame, in the order
 // chill, angry, goBack); movement; health bar; role step; poison and death (Fill); late role steps;
 // the shooters' cool-down draw; the shared keys. A special role (GroundRole) branches off there.
-template <class Row> class GroundEnemy : public Behaviour {
+template <class Row> class GroundEnemy : public Behaviour, public MeleeFighterFields {
 public:
     using Hero = typename Row::Hero;
     using Health = typename Row::Health;
-    static constexpr float kChaseSpeed = 4.0f;
-    static constexpr float kReturnSpeed = 2.0f;
     static constexpr float kCreepSpeed = 0.1f;
-    static constexpr float kStrikeReload = 2.0f;
-    static constexpr float kShieldSeconds = 2.0f;
     static constexpr float kZoneDeath = 0.5f;
     static constexpr float kFallSpeed = 5.0f;
 
     float speed = Row::kSpeed;
     float flip = 0;
     float flip1 = 180;
-    float jumpForce = 0;
-    int positionOfPatrol = 0;
-    Ref<Transform> point;
-    float stoppingDistance = 0;
-    Ref<Transform> attackPos;
-    float attackRange = 0;
-    int isPlayer = 0; // layer mask
-    int damage = 0;
     Health health = 0;
-    float start1Health = 0;
-    Ref<GameObject> healthBarEnemy;
-    bool shield = false;
     Ref<Hero> hero; // registered as the row's hero field: art, Kira, Fill
-    Ref<AudioSource> Attak1;
-    Ref<AudioSource> Damagee;
-    float a = 0;
     Ref<::triada::Amplification> Amplification; // Enemy only
     int Fly = 0;                                // Enemy only
     bool death = false;

@@ -14,23 +14,12 @@ template <class Row> template <class T> void GroundEnemy<Row>::describeFamily(Ty
     using E = GroundEnemy<Row>;
     b.field("speed", &E::speed)
         .field("flip", &E::flip)
-        .field("flip1", &E::flip1)
-        .field("jumpForce", &E::jumpForce)
-        .field("positionOfPatrol", &E::positionOfPatrol)
-        .field("point", &E::point)
-        .field("stoppingDistance", &E::stoppingDistance)
-        .field("attackPos", &E::attackPos)
-        .field("attackRange", &E::attackRange)
-        .field("isPlayer", &E::isPlayer)
-        .field("damage", &E::damage)
-        .field("health", &E::health)
-        .field("start1Health", &E::start1Health)
-        .field("healthBarEnemy", &E::healthBarEnemy)
-        .field("shield", &E::shield)
-        .field(Row::kHeroField, &E::hero)
-        .field("Attak1", &E::Attak1)
-        .field("Damagee", &E::Damagee)
-        .field("a", &E::a);
+        .field("flip1", &E::flip1);
+    MeleeFighterFields::describeReach(b);
+    b.field("health", &E::health);
+    MeleeFighterFields::describeGuard(b);
+    b.field(Row::kHeroField, &E::hero);
+    MeleeFighterFields::describeStrikeSounds(b);
     if constexpr (Row::kMeleeBonus) b.field("Amplification", &E::Amplification);
     if constexpr (Row::kFly) b.field("Fly", &E::Fly);
     b.field("death", &E::death)

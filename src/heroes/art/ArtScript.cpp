@@ -11,6 +11,7 @@
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Money.h"
 #include "economy/wallets/Ticke.h"
+#include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
 #include "heroes/common/Regeneration.h"
@@ -42,21 +43,10 @@ namespace triada {
 
 namespace {
 
-constexpr float kAttackReload = 1.0f;
-constexpr float kUltimateHit = 1.0f;
-constexpr float kUltimateReload = 8.0f;
-constexpr float kGunReload = 1.5f;
-constexpr float kShieldHeal = 4.0f;
-constexpr int kShieldHealFrom = 7;
-constexpr float kWaveLasts = 0.28f;
-constexpr float kWaveReload = 15.0f;
-constexpr float kJetPose = 0.3f;
-constexpr float kJetRefill = 15.0f;
-constexpr float kJetRefillRest = 5.0f;
+using Moves = ArtMoves<ArtScript>;
+
 constexpr int kJetBootsFrom = 21;
 constexpr float kHealPose = 0.7f;
-constexpr float kFlash = 0.15f;
-constexpr float kCelebration = 2.0f;
 constexpr int kUltimateSkill = 10;
 constexpr int kBulletTemplateLevel = 9; // above it the bullet template gains its bonus on start
 constexpr int kBulletTemplateUpTo = 94;
@@ -142,9 +132,7 @@ void ArtScript::start() {
     PosUltimateBtn = ultimatePress_.restingY();
 
     anim = gameObject().getComponent<Animator>();
-    spriteRend = gameObject().getComponent<SpriteRenderer>();
-    matBlink = Material::load("Blink");
-    if (spriteRend) matDefault = spriteRend->sharedMaterial();
+    flash_.setup(gameObject());
 
     Amplification->SkillAttack = prefs().getInt("SkillAttack", Amplification->SkillAttack);
     ScorE = prefs().getInt("ScorE", ScorE);
@@ -215,14 +203,7 @@ void ArtScript::fixedUpdate() {
     if (rb) rb->setVelocity(Vec2(moveInput * speed, rb->velocity().y));
     if ((facingRight && moveInput < 0) || (!facingRight && moveInput > 0)) Flip();
 
-    bool running = moveInput != 0;
-    if (closeCombat()) {
-        setBool("isRunning", running);
-        if (!running) setBool("Idle", true);
-    } else if (shotgunMode()) {
-        setBool("Run2", running);
-        if (!running) setBool("Idle2", true);
-    }
+    Moves::runPose(*this);
 }
 
 void ArtScript::Flip() {
@@ -246,23 +227,7 @@ void ArtScript::update() {
     setFill("healthBar", static_cast<float>(health) / startHealth);
     setText(bulletText, decimal(bullet11));
 
-    if (closeCombat()) {
-        if (isGrounded) {
-            setBool("isJumping", false);
-            setBool("Idle", true);
-        } else {
-            setBool("isJumping", true);
-        }
-    } else if (shotgunMode()) {
-        if (isGrounded) {
-            setBool("Idle2", true);
-            setBool("Jump2", false);
-        } else {
-            setBool("Jump2", true);
-            setBool("Run2", false);
-            setBool("Idle2", false);
-        }
-    }
+    Moves::airPose(*this);
 
     pollButtons();
     setText(levelText, decimal(Level));
@@ -283,13 +248,7 @@ void ArtScript::update() {
 }
 
 void ArtScript::pollButtons() {
-    if (attackPress_.held() && isGrounded) Attack();
-    if (gunPress_.held()) {
-        if (gun && bullet11 >= 1)
-            Shoot();
-        else if (bullet11 == 0)
-            play(Shot2);
-    }
+    Moves::pollFight(*this, attackPress_.held(), gunPress_.held());
     shield = shieldPress_.held() && moveInput == 0 && shield1 > 0 && isGrounded;
     Shield();
     if (ultimatePress_.held() && isGrounded) Ultimate();
@@ -324,88 +283,38 @@ void ArtScript::scheduleRegeneration() {
 }
 
 void ArtScript::readCounters() {
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i)
-        counters[i] = prefs().getInt(xp.counterKey(i), counters[i]);
+    Moves::readCounters(*this);
 }
 
 void ArtScript::writeKeys() {
+    Moves::storeProgress(*this);
     PreferencesStore& store = prefs();
-    const ExperienceTable& xp = ExperienceTable::art();
-    for (size_t i = 0; i < xp.persistedCounters(); ++i)
-        store.setInt(xp.counterKey(i), counters[i]);
-    store.setInt("Level", Level);
-    store.setFloat("startHealth", startHealth);
-    store.setFloat("startShield", startShield);
-    store.setInt("da1mage", da1mage);
-    store.setInt("timer1Bullet", timer1Bullet);
     store.setInt("countHealth", countHealth);
     store.setInt("ScorE", ScorE);
     store.setInt("ScorEGuardian", ScorEGuardian);
 }
 
 void ArtScript::Jump1() {
-    if (!isGrounded) return;
-    play(Jump);
-    rb->setVelocity(Vec2(0, jumpForce));
-}
-
-void ArtScript::j() {
-    if (isGrounded) play(Jump);
+    Moves::jump(*this);
 }
 
 void ArtScript::jB() {
-    if (JB < 1) return;
-    rb->setVelocity(Vec2(0, jumpForce));
-    play(ShielD);
-    if (closeCombat()) {
-        setBool("JUMP", true);
-        JB -= kJetFuel;
-        invoke(&ArtScript::JUM, kJetPose);
-    } else if (shotgunMode()) {
-        setBool("JUMP2", true);
-        JB -= kJetFuel;
-        invoke(&ArtScript::JUM2, kJetPose);
-    } else {
-        return;
-    }
-    invoke(&ArtScript::jb, kJetRefill);
-}
-
-void ArtScript::JUM() {
-    setBool("JUMP", false);
-}
-
-void ArtScript::JUM2() {
-    setBool("JUMP2", false);
+    Moves::jetJump(*this);
 }
 
 void ArtScript::jb() {
-    if (startJB > static_cast<float>(JB)) JB += kJetFuel;
-    invoke(&ArtScript::JB1, kJetRefillRest);
+    Moves::refuel(*this);
 }
 
 void ArtScript::Attack() {
-    if (!attack || newlevel) return;
-    play(Attak1);
-    attack = false;
-    setTrigger("Attack");
-    for (Collider2D* hit : inReach())
-        if (DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage)) AddScore(kMeleeGain);
-    invoke(&ArtScript::AttackReset, kAttackReload);
-}
-
-void ArtScript::AttackReset() {
-    attack = true;
+    Moves::swing(*this, [this] {
+        for (Collider2D* hit : inReach())
+            if (DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage)) AddScore(kMeleeGain);
+    });
 }
 
 void ArtScript::Ultimate() {
-    if (!attack || newlevel) return;
-    play(AudUltimate);
-    attack = false;
-    setBool("Ultimate", true);
-    invoke(&ArtScript::UltAtt, kUltimateHit);
-    invoke(&ArtScript::AttackReset, kUltimateReload);
+    Moves::ultimate(*this);
 }
 
 void ArtScript::UltAtt() {
@@ -414,66 +323,23 @@ void ArtScript::UltAtt() {
         DamageEntry::call(hit->gameObject(), "Enemy", "TakeDamage", da1mage * kUltimateFactor);
 }
 
-void ArtScript::EndUlt() {
-    setBool("Ultimate", false);
-}
-
 void ArtScript::Shoot() {
-    play(Shot1);
-    gun = false;
-    setTrigger(isGrounded ? "Attack1" : "Attack2");
-    bullet11 -= 1;
-    if (startBullet > static_cast<float>(bullet11)) Bullet2 = startBullet1 - bullet11;
-    GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
-    if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr) {
-        shot->takeFrom(*this);
-        if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
-    }
-    creditShot();
-    invoke(&ArtScript::AttackReset1, kGunReload);
-}
-
-void ArtScript::AttackReset1() {
-    gun = true;
-}
-
-void ArtScript::Shield() {
-    if (shield && moveInput == 0 && shield1 > 0 && isGrounded && !newlevel) {
-        if (Level >= kShieldHealFrom) {
-            setTrigger("Shield1");
-            invoke(&ArtScript::Health, kShieldHeal);
-        } else {
-            setTrigger("Shield");
+    Moves::shoot(*this, [this] {
+        GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
+        if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr) {
+            shot->takeFrom(*this);
+            if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
         }
-        shield1 -= 1;
-        if (startShield > shield1) shield2 = startShield1 - shield1;
-    }
-    setFill("SheildBar", shield1 / startShield);
-}
-
-void ArtScript::Health() {
-    if (shield && startHealth > static_cast<float>(health)) health += 1;
+        creditShot();
+    });
 }
 
 void ArtScript::wave() {
-    if (!Yes) return;
-    Yes = false;
-    D = false;
-    Wave1->setActive(true);
-    setBool("Wave", true);
-    play(AudioWave);
-    invoke(&ArtScript::EndWave, kWaveLasts);
-    invoke(&ArtScript::Yes1, kWaveReload);
+    Moves::wave(*this, AudioWave);
 }
 
-void ArtScript::EndWave() {
-    Wave1->setActive(false);
-    setBool("Wave", false);
-}
-
-void ArtScript::Yes1() {
-    Yes = true;
-    D = true;
+void ArtScript::showWave(bool on) {
+    Wave1->setActive(on);
 }
 
 void ArtScript::ButtonShop() {
@@ -533,12 +399,7 @@ void ArtScript::TakeDamage1(int damage1) {
 }
 
 void ArtScript::hurt(int damage) {
-    if ((!shield || shield1 <= 0) && !newlevel) {
-        if (spriteRend) spriteRend->setMaterial(matBlink);
-        invoke(&ArtScript::ResetMaterial, kFlash);
-        health -= damage;
-    }
-    if (startHealth > static_cast<float>(health)) health2 = startHealth1 - health;
+    Moves::wound(*this, damage);
     if (health <= 0) {
         death = true;
         setTrigger("Death");
@@ -547,8 +408,13 @@ void ArtScript::hurt(int damage) {
     setFill("healthBar", static_cast<float>(health) / startHealth);
 }
 
+void ArtScript::flash() {
+    if (flash_.ready()) flash_.flash();
+    invoke(&ArtScript::ResetMaterial, HitFlash::kSeconds);
+}
+
 void ArtScript::ResetMaterial() {
-    if (spriteRend) spriteRend->setMaterial(matDefault);
+    if (flash_.ready()) flash_.reset();
 }
 
 void ArtScript::onTriggerEnter(Collider2D& other) {
@@ -568,16 +434,6 @@ void ArtScript::AddScore(int Plus) {
 void ArtScript::creditShot() {
     ExperienceTable::art().chain().creditAndShow(engine(), {Level, newlevel, counters}, kShotGain,
                                                  ExperienceTable::kArtShotLastLevel);
-}
-
-void ArtScript::NewLvl() {
-    setBool("NewLvL", true);
-    invoke(&ArtScript::EnD1, kCelebration);
-}
-
-void ArtScript::EnD1() {
-    setBool("NewLvL", false);
-    newlevel = false;
 }
 
 void ArtScript::Upgrade() {
@@ -632,55 +488,28 @@ void ArtScript::describe(TypeRegistry& r) {
     r.add<ArtScript>("ArtScript", [](TypeRegistry::Builder<ArtScript>& b) {
         using A = ArtScript;
         b.field("speed", &A::speed)
-            .field("jumpForce", &A::jumpForce)
-            .field("bullet11", &A::bullet11)
-            .field("startBullet", &A::startBullet)
-            .field("startBullet1", &A::startBullet1)
-            .field("Bullet2", &A::Bullet2)
-            .field("bulletText", &A::bulletText)
-            .field("newlevel", &A::newlevel)
+            .field("jumpForce", &A::jumpForce);
+        Moves::describeRounds(b);
+        b.field("newlevel", &A::newlevel)
             .field("btnJump", &A::btnJump)
             .field("btnShield", &A::btnShield)
             .field("btnAttack", &A::btnAttack)
             .field("gunBtn", &A::gunBtn)
             .field("btnWave", &A::btnWave)
             .field("Wave1", &A::Wave1)
-            .field("btnUltimate", &A::btnUltimate)
-            .field("PanelShop", &A::PanelShop)
-            .field("Btnshop", &A::Btnshop)
-            .field("a", &A::a)
-            .field("timer1Bullet", &A::timer1Bullet)
-            .field("BtnshopBullet", &A::BtnshopBullet)
-            .field("b", &A::b)
-            .field("JB2", &A::JB2)
-            .field("Money", &A::Money)
-            .field("rb", &A::rb)
-            .field("Shot1", &A::Shot1)
-            .field("Shot2", &A::Shot2)
-            .field("Attak1", &A::Attak1)
-            .field("ShielD", &A::ShielD)
-            .field("Jump", &A::Jump)
+            .field("btnUltimate", &A::btnUltimate);
+        Moves::describeShop(b);
+        b.field("rb", &A::rb);
+        Moves::describeWeaponSounds(b);
+        b.field("Jump", &A::Jump)
             .field("AudioWave", &A::AudioWave)
             .field("AudUltimate", &A::AudUltimate)
             .field("isGrounded", &A::isGrounded)
             .field("feetpos", &A::feetpos)
             .field("checkRadius", &A::checkRadius)
-            .field("whatIsGround", &A::whatIsGround)
-            .field("attackPos", &A::attackPos)
-            .field("attackRange", &A::attackRange)
-            .field("isEnemy", &A::isEnemy)
-            .field("da1mage", &A::da1mage)
-            .field("health", &A::health)
-            .field("startHealth", &A::startHealth)
-            .field("startHealth1", &A::startHealth1)
-            .field("health2", &A::health2)
-            .field("JB", &A::JB)
-            .field("startJB", &A::startJB)
-            .field("shield1", &A::shield1)
-            .field("startShield", &A::startShield)
-            .field("startShield1", &A::startShield1)
-            .field("shield2", &A::shield2)
-            .field("death", &A::death);
+            .field("whatIsGround", &A::whatIsGround);
+        Moves::describeStats(b);
+        b.field("death", &A::death);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)
             .field("levelText", &A::levelText)
@@ -703,31 +532,10 @@ void ArtScript::describe(TypeRegistry& r) {
             .field("ScoRE", &A::ScoRE)
             .field("ScorEGuardian", &A::ScorEGuardian);
         // Operations that scene buttons, animation events and named timers call by name.
-        b.method("Jump1", &A::Jump1)
-            .method("j", &A::j)
-            .method("jB", &A::jB)
-            .method("JUM", &A::JUM)
-            .method("JUM2", &A::JUM2)
-            .method("jb", &A::jb)
-            .method("JB1", &A::JB1)
-            .method("Flip", &A::Flip)
-            .method("Attack", &A::Attack)
-            .method("AttackReset", &A::AttackReset)
-            .method("Ultimate", &A::Ultimate)
-            .method("UltAtt", &A::UltAtt)
-            .method("EndUlt", &A::EndUlt)
-            .method("Shoot", &A::Shoot)
-            .method("AttackReset1", &A::AttackReset1)
-            .method("Shield", &A::Shield)
-            .method("Health", &A::Health)
-            .method("wave", &A::wave)
-            .method("EndWave", &A::EndWave)
-            .method("Yes1", &A::Yes1)
-            .method("ButtonShop", &A::ButtonShop)
-            .method("ButtonExitShop", &A::ButtonExitShop)
-            .method("ButtonWave", &A::ButtonWave)
-            .method("ButtonBullet", &A::ButtonBullet)
-            .method("CountHealth", &A::CountHealth)
+        Moves::describeJumps(b);
+        b.method("Flip", &A::Flip);
+        Moves::describeFight(b);
+        b.method("CountHealth", &A::CountHealth)
             .method("AddHealth", &A::AddHealth)
             .method("AndHealthAnim", &A::AndHealthAnim)
             .method("AdH", &A::AdH)

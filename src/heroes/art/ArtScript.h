@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heroes/art/ArtMoves.h"
+#include "heroes/common/HitFlash.h"
 #include "heroes/controls/PressWatch.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -37,16 +39,13 @@ class UIScript;
 // its public fields directly (enemies read `Level` and add to `ScorE`, the jump button reads
 // `isGrounded`, `rb`, `jumpForce` and `Jump`, the continue panel revives through `death`,
 // `health` and `health2`).
-class ArtScript : public Behaviour {
+class ArtScript : public Behaviour, public ArtMoves<ArtScript> {
+    friend struct ArtMoves<ArtScript>;
+
 public:
-    static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kStartRounds = 7;
     static constexpr int kRoundsPerSkill = 5; // per magazine upgrade level 1-5
     static constexpr int kLargeHeal = 125;
-    static constexpr int kJetFuel = 7; // fuel a jet jump takes and its refill gives back
-    static constexpr int kMeleeGain = 3;
-    static constexpr int kShotGain = 4;
-    static constexpr int kUltimateFactor = 4;
 
     float speed = 0;
     float jumpForce = 0;
@@ -128,14 +127,11 @@ public:
 
     // Jumps (bound to scene buttons).
     void Jump1();
-    void j();
     void jB();
     // Combat, called by the frame while their buttons are held.
     void Attack();
     void Ultimate();
     void Shoot();
-    void Shield();
-    void Health();
     // Scene buttons.
     void wave();
     void ButtonShop();
@@ -190,23 +186,15 @@ private:
     static void play(const Ref<AudioSource>& source);
 
     void Flip();
-    void JUM();
-    void JUM2();
     void jb();
-    void JB1() {}
-    void AttackReset();
     void UltAtt();
-    void EndUlt();
-    void AttackReset1();
-    void EndWave();
-    void Yes1();
+    void showWave(bool on);
     void AndHealthAnim();
     void AdH();
     void AdS();
     void ST() {}
+    void flash();
     void ResetMaterial();
-    void NewLvl();
-    void EnD1();
     void Upgrade();
 
     float moveInput = 0;
@@ -224,9 +212,7 @@ private:
     bool attack = true;
     bool shield = true;
     std::array<float, kCounters> FinishScore{}; // "FinishScore" ... "FinishScore30"
-    Material matBlink;
-    Material matDefault;
-    Ref<SpriteRenderer> spriteRend;
+    HitFlash flash_;
     int countHealth = 0;
     Ref<Animator> AddHealthAnim;
     Ref<AudioSource> AddHealthAudio;

@@ -12,6 +12,7 @@
 #include "economy/wallets/Ticke.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
+#include "heroes/kira/KiraMoves.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/Regeneration.h"
 #include "heroes/common/IndexedFields.h"
@@ -30,6 +31,8 @@
 namespace triada {
 
 namespace {
+
+using Moves = KiraMoves<KiraScript>;
 
 // The frame's level raises; health rows follow the health boost flag, energy rows the energy one.
 constexpr StatRaise kHealthRaises[] = {{3, 50, 125, 225}, {13, 75, 200, 300}};
@@ -165,20 +168,9 @@ void KiraScript::heroFrame() {
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
     hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
 
-    if (isGrounded) {
-        anim->setBool("isJumping", false);
-    } else {
-        anim->setBool("isRunning", false);
-        anim->setBool("isJumping", true);
-    }
+    Moves::airPose(*this);
 
-    if (!gunPress_.held()) {
-        anim->setBool("Attack", false);
-        anim->setBool("Run-Attack", false);
-        anim->setBool("Jump-Attack", false);
-    } else if (gun && energy1 > 0) {
-        Shoot();
-    }
+    Moves::gun(*this, gunPress_.held());
 
     levelText->text = std::to_string(Lev);
     if (newlevel) NewLvl();
@@ -230,37 +222,19 @@ void KiraScript::AdS() {
 }
 
 void KiraScript::readCounters() {
-    for (int i = 0; i < kLevels; ++i)
-        counters[i] = prefs().getInt(counterKeys()[i], 0);
+    Moves::readCounters(*this, kLevels);
 }
 
 void KiraScript::writeKeys() {
+    Moves::storeProgress(*this, kLevels);
     PreferencesStore& p = prefs();
-    for (int i = 0; i < kLevels; ++i)
-        p.setInt(counterKeys()[i], counters[i]);
-    p.setInt("Lev", Lev);
-    p.setFloat("startHealthk", startHealthk);
-    p.setFloat("startEnergy", startEnergy);
-    p.setInt("timer1Bullet1", timer1Bullet1);
     p.setInt("countKHealth", countKHealth_);
     p.setInt("ScorE", ScorE);
     p.setInt("ScorEGuardian", ScorEGuardian);
 }
 
 void KiraScript::Shoot() {
-    gun = false;
-    const char* pose = !isGrounded ? "Jump-Attack" : moveInput == 0 ? "Attack" : "Run-Attack";
-    anim->setBool(pose, true);
-    Attackk->play();
-    energy1 -= kShotCost;
-    energyStat().recordShortfall();
-    instantiate(bullet, firePoint->position(), firePoint->rotation());
-    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
-    invoke(&KiraScript::AttackReset, kShotPeriod);
-}
-
-void KiraScript::AttackReset() {
-    gun = true;
+    Moves::shoot(*this, [this] { instantiate(bullet, firePoint->position(), firePoint->rotation()); });
 }
 
 void KiraScript::Shot1() {
@@ -269,7 +243,7 @@ void KiraScript::Shot1() {
     anim->setTrigger("Attack");
     Attackk->play();
     instantiate(bullet, firePoint->position(), firePoint->rotation());
-    invoke(&KiraScript::AttackReset, kShotPeriod);
+    Moves::later(*this, &KiraScript::AttackReset, kShotPeriod);
 }
 
 void KiraScript::Speed1() {
@@ -397,12 +371,7 @@ void KiraScript::TakeDamage1(int damage1) {
 }
 
 void KiraScript::hurt(int damage) {
-    if (!newlevel) {
-        flash_.flash();
-        invoke(&KiraScript::ResetMaterial, HitFlash::kSeconds);
-        healthk -= damage;
-    }
-    healthStat().recordShortfall();
+    Moves::wound(*this, damage);
     if (healthk <= 0 && !isClone()) {
         death1 = true;
         anim->setTrigger("Death");
@@ -411,18 +380,26 @@ void KiraScript::hurt(int damage) {
     hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
 }
 
+void KiraScript::flash() {
+    flash_.flash();
+    invoke(&KiraScript::ResetMaterial, HitFlash::kSeconds);
+}
+
 void KiraScript::ResetMaterial() {
     flash_.reset();
 }
 
-void KiraScript::NewLvl() {
-    anim->setBool("NewLvL", true);
-    invoke(&KiraScript::EnD1, 1.3f);
+// The hero's own animator and sounds are part of its scene: a missing one is a scene error.
+void KiraScript::setBool(const char* name, bool v) {
+    anim->setBool(name, v);
 }
 
-void KiraScript::EnD1() {
-    anim->setBool("NewLvL", false);
-    newlevel = false;
+void KiraScript::play(const Ref<AudioSource>& source) {
+    source->play();
+}
+
+void KiraScript::setFill(const char* bar, float fill) const {
+    hero_scene::setFill(*this, bar, fill);
 }
 
 void KiraScript::describe(TypeRegistry& r) {
@@ -445,17 +422,10 @@ void KiraScript::describe(TypeRegistry& r) {
         describeIndexed(b, &KiraScript::FinishScore, divisorNames());
         b.field("Lev", &KiraScript::Lev).field("levelText", &KiraScript::levelText);
         describeIndexed(b, &KiraScript::counters, counterKeys());
-        b.field("energy1", &KiraScript::energy1)
-            .field("startEnergy", &KiraScript::startEnergy)
-            .field("startEnergy1", &KiraScript::startEnergy1)
-            .field("energy2", &KiraScript::energy2)
-            .field("newlevel", &KiraScript::newlevel)
-            .field("gun", &KiraScript::gun)
-            .field("healthk", &KiraScript::healthk)
-            .field("startHealthk", &KiraScript::startHealthk)
-            .field("startHealth1k", &KiraScript::startHealth1k)
-            .field("health2k", &KiraScript::health2k)
-            .field("shop", &KiraScript::shop)
+        Moves::describeEnergy(b);
+        b.field("newlevel", &KiraScript::newlevel).field("gun", &KiraScript::gun);
+        Moves::describeHealth(b);
+        b.field("shop", &KiraScript::shop)
             .field("shop1", &KiraScript::shop1)
             .field("shop3", &KiraScript::shop3)
             .field("shop4", &KiraScript::shop4)

@@ -4,6 +4,7 @@
 #include "heroes/common/HealEffect.h"
 #include "heroes/common/HeroStat.h"
 #include "heroes/common/HitFlash.h"
+#include "heroes/kira/KiraMoves.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -30,11 +31,11 @@ class Text;
 // The Kira hero: a shooter whose shots cost energy, with a speed burst, stealth and two clones
 // per game level. The same behaviour drives a clone (CloneKira = 1), which walks forward on its
 // own, shoots whatever enemy is in its trigger and never dies.
-class KiraScript : public Behaviour {
+class KiraScript : public Behaviour, public KiraMoves<KiraScript> {
+    friend struct KiraMoves<KiraScript>;
+
 public:
     static constexpr int kLevels = 21; // hero levels with a counter; the last one leads to 22
-    static constexpr int kShotCost = 2;
-    static constexpr float kShotPeriod = 0.25f;
     static constexpr float kStealthSeconds = 15.0f;
     static constexpr float kStealthRest = 10.0f;
     static constexpr float kBurstSeconds = 0.5f;
@@ -146,14 +147,15 @@ private:
     void Ys1();
     void AndStealth();
     void AddStealth();
-    void AttackReset();
-    void NewLvl();
-    void EnD1();
     void AdH();
     void AdS();
     void ST() {}
     void AndHealthAnim();
+    void flash();
     void ResetMaterial();
+    void setBool(const char* name, bool v);
+    static void play(const Ref<AudioSource>& source);
+    void setFill(const char* bar, float fill) const;
 
     float moveInput = 0;
     Ref<Animator> anim;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "heroes/experience/ExperienceTable.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/prefs/PreferencesStore.h"
+
+namespace triada {
+
+// Kira's moves, the same for the hero of the Kira chapter and the arena's networked Kira, a
+// base of both that declares the operations they share: the stored progress, the gun held or
+// let go, a shot's energy and pose, a wound, the level-up celebration, and the stat fields both
+// declare. `Hero` is either hero (a friend of both); where a shot appears stays with the hero,
+// given here as a callable.
+template <class Hero> struct KiraMoves {
+    static constexpr int kShotCost = 2;
+    static constexpr float kShotPeriod = 0.25f;
+    static constexpr float kCelebration = 1.3f;
+
+    void AttackReset() { self().gun = true; }
+    void NewLvl() { celebrate(self()); }
+    void EnD1() { endCelebration(self()); }
+
+    // A named timer on one of the operations above or of the hero's own.
+    template <class Method> static void later(Hero& h, Method method, float delay) {
+        h.invoke(static_cast<void (Hero::*)()>(method), delay);
+    }
+
+    // Airborne, the jump pose replaces the run.
+    static void airPose(Hero& h) {
+        h.setBool("isJumping", !h.isGrounded);
+        if (!h.isGrounded) h.setBool("isRunning", false);
+    }
+
+    // The frame's gun: let go, the shooting poses end; held, it fires while reloaded and charged.
+    static void gun(Hero& h, bool held) {
+        if (!held) {
+            h.setBool("Attack", false);
+            h.setBool("Run-Attack", false);
+            h.setBool("Jump-Attack", false);
+        } else if (h.gun && h.energy1 > 0) {
+            h.Shoot();
+        }
+    }
+
+    // A shot costs energy; `fire` makes it appear.
+    template <class Fire> static void shoot(Hero& h, Fire fire) {
+        h.gun = false;
+        h.setBool(!h.isGrounded ? "Jump-Attack" : h.moveInput == 0 ? "Attack" : "Run-Attack", true);
+        Hero::play(h.Attackk);
+        h.energy1 -= kShotCost;
+        if (h.startEnergy > static_cast<float>(h.energy1)) h.energy2 = h.startEnergy1 - h.energy1;
+        fire();
+        h.setFill("SheildBar", static_cast<float>(h.energy1) / h.startEnergy);
+        later(h, &Hero::AttackReset, kShotPeriod);
+    }
+
+    // Damage outside a celebration flashes and costs health; the shortfall is recorded.
+    static void wound(Hero& h, int damage) {
+        if (!h.newlevel) {
+            h.flash();
+            h.healthk -= damage;
+        }
+        if (h.startHealthk > static_cast<float>(h.healthk)) h.health2k = h.startHealth1k - h.healthk;
+    }
+
+    // The first `stored` counters of Kira's ladder come back every frame (enemies add to them).
+    static void readCounters(Hero& h, size_t stored) {
+        const ExperienceTable& xp = ExperienceTable::kira();
+        for (size_t i = 0; i < stored; ++i) h.counters[i] = h.prefs().getInt(xp.counterKey(i), 0);
+    }
+
+    static void storeProgress(Hero& h, size_t stored) {
+        PreferencesStore& p = h.prefs();
+        const ExperienceTable& xp = ExperienceTable::kira();
+        for (size_t i = 0; i < stored; ++i) p.setInt(xp.counterKey(i), h.counters[i]);
+        p.setInt("Lev", h.Lev);
+        p.setFloat("startHealthk", h.startHealthk);
+        p.setFloat("startEnergy", h.startEnergy);
+        p.setInt("timer1Bullet1", h.timer1Bullet1);
+    }
+
+    static void celebrate(Hero& h) {
+        h.setBool("NewLvL", true);
+        later(h, &Hero::EnD1, kCelebration);
+    }
+
+    static void endCelebration(Hero& h) {
+        h.setBool("NewLvL", false);
+        h.newlevel = false;
+    }
+
+    static void describeEnergy(TypeRegistry::Builder<Hero>& b) {
+        b.field("energy1", &Hero::energy1)
+            .field("startEnergy", &Hero::startEnergy)
+            .field("startEnergy1", &Hero::startEnergy1)
+            .field("energy2", &Hero::energy2);
+    }
+
+    static void describeHealth(TypeRegistry::Builder<Hero>& b) {
+        b.field("healthk", &Hero::healthk)
+            .field("startHealthk", &Hero::startHealthk)
+            .field("startHealth1k", &Hero::startHealth1k)
+            .field("health2k", &Hero::health2k);
+    }
+
+private:
+    Hero& self() { return static_cast<Hero&>(*this); }
+};
+
+} // namespace triada

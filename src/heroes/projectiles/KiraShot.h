@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+
+namespace triada {
+
+class Amplification1;
+class DiamondShop1;
+class KiraScript;
+class Rigidbody2D;
+class Shop;
+class Shop1;
+class Shop4;
+
+// What a Kira shot is, in the levels and in the arena alike: its scene fields, the flight along
+// its right direction, the 1 s life and the damage its boosts make of the template's own.
+// Where the boosts are read from, and whom the shot hits, is the concrete shot's.
+class KiraShot : public Behaviour {
+public:
+    static constexpr float kLifetime = 1.0f;
+
+    float speed = 5;
+    Ref<Rigidbody2D> rb;
+    int damage1 = 70;
+    Ref<Shop> shop;
+    Ref<Shop1> shop1;
+    Ref<Shop4> shop4;
+    Ref<KiraScript> Kira;
+    Ref<triada::Amplification1> Amplification1;
+    Ref<triada::DiamondShop1> DiamondShop1;
+
+    void update() override;
+
+    // The boosts in force for one shot, as stored flags.
+    struct Boosts {
+        int level = 1;        // the shooter's hero level
+        int damageBoost = 0;  // "timerRunnin": 1 adds the shop's damage
+        int skill = 0;        // "KSkill", the gun upgrade 1-10
+        bool doubled = false; // the advert and diamond boosts together
+        int doubler = 0;      // "timerRunnin10": 2 doubles
+    };
+    // The damage a shot of `base` deals under `boosts`.
+    static int damageFor(int base, const Boosts& boosts);
+
+protected:
+    // The flight of a shot: its speed along its right direction.
+    Vec2 flight() const;
+    void destroyBullet();
+
+    template <class T> static void adopt(Ref<T>& ref, World& world) {
+        if (!ref) ref = world.findBehaviour<T>();
+    }
+
+    template <class T> static void describeShot(TypeRegistry::Builder<T>& b) {
+        b.field("speed", &T::speed)
+            .field("rb", &T::rb)
+            .field("damage1", &T::damage1)
+            .field("shop", &T::shop)
+            .field("shop1", &T::shop1)
+            .field("shop4", &T::shop4)
+            .field("Kira", &T::Kira)
+            .field("Amplification1", &T::Amplification1)
+            .field("DiamondShop1", &T::DiamondShop1)
+            .method("destroyBullet", &T::destroyBullet);
+    }
+};
+
+} // namespace triada

@@ -345,7 +345,12 @@ void RoomLogic::state(Client& c, const Envelope& env, const uint8_t* data, size_
         ++stats_.outOfRoom;
         return;
     }
-    if (!owns(*room, env.body_as_State()->view_id(), c.actor, stats_.foreignStates)) return;
+    const PackedState* packedState = env.body_as_State()->s();
+    if (!packedState) {
+        ++stats_.malformed;
+        return;
+    }
+    if (!owns(*room, packedState->view_id(), c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
     // The verified bytes go on as they came: receivers know the owner from the view id.
     std::vector<uint8_t> bytes(data, data + size);

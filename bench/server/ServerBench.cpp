@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -30,15 +31,6 @@ double seconds() {
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
-long long nowMicros() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
-}
-
-// Send times travel as two ints of the state's values: seconds (mod 100000) and microseconds.
-double stampSeconds(long long us) {
-    return static_cast<double>(us / 1000000 % 100000) + static_cast<double>(us % 1000000) * 1e-6;
-}
-
 double threadCpu() {
     timespec ts{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
@@ -49,6 +41,7 @@ double threadCpu() {
 struct Group {
     std::vector<std::unique_ptr<RoomConnection>> players;
     std::vector<double> delays;
+    std::map<std::pair<int, uint32_t>, double> sentAt; // probe only: (view, seq) -> send time
     bool probe = false;
     int joined = 0;
 
@@ -57,9 +50,9 @@ struct Group {
             auto c = std::make_unique<RoomConnection>();
             c->events.joinedRoom = [this] { ++joined; };
             c->events.state = [this](const NetState& s) {
-                if (!probe || s.values.size() < 2) return;
-                double delay = stampSeconds(nowMicros()) - (s.values[0] + s.values[1] * 1e-6);
-                if (delay >= 0) delays.push_back(delay);
+                if (!probe) return;
+                auto it = sentAt.find({s.viewId, s.seq});
+                if (it != sentAt.end()) delays.push_back(seconds() - it->second);
             };
             c->connect("127.0.0.1", port, "2", prefix + std::to_string(i));
             players.push_back(std::move(c));
@@ -72,11 +65,6 @@ struct Group {
         return std::all_of(players.begin(), players.end(), [](const auto& p) { return p->connected(); });
     }
 };
-
-void stamp(NetState& s) {
-    long long us = nowMicros();
-    s.values = {static_cast<int>(us / 1000000 % 100000), static_cast<int>(us % 1000000)};
-}
 
 } // namespace
 
@@ -155,8 +143,9 @@ int main(int argc, char** argv) {
                         s.position = {static_cast<float>(seq % 100) * 0.1f, -2.5f, 0};
                         s.scale = {2.150412f, 2.150413f, 1};
                         s.animBools = 1;
-                        stamp(s);
-                        s.values.push_back(100);
+                        // A hero's health and death count change now and then: once a second here.
+                        if (seq % 20 == 1) s.values = {100, 0, static_cast<int>(seq / 20)};
+                        if (g.probe) g.sentAt[{s.viewId, s.seq % 65536}] = seconds();
                         p->sendState(s);
                     }
                     next += 0.05;

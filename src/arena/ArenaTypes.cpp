@@ -1,6 +1,8 @@
 #include "arena/ArenaTypes.h"
 
 #include "arena/ArtScr1.h"
+#include "arena/Enem1.h"
+#include "arena/Enem2.h"
 #include "arena/GameMan.h"
 #include "arena/Jump.h"
 #include "arena/Jump1.h"
@@ -30,6 +32,8 @@ void registerArenaTypes(TypeRegistry& r) {
     KiraTop::describe(r);
     Jump::describe(r);
     Jump1::describe(r);
+    Enem1::describe(r);
+    Enem2::describe(r);
 }
 
 } // namespace triada

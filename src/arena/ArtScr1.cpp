@@ -65,6 +65,10 @@ void ArtScr1::start() {
     btnAttack = named(*this, "btnAttack");
     Replbtn = named(*this, "Replbtn");
     if (!gunBtn) gunBtn = find("gunBtn");
+    // The hero is a template: the HUD pieces it shows and hides are found in the arena by name.
+    if (!ShotgunPanel) ShotgunPanel = find("ShotgunPanel");
+    if (!bulletText)
+        if (GameObject* t = find("BulletText")) bulletText = t->getComponent<Text>();
     if (!Money) Money = gameObject().getComponent<::triada::Money>();
 
     Level = prefs().getInt("Level", Level);

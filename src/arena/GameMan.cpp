@@ -1,6 +1,7 @@
 #include "arena/GameMan.h"
 
 #include "arena/ArtScr1.h"
+#include "arena/Enem1.h"
 #include "arena/KiraScr1.h"
 #include "arena/PlayerTop.h"
 #include "story_ui/OR.h"
@@ -26,6 +27,7 @@ void GameMan::describe(TypeRegistry& r) {
             .field("Top", &GameMan::Top)
             .field("ArtPrefab", &GameMan::ArtPrefab)
             .field("KiraPrefab", &GameMan::KiraPrefab)
+            .field("Enem1", &GameMan::Enem1)
             .field("Art", &GameMan::Art)
             .field("OR", &GameMan::OR)
             .method("Leave", &GameMan::Leave);

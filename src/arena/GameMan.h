@@ -8,6 +8,7 @@
 namespace triada {
 
 class ArtScr1;
+class Enem1;
 class KiraScr1;
 class PlayerTop;
 
@@ -18,6 +19,7 @@ public:
     std::vector<Ref<ArtScr1>> players;
     std::vector<Ref<KiraScr1>> players1;
     Ref<PlayerTop> Top;
+    Ref<triada::Enem1> Enem1; // not read
     Ref<ArtScr1> Art;
 
     void update() override;

@@ -61,7 +61,7 @@ void KiraScr1::update() {
     awaitRespawn();
     if (death || !owned()) return;
     const ExperienceTable& xp = ExperienceTable::kira();
-    for (size_t i = 0; i < kCounters; ++i) counters[i] = prefs().getInt(xp.counterKey(i), 0);
+    for (size_t i = 0; i < kStoredCounters; ++i) counters[i] = prefs().getInt(xp.counterKey(i), 0);
     checkGround();
     setFill("healthBar", static_cast<float>(healthk) / startHealthk);
     setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
@@ -78,7 +78,7 @@ void KiraScr1::update() {
     if (newlevel) NewLvl();
     if (TimerSpeed && BtnSpeed) BtnSpeed->setActive(C);
     PreferencesStore& p = prefs();
-    for (size_t i = 0; i < kCounters; ++i) p.setInt(xp.counterKey(i), counters[i]);
+    for (size_t i = 0; i < kStoredCounters; ++i) p.setInt(xp.counterKey(i), counters[i]);
     p.setInt("Lev", Lev);
     p.setFloat("startHealthk", startHealthk);
     p.setFloat("startEnergy", startEnergy);
@@ -182,7 +182,7 @@ void KiraScr1::describe(TypeRegistry& r) {
     r.add<KiraScr1>("KiraScr1", [](TypeRegistry::Builder<KiraScr1>& b) {
         using K = KiraScr1;
         describeNetHero(b);
-        b.field("bullet", &K::bullet).field("gun", &K::gun).field("Lev", &K::Lev);
+        b.field("bullet", &K::bullet).field("gun", &K::gun).field("Lev", &K::Lev).field("ScorE", &K::ScorE);
         describeCounters(b, &K::counters, ExperienceTable::kira());
         b.field("energy1", &K::energy1)
             .field("startEnergy", &K::startEnergy)

@@ -14,7 +14,9 @@ class Money;
 // decides whom it hits.
 class KiraScr1 : public NetHero {
 public:
-    static constexpr int kCounters = 8; // "sc", "StSc" ... "StSc6": hero levels 1-8
+    // One counter per rung of Kira's ladder; the arena keeps the first 8 ("sc", "StSc" ... "StSc6").
+    static constexpr int kCounters = 21;
+    static constexpr size_t kStoredCounters = 8;
     static constexpr int kShotCost = 2;
     static constexpr int kSpeedCost = 95;
     static constexpr int kBulletBoostCost = 130;
@@ -22,6 +24,7 @@ public:
     Template bullet;
     bool gun = true;
     int Lev = 1;
+    int ScorE = 0; // enemies beaten here; the arena's Enem2 counts its kills on it
     std::array<int, kCounters> counters{};
     int energy1 = 600;
     float startEnergy = 0;

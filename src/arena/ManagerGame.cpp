@@ -1,6 +1,7 @@
 #include "arena/ManagerGame.h"
 
 #include "arena/ArtScr1.h"
+#include "arena/Enem1.h"
 #include "arena/KiraScr1.h"
 #include "arena/KiraTop.h"
 #include "story_ui/OR.h"
@@ -21,6 +22,7 @@ void ManagerGame::describe(TypeRegistry& r) {
             .field("Top1", &ManagerGame::Top1)
             .field("ArtPrefab", &ManagerGame::ArtPrefab)
             .field("KiraPrefab", &ManagerGame::KiraPrefab)
+            .field("Enem1", &ManagerGame::Enem1)
             .field("Art", &ManagerGame::Art)
             .field("OR", &ManagerGame::OR)
             .method("Leave", &ManagerGame::Leave);

@@ -8,6 +8,7 @@
 namespace triada {
 
 class ArtScr1;
+class Enem1;
 class KiraScr1;
 class KiraTop;
 
@@ -17,6 +18,7 @@ class ManagerGame : public ArenaRoom {
 public:
     std::vector<Ref<KiraScr1>> players1;
     Ref<KiraTop> Top1;
+    Ref<triada::Enem1> Enem1; // not read
     Ref<ArtScr1> Art;
 
     void update() override;

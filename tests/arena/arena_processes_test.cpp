@@ -1,17 +1,16 @@
 #include <nlohmann/json.hpp>
 
+#include "arena/FreePort.h"
+
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <fstream>
-#include <netinet/in.h>
 #include <spawn.h>
 #include <string>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -23,18 +22,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A UDP port nobody holds right now on loopback.
-int freeUdpPort() {
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
 
 pid_t start(const std::vector<std::string>& args, const std::string& log) {
     std::vector<char*> argv;
@@ -91,7 +78,7 @@ std::string line(const Json& dump, int i) {
 TEST(ArenaProcesses, TwoGamesFightThroughTheRoomServer) {
     std::string dir = ::testing::TempDir() + "arena_e2e_" + std::to_string(getpid()) + "/";
     ASSERT_EQ(system(("mkdir -p '" + dir + "'").c_str()), 0);
-    std::string port = std::to_string(freeUdpPort());
+    std::string port = std::to_string(triada::test::freeUdpPort());
     pid_t server = start({TRIADA_SERVER, "--host", "127.0.0.1", "--port", port}, dir + "server.log");
     ASSERT_GT(server, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

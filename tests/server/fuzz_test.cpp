@@ -40,10 +40,10 @@ std::vector<std::vector<uint8_t>> seeds() {
         return CreateInstantiate(f, CreateNetObjectDirect(f, 1001, 1, "ArtNet", "Arcades", &p, &q));
     }));
     s.push_back(encode(Body::State, [](flatbuffers::FlatBufferBuilder& f) {
-        Vec3f p(1, 2, 3), sc(1, 1, 1);
+        PackedState p(1001, 3, 7, 100, 200, 1000, 1000);
         std::vector<int> values{100, 0, 1};
         auto t = f.CreateVector(std::vector<flatbuffers::Offset<flatbuffers::String>>{f.CreateString("Death")});
-        return CreateState(f, 1001, 3, &p, &sc, 7, t, f.CreateVector(values));
+        return CreateState(f, &p, t, f.CreateVector(values));
     }));
     s.push_back(encode(Body::Hit, [](auto& f) { return CreateHit(f, 2001, 30, 1); }));
     s.push_back(encode(Body::SpawnEvent, [](auto& f) {

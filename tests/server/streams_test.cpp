@@ -123,7 +123,10 @@ TEST(Streams, ASpawnEventReachesEveryOtherMemberWithTheSender) {
 TEST(Streams, AFloodFromOneClientLeavesTheOthers20HzStreams) {
     Arena arena(5);
     Peer& flooder = *arena.peers[4];
-    auto flood = wire::encode(wire::Body::State, [&](auto& fbb) { return wire::CreateState(fbb, Arena::hero(flooder), 1); });
+    auto flood = wire::encode(wire::Body::State, [&](auto& fbb) {
+        wire::PackedState p(Arena::hero(flooder), 1, 0, 0, 0, 1000, 1000);
+        return wire::CreateState(fbb, &p);
+    });
     const int seconds = 2;
     const int ticks = 20 * seconds;
     auto next = std::chrono::steady_clock::now();

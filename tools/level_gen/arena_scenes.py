@@ -16,10 +16,11 @@ import level_scenes as L  # noqa: E402
 PLAYER_LAYER_MASK = 1 << 8  # "Player": the arena's heroes hit each other
 ARENA = {
     "Arcades": {"manager": "GameMan", "top": "PlayerTop", "topField": "Top", "lobby": "Lobby",
-                "sky": "#f4c27a"},
+                "sky": "#f4c27a", "enemy": "Enem1"},
     "Arcades 1": {"manager": "ManagerGame", "top": "KiraTop", "topField": "Top1", "lobby": "Lobby1",
-                  "sky": "#9ad0ec"},
+                  "sky": "#9ad0ec", "enemy": "Enem2"},
 }
+ENEMY_X = 12  # the arena's own foe patrols the far right; each client fights its own copy
 LOBBY = {"Lobby": "LobbyManager", "Lobby1": "LobbyMan"}
 GROUND = (-16, 16)
 PLATFORMS = [(-8, 2.4, 4), (8, 2.4, 4), (0, 4.6, 5)]
@@ -82,6 +83,26 @@ def world():
     return objs
 
 
+def arena_enemy(kind):
+    name = "Enemy"
+    return [{"name": name + " Point", "position": [ENEMY_X, L.HERO_Y, 0]},
+            {"name": name, "tag": "Enemy", "layer": "Enemy", "position": [ENEMY_X, L.HERO_Y, 0], "components": [
+                {"type": "SpriteRenderer", "sprite": "Enemy", "size": [1.3, 1.5], "sortingOrder": 4},
+                {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
+                {"type": "CapsuleCollider2D", "size": [0.9, 1.4], "friction": 0},
+                {"type": "Animator", "controller": "Enemy"},
+                {"type": kind, "Flipp1": 1, "Flipp2": 1, "jumpForce": 9, "positionOfPatrol": 1,
+                 "stoppingDistance": 6, "attackRange": 0.7, "isPlayer": PLAYER_LAYER_MASK, "damage": 10,
+                 "health": 150, "a": 1.3, "attackPos": L.ref(name + "/AttackPos"),
+                 "healthBarEnemy": L.ref(name + "/HealthBar"), "Attak1": L.ref(name + "/SndStrike"),
+                 "Damagee": L.ref(name + "/SndHurt"), "point": L.ref(name + " Point")}],
+             "children": [{"name": "AttackPos", "position": [0.9, 0]},
+                          L.sound("SndStrike", "hit", 0.5), L.sound("SndHurt", "hurt", 0.5),
+                          {"name": "HealthBar", "position": [0, 0.95], "components": [
+                              {"type": "SpriteRenderer", "sprite": "White", "size": [1.0, 0.1],
+                               "color": "#ef4444", "sortingOrder": 8}]}]}]
+
+
 def arena_hud(a):
     manager = "Room"
     lines = [L.text_obj("Line %d" % i, (0.5, 1), (0, -30 - 52 * (i - 1)), (420, 50), "", 34, "#ffffff", "Left",
@@ -101,11 +122,11 @@ def arena_hud(a):
         L.bar("SheildBar", L.TL, (30, -84), (460, 44), "#3b82f6", caption="Щит / энергия"),
         L.bar("JetBootsBar", L.TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
         L.bar("LevelBar", (0.5, 0), (0, 28), (640, 30), "#22c55e", pivot=(0.5, 0), fill=0),
-        L.text_obj("Level", (0.5, 0), (380, 22), (100, 44), "1", 40, "#1d2a44", "Left", True, pivot=(0.5, 0)),
+        L.text_obj("Level", (0.5, 0), (0, 64), (300, 44), "1", 40, "#1d2a44", "Center", True, pivot=(0.5, 0)),
         {"name": "Top", "components": [L.rect(L.TR, (-260, -20), (460, 290), pivot=(0.5, 1)),
                                        {"type": "Image", "sprite": "Panel", "color": [1, 1, 1, 0.85]},
                                        {"type": a["top"]}], "children": lines},
-        L.button("LeaveButton", L.TL, (600, -70), (240, 100), text="Выйти", on_click=[L.call(manager, "Leave")]),
+        L.button("LeaveButton", L.TL, (660, -70), (240, 100), text="Выйти", on_click=[L.call(manager, "Leave")]),
         {"name": "JoystickBG", "components": [L.rect(L.BL, (240, 230), (300, 300)),
                                               {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.85]},
                                               {"type": "JoystickController"}],
@@ -130,7 +151,7 @@ def arena_scene(name):
         {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3}]}
     room = {"type": a["manager"], a["topField"]: L.ref("Canvas/Top"), "ArtPrefab": {"template": "ArtNet"},
             "KiraPrefab": {"template": "KiraNet"}, "OR": L.ref("OR")}
-    objs = [camera] + world() + [
+    objs = [camera] + world() + arena_enemy(a["enemy"]) + [
         {"name": "OR", "components": [{"type": "OR", "Or": 0}]},
         {"name": "Shops", "components": [{"type": "Shop"}, {"type": "Shop1"}, {"type": "Shop4"},
                                          {"type": "Amplification1"}]},

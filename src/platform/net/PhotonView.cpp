@@ -38,7 +38,7 @@ void PhotonView::noteTrigger(const std::string& name) {
     if (!remote_ && triggers_.size() < kMaxTriggers) triggers_.push_back(name);
 }
 
-NetState PhotonView::takeState() {
+NetState PhotonView::takeState(double now) {
     NetState s;
     s.viewId = viewID;
     s.seq = ++seq_;
@@ -51,16 +51,23 @@ NetState PhotonView::takeState() {
     s.triggers.swap(triggers_);
     for (const auto& c : gameObject().components())
         if (auto* f = dynamic_cast<NetworkedFields*>(c.get())) {
-            s.values = f->netValues();
+            std::vector<int> values = f->netValues();
+            if (values != sentValues_ || now - valuesSentAt_ >= kValuesRefresh) {
+                s.values = values;
+                sentValues_ = std::move(values);
+                valuesSentAt_ = now;
+            }
             break;
         }
     return s;
 }
 
 void PhotonView::receive(const NetState& s, double now) {
-    // States come unreliably and in order; an older one is stale.
-    if (s.seq <= lastSeq_) return;
-    lastSeq_ = s.seq;
+    // States come unreliably and in order; an older one is stale (numbers wrap at 65536).
+    auto seq = static_cast<uint16_t>(s.seq);
+    if (heard_ && static_cast<int16_t>(static_cast<uint16_t>(seq - lastSeq_)) <= 0) return;
+    heard_ = true;
+    lastSeq_ = seq;
     snapshots_.push_back({now, s.position, s.scale});
     while (snapshots_.size() > kMaxSnapshots) snapshots_.pop_front();
     if (Animator* anim = gameObject().getComponent<Animator>()) {
@@ -68,7 +75,7 @@ void PhotonView::receive(const NetState& s, double now) {
         for (const std::string& t : s.triggers) anim->setTrigger(t);
     }
     for (const auto& c : gameObject().components())
-        if (auto* f = dynamic_cast<NetworkedFields*>(c.get())) f->applyNetValues(s.values);
+        if (auto* f = dynamic_cast<NetworkedFields*>(c.get()); f && !s.values.empty()) f->applyNetValues(s.values);
 }
 
 void PhotonView::update() {
@@ -85,7 +92,9 @@ void PhotonView::update() {
     }
     float t = 0;
     if (b->at > a->at) t = static_cast<float>(std::clamp((at - a->at) / (b->at - a->at), 0.0, 1.0));
-    transform().setPosition(a->position + (b->position - a->position) * t);
+    // The stream carries x and y; the copy keeps its own depth.
+    Vec3 p = a->position + (b->position - a->position) * t;
+    transform().setPosition(Vec3(p.x, p.y, transform().position().z));
     transform().setLocalScale(t < 0.5f ? a->scale : b->scale);
     while (snapshots_.size() > 2 && snapshots_[1].at <= at) snapshots_.pop_front();
 }

@@ -17,6 +17,7 @@ class RoomClient;
 class PhotonView : public Behaviour {
 public:
     static constexpr double kInterpolationDelay = 0.1;
+    static constexpr double kValuesRefresh = 1.0;
 
     int viewID = 0;
     int ownerActor = 0;
@@ -39,15 +40,19 @@ private:
         Vec3 position{0, 0, 0};
         Vec3 scale{1, 1, 1};
     };
-    // Owner side.
-    NetState takeState();
+    // Owner side: the state to send at `now` (unscaled seconds). The streamed fields go along when
+    // they changed and at least once a second, so a lost state cannot keep them stale for long.
+    NetState takeState(double now);
     // Remote side.
     void receive(const NetState& s, double now);
 
     RoomClient* client_ = nullptr;
     bool remote_ = false;
-    uint32_t seq_ = 0;
-    uint32_t lastSeq_ = 0;
+    uint16_t seq_ = 0;
+    uint16_t lastSeq_ = 0;
+    bool heard_ = false;
+    std::vector<int> sentValues_;
+    double valuesSentAt_ = -1e9;
     std::vector<std::string> triggers_;
     std::deque<Snapshot> snapshots_;
 };

@@ -253,7 +253,7 @@ void RoomClient::lateUpdate(Engine&) {
     nextState_ = std::max(nextState_ + kStatePeriod, now);
     for (auto& [id, ref] : views_)
         if (PhotonView* v = ref.tryGet(); v && !v->remote_ && v->gameObject().activeInHierarchy())
-            conn_->sendState(v->takeState());
+            conn_->sendState(v->takeState(now));
     conn_->service(0);
 }
 

@@ -244,12 +244,14 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
     }
     case Body::State: {
         const State* s = env->body_as_State();
+        const PackedState* p = s->s();
+        if (!p) break;
         NetState st;
-        st.viewId = s->view_id();
-        st.seq = s->seq();
-        st.position = vec(s->position());
-        st.scale = vec(s->scale(), Vec3(1, 1, 1));
-        st.animBools = s->anim_bools();
+        st.viewId = p->view_id();
+        st.seq = p->seq();
+        st.position = Vec3(unpacked(p->x(), kPositionStep), unpacked(p->y(), kPositionStep), 0);
+        st.scale = Vec3(unpacked(p->scale_x(), kScaleStep), unpacked(p->scale_y(), kScaleStep), 1);
+        st.animBools = p->anim_bools();
         if (s->triggers())
             for (const flatbuffers::String* t : *s->triggers()) st.triggers.push_back(t->str());
         if (s->values()) st.values.assign(s->values()->begin(), s->values()->end());
@@ -324,9 +326,10 @@ void RoomConnection::sendState(const NetState& s) {
         for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
         auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
         auto vv = s.values.empty() ? 0 : fbb.CreateVector(s.values);
-        Vec3f p(s.position.x, s.position.y, s.position.z);
-        Vec3f sc(s.scale.x, s.scale.y, s.scale.z);
-        return CreateState(fbb, s.viewId, s.seq, &p, &sc, s.animBools, tv, vv);
+        PackedState p(s.viewId, static_cast<uint16_t>(s.seq), static_cast<uint16_t>(s.animBools),
+                      packed(s.position.x, kPositionStep), packed(s.position.y, kPositionStep),
+                      packed(s.scale.x, kScaleStep), packed(s.scale.y, kScaleStep));
+        return CreateState(fbb, &p, tv, vv);
     }), false);
 }
 

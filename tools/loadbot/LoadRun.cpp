@@ -32,26 +32,39 @@ bool LoadRun::serviceUntil(const std::function<bool()>& done, double seconds) {
 bool LoadRun::connectAll() {
     int rooms = opt_.players / 5;
     size_t servers = opt_.servers.size();
+    std::vector<std::pair<Bot*, const LoadbotOptions::Address*>> pending;
     for (int r = 0; r < rooms; ++r)
         for (int k = 0; k < 5; ++k) {
             auto bot = std::make_unique<Bot>();
             bot->creator = k == 0;
             // Creators spread over the servers; joiners ask the next one, which may send them on.
-            const LoadbotOptions::Address& at = opt_.servers[(r + (k == 0 ? 0 : 1)) % servers];
-            std::string nick = "bot " + std::to_string(r) + "." + std::to_string(k);
-            if (!bot->conn.connect(at.host, at.port, "2", nick)) {
-                std::fprintf(stderr, "triada-loadbot: cannot open a connection to %s:%u\n", at.host.c_str(), at.port);
-                return false;
-            }
+            pending.emplace_back(bot.get(), &opt_.servers[(r + (k == 0 ? 0 : 1)) % servers]);
             groups_[static_cast<size_t>(r) % groups_.size()].add(std::move(bot));
         }
-    std::vector<Bot*> bots = all();
-    bool ok = serviceUntil([&] {
-        return std::all_of(bots.begin(), bots.end(), [](Bot* b) { return b->conn.connected(); });
-    }, 30);
-    long welcomed = std::count_if(bots.begin(), bots.end(), [](Bot* b) { return b->conn.connected(); });
-    std::printf("connected %ld/%zu players\n", welcomed, bots.size());
-    return ok;
+    // A few hundred at a time: a burst of thousands of handshakes overflows the server's socket,
+    // and a client that hears nothing for 3 s gives up; those are asked again.
+    double deadline = BotGroup::now() + 60;
+    size_t done = 0;
+    while (done < pending.size() && BotGroup::now() < deadline) {
+        size_t end = std::min(pending.size(), done + 200);
+        for (size_t i = done; i < end; ++i) {
+            auto [bot, at] = pending[i];
+            if (bot->conn.connected()) continue;
+            bot->conn.disconnect();
+            if (!bot->conn.connect(at->host, at->port, "2", "bot " + std::to_string(i))) {
+                std::fprintf(stderr, "triada-loadbot: cannot open a connection to %s:%u\n", at->host.c_str(), at->port);
+                return false;
+            }
+        }
+        serviceUntil([&] {
+            for (size_t i = done; i < end; ++i)
+                if (!pending[i].first->conn.connected()) return false;
+            return true;
+        }, 4);
+        while (done < pending.size() && pending[done].first->conn.connected()) ++done;
+    }
+    std::printf("connected %zu/%zu players\n", done, pending.size());
+    return done == pending.size();
 }
 
 bool LoadRun::fillRooms() {
@@ -262,7 +275,7 @@ int LoadRun::run() {
     std::printf("%d players in rooms of five on %zu server(s), %.0f s at %.0f Hz\n", opt_.players, opt_.servers.size(),
                 opt_.seconds, opt_.rate);
     if (!connectAll()) {
-        std::fprintf(stderr, "triada-loadbot: not every player was welcomed in 30 s\n");
+        std::fprintf(stderr, "triada-loadbot: not every player was welcomed in 60 s\n");
         return 1;
     }
     if (!fillRooms()) std::fprintf(stderr, "triada-loadbot: not every player found a room in 60 s\n");

@@ -3,6 +3,7 @@
 #include "server/ServerLog.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 namespace triada::server {
 
@@ -13,6 +14,21 @@ AgonesSdk::AgonesSdk(uint16_t port) : http_(std::make_unique<httplib::Client>("1
 }
 
 AgonesSdk::~AgonesSdk() = default;
+
+bool AgonesSdk::publicAddress(std::string& host, uint16_t& port) {
+    auto res = http_->Get("/gameserver");
+    if (!res || res->status != 200) return false;
+    auto gs = nlohmann::json::parse(res->body, nullptr, false);
+    if (gs.is_discarded()) return false;
+    const auto& status = gs["status"];
+    if (!status.is_object() || !status["address"].is_string() || !status["ports"].is_array() || status["ports"].empty())
+        return false;
+    const auto& first = status["ports"][0]["port"];
+    if (!first.is_number_integer() || first.get<int>() <= 0 || first.get<int>() > 65535) return false;
+    host = status["address"].get<std::string>();
+    port = static_cast<uint16_t>(first.get<int>());
+    return !host.empty();
+}
 
 bool AgonesSdk::post(const std::string& path) {
     auto res = http_->Post(path.c_str(), "{}", "application/json");

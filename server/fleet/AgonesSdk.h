@@ -21,6 +21,9 @@ public:
     bool ready() { return post("/ready"); }
     bool health() { return post("/health"); }
     bool shutdown() { return post("/shutdown"); }
+    // The address and first port players reach this game server on, from the sidecar's
+    // GameServer record; false when it cannot be read or is not scheduled yet.
+    bool publicAddress(std::string& host, uint16_t& port);
 
 private:
     bool post(const std::string& path);

@@ -19,20 +19,24 @@ FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
     : enet_(std::make_unique<EnetServer>(so.host, so.port, so.rules)) {
     ServerLog::info("listening on " + so.host + ":" + std::to_string(enet_->port()) + " (UDP), game version " +
                     so.rules.version);
+    if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);
     if (fo.directory) {
-        std::string advertise = !fo.advertise.empty() ? fo.advertise : so.host == "0.0.0.0" ? "127.0.0.1" : so.host;
-        directory_ = std::make_unique<RedisDirectory>(fo.directory->host, fo.directory->port, advertise, enet_->port(),
+        std::string host = !fo.advertise.empty() ? fo.advertise : so.host == "0.0.0.0" ? "127.0.0.1" : so.host;
+        uint16_t port = enet_->port();
+        // Under Agones players come through the node's address and a port the fleet manager picked.
+        if (agones_ && fo.advertise.empty() && !agones_->publicAddress(host, port))
+            ServerLog::warning("the Agones SDK does not tell this server's address; redirects name " + host);
+        directory_ = std::make_unique<RedisDirectory>(fo.directory->host, fo.directory->port, host, port,
                                                       fo.directoryTtl);
         enet_->logic().setDirectory(directory_.get());
         ServerLog::info("room directory redis://" + directory_->redisAddress() + ", this server is " + directory_->id() +
-                        " at " + advertise + ":" + std::to_string(enet_->port()));
+                        " at " + host + ":" + std::to_string(port));
         heartbeat();
     }
     if (fo.httpPort) {
         http_ = std::make_unique<HttpEndpoint>(fo.httpHost, *fo.httpPort);
         ServerLog::info("health and metrics on http://" + fo.httpHost + ":" + std::to_string(http_->port()));
     }
-    if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);
 }
 
 FleetServer::~FleetServer() = default;

@@ -61,6 +61,9 @@ void EnetServer::pump(int timeoutMs) {
             ClientId id = nextId_++;
             ev.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             peers_[id] = ev.peer;
+            // A client gone silent is let go within about 8 s rather than ENet's 30, so its room
+            // shows it inactive while it can still come back.
+            enet_peer_timeout(ev.peer, 8, 4000, 8000);
             logic_.connected(id, t);
             break;
         }

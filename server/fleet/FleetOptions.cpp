@@ -1,5 +1,7 @@
 #include "server/fleet/FleetOptions.h"
 
+#include "server/FlagNumber.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -15,16 +17,9 @@ bool hostName(const std::string& h) {
 }
 
 uint16_t portNumber(const std::string& flag, const std::string& v, int lowest) {
-    size_t used = 0;
-    int n = -1;
-    try {
-        n = std::stoi(v, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != v.size() || n < lowest || n > 65535)
-        throw std::invalid_argument(flag + ": '" + v + "' is not a port from " + std::to_string(lowest) + " to 65535");
-    return static_cast<uint16_t>(n);
+    double d = flagNumber(flag, v, lowest, 65535);
+    if (d != static_cast<int>(d)) throw std::invalid_argument(flag + ": '" + v + "' is not a whole number");
+    return static_cast<uint16_t>(d);
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "arena/FreePort.h"
+
 #include <arpa/inet.h>
 #include <csignal>
 #include <filesystem>
@@ -16,17 +18,8 @@ extern char** environ;
 
 namespace triada::test {
 
-// A TCP port nobody holds right now on loopback.
 inline int freeTcpPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
+    return freePort(SOCK_STREAM);
 }
 
 // A program started for a test and stopped (SIGTERM, or `kill` to make it die at once) when

@@ -1,28 +1,18 @@
 #include "tools/loadbot/LoadbotOptions.h"
 
+#include "server/FlagNumber.h"
+
 #include <stdexcept>
 
 namespace triada::loadbot {
 
 namespace {
-double number(const std::string& flag, const std::string& v, double lo, double hi) {
-    size_t used = 0;
-    double d = 0;
-    try {
-        d = std::stod(v, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != v.size() || d < lo || d > hi)
-        throw std::invalid_argument(flag + ": '" + v + "' is not a number from " + std::to_string(lo) + " to " +
-                                    std::to_string(hi));
-    return d;
-}
+using server::flagNumber;
 
 LoadbotOptions::Address address(const std::string& flag, const std::string& v) {
     size_t colon = v.rfind(':');
     if (colon == std::string::npos || colon == 0) throw std::invalid_argument(flag + ": '" + v + "' is not HOST:PORT");
-    return {v.substr(0, colon), static_cast<uint16_t>(number(flag, v.substr(colon + 1), 1, 65535))};
+    return {v.substr(0, colon), static_cast<uint16_t>(flagNumber(flag, v.substr(colon + 1), 1, 65535))};
 }
 } // namespace
 
@@ -39,14 +29,14 @@ LoadbotOptions LoadbotOptions::parse(int argc, const char* const* argv) {
         else if (a == "--server") o.servers.push_back(address(a, value()));
         else if (a == "--metrics") o.metrics.push_back(address(a, value()));
         else if (a == "--players") {
-            o.players = static_cast<int>(number(a, value(), 5, kMaxPlayers));
+            o.players = static_cast<int>(flagNumber(a, value(), 5, kMaxPlayers));
             playersGiven = true;
         } else if (a == "--seconds") {
-            o.seconds = number(a, value(), 1, kMaxSeconds);
+            o.seconds = flagNumber(a, value(), 1, kMaxSeconds);
             secondsGiven = true;
-        } else if (a == "--rate") o.rate = number(a, value(), 1, 60);
-        else if (a == "--threads") o.threads = static_cast<int>(number(a, value(), 1, 16));
-        else if (a == "--report-every") o.reportEvery = number(a, value(), 0.2, 600);
+        } else if (a == "--rate") o.rate = flagNumber(a, value(), 1, 60);
+        else if (a == "--threads") o.threads = static_cast<int>(flagNumber(a, value(), 1, 16));
+        else if (a == "--report-every") o.reportEvery = flagNumber(a, value(), 0.2, 600);
         else if (a == "--soak") o.soak = true;
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }

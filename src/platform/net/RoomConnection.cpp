@@ -162,6 +162,11 @@ void RoomConnection::dropConnection(const std::string& reason) {
     enet_ = std::make_unique<Enet>();
     welcomed_ = false;
     bool wasInRoom = inRoom();
+    // The server keeps a lost player's place for a while: `rejoinRoom` after reconnecting takes it.
+    if (wasInRoom) {
+        keptRoom_ = room_;
+        keptActor_ = actor_;
+    }
     forgetRoom();
     if (wasInRoom) fire(events.leftRoom);
     fire(events.disconnected, reason);

@@ -56,7 +56,7 @@ public:
     void joinRandomRoom();
     // Joins the named room on the server connected to.
     void joinRoom(const std::string& name);
-    // Returns to the room last left inactive, under the same actor number.
+    // Returns to the room last left inactive (or lost with the connection), under the same actor number.
     void rejoinRoom();
     void leaveRoom(bool keepInactive);
     void loadScene(const std::string& scene);

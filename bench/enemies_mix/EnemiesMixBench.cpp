@@ -1,4 +1,5 @@
 #include "enemies/flyers/Flyer.h"
+#include "enemies/ground/Enemy.h"
 #include "enemies/slugs/Slug.h"
 #include "game/GameModules.h"
 #include "game/GameTypes.h"
@@ -6,7 +7,6 @@
 #include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/SceneLoader.h"
 
@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace triada {
 namespace {
@@ -26,40 +27,6 @@ TypeRegistry& types() {
         return r;
     }();
     return *t;
-}
-
-// A ground fighter of the Art chapter as a level places one, with its own patrol point.
-Json groundFighter(const std::string& name, float x) {
-    auto ref = [&](const std::string& child) { return Json{{"ref", name + "/" + child}}; };
-    return Json{
-        {"name", name},
-        {"tag", "Enemy"},
-        {"layer", "Enemy"},
-        {"position", {x, -2.5}},
-        {"components",
-         {{{"type", "SpriteRenderer"}, {"sprite", "Enemy"}, {"size", {1.3, 1.5}}},
-          {{"type", "Rigidbody2D"}, {"gravityScale", 3}, {"freezeRotation", true}},
-          {{"type", "CapsuleCollider2D"}, {"size", {0.9, 1.4}}, {"friction", 0}},
-          {{"type", "BoxCollider2D"}, {"size", {0.25, 0.7}}, {"offset", {0.6, 0.15}}, {"isTrigger", true}},
-          {{"type", "Animator"}, {"controller", "Enemy"}},
-          {{"type", "Enemy"},
-           {"jumpForce", 9},
-           {"positionOfPatrol", 1},
-           {"stoppingDistance", 1000},
-           {"attackRange", 0.7},
-           {"isPlayer", 256},
-           {"damage", 10},
-           {"health", 60},
-           {"a", 1.3},
-           {"point", ref("Point")},
-           {"attackPos", ref("AttackPos")},
-           {"healthBarEnemy", ref("HealthBar")}}}},
-        {"children",
-         {{{"name", "Point"}},
-          {{"name", "AttackPos"}, {"position", {0.9, 0}}},
-          {{"name", "HealthBar"},
-           {"position", {0, 0.95}},
-           {"components", {{{"type", "SpriteRenderer"}, {"sprite", "White"}, {"size", {1.0, 0.1}}}}}}}}};
 }
 
 // "Art 1" with 200 enemies spread around the hero, a third each of ground fighters, slugs and
@@ -84,28 +51,39 @@ public:
         engine.frame(0.02);
         hero = engine.world().findIncludingInactive("Art")->getComponent<ArtScript>();
 
-        Json ground = Json::array();
         for (int i = 0; i < kEnemies; ++i) {
             float x = -40.0f + 80.0f * static_cast<float>(i) / kEnemies;
             switch (i % 3) {
             case 0:
-                ground.push_back(groundFighter("Enemy " + std::to_string(i), x));
+                groundFighter(x);
                 break;
             case 1:
-                spawn("Slugs", x, -2.6f).stoppingDistance = 1000;
+                smallEnemy("Slugs", x, -2.6f).stoppingDistance = 1000;
                 break;
             default:
-                spawn("EnemyFly", x, 1.0f).stoppingDistance = 1000;
+                smallEnemy("EnemyFly", x, 1.0f).stoppingDistance = 1000;
                 break;
             }
         }
-        loader.loadDocument(Json{{"objects", ground}}, "mixed level");
-        for (int i = 0; i < 10; ++i) frame();
+        for (int i = 0; i < 10; ++i)
+            frame();
     }
 
-    SmallEnemy& spawn(const std::string& kind, float x, float y) {
-        GameObject& o = loader.templates().get(kind).build(engine, Vec3(x, y, 0), Quat(1, 0, 0, 0));
-        return *o.getComponent<SmallEnemy>();
+    GameObject& spawn(const std::string& kind, float x, float y) {
+        return loader.templates().get(kind).build(engine, Vec3(x, y, 0), Quat(1, 0, 0, 0));
+    }
+    SmallEnemy& smallEnemy(const std::string& kind, float x, float y) {
+        SmallEnemy& e = *spawn(kind, x, y).getComponent<SmallEnemy>();
+        enemies.push_back(&e);
+        return e;
+    }
+    // The fighter's template leaves its patrol point to the level.
+    void groundFighter(float x) {
+        Enemy& e = *spawn("Enemy", x, -2.5f).getComponent<Enemy>();
+        e.point = &engine.world().create("Enemy point").transform();
+        e.point->setPosition(Vec3(x, -2.5f, 0));
+        e.stoppingDistance = 1000;
+        enemies.push_back(&e);
     }
 
     // One level frame. The hero is kept alive so that the fight never ends in the death panel.
@@ -115,42 +93,36 @@ public:
         engine.frame(0.02);
     }
 
-    void setEnemiesEnabled(bool on) {
-        for (auto& o : engine.world().objects())
-            if (o->compareTag("Enemy"))
-                for (auto& c : o->components())
-                    if (dynamic_cast<Behaviour*>(c.get())) c->setEnabled(on);
+    // What the enemies' behaviours do in one frame, without the engine around them: every
+    // enemy's frame, and the flyers' look for a touching hero on the frame's physics step.
+    void enemyBehaviours() {
+        for (Behaviour* b : enemies) {
+            b->fixedUpdate();
+            b->update();
+        }
     }
 
     MemoryPreferencesStore prefs;
     Engine engine;
     SceneLoader loader;
     ArtScript* hero = nullptr;
+    std::vector<Behaviour*> enemies;
 };
 
 void BM_LevelFrameWith200ChasingEnemies(benchmark::State& state) {
     MixedLevel level;
-    for (auto _ : state) level.frame();
+    for (auto _ : state)
+        level.frame();
 }
 BENCHMARK(BM_LevelFrameWith200ChasingEnemies)->Unit(benchmark::kMillisecond);
 
-// The same frame with the enemies' behaviours switched off: bodies, colliders, sprites and
-// animators stay, so the difference to the frame above is what the behaviours cost.
-void BM_LevelFrameWithEnemyBehavioursOff(benchmark::State& state) {
+// The enemies' behaviours alone, as they run in a frame of the level above.
+void BM_BehavioursOf200ChasingEnemies(benchmark::State& state) {
     MixedLevel level;
-    level.setEnemiesEnabled(false);
-    for (auto _ : state) level.frame();
+    for (auto _ : state)
+        level.enemyBehaviours();
 }
-BENCHMARK(BM_LevelFrameWithEnemyBehavioursOff)->Unit(benchmark::kMillisecond);
-
-// The physics step alone (one 0.02 s step, as one frame at 50 frames a second takes) on the
-// populated level, with its trigger callbacks.
-void BM_PhysicsStepOfTheMixedLevel(benchmark::State& state) {
-    MixedLevel level;
-    PhysicsWorld& physics = *level.engine.module<PhysicsWorld>();
-    for (auto _ : state) physics.fixedStep(level.engine, 0.02f);
-}
-BENCHMARK(BM_PhysicsStepOfTheMixedLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BehavioursOf200ChasingEnemies)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace triada

@@ -3,6 +3,7 @@
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
+#include "heroes/art/ArtUpgrade.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"
@@ -45,6 +46,20 @@ constexpr int kBulletTemplateBonus = 25;
 constexpr int kDamageBelow = 30;
 constexpr int kDamageBonus = 20;
 constexpr int kRoundsPerSkill = 5;
+
+// The arena's level raises, run every frame: from a hero level, a stat grows while all its copies
+// are below the cap of the branch its coin-shop boost picks (flag 0 not running, 1 running).
+using S = ArtUpgrade::Stat;
+constexpr std::array<ArtUpgrade::Row, 8> kArenaRaises = {{
+    {S::Health, {{{3, 0, 50, 150}, {3, 1, 50, 250}}}},
+    {S::Shield, {{{5, 0, 250, 850}, {5, 1, 250, 1300}}}},
+    {S::Damage, {{{8, 0, 10, 40}, {8, 1, 10, 60}}}},
+    {S::UnlockWeaponSwitch, {{{11, 0, 0, 0}, {11, 0, 0, 0}}}},
+    {S::Rounds, {{{13, 0, 7, 14}, {13, 1, 7, 24}}}},
+    {S::Health, {{{15, 0, 125, 275}, {15, 1, 125, 400}}}},
+    {S::Shield, {{{17, 0, 275, 1125}, {17, 1, 275, 1575}}}},
+    {S::UnlockJetBoots, {{{21, 0, 0, 0}, {21, 0, 0, 0}}}},
+}};
 
 GameObject* named(const Behaviour& b, const char* name) {
     return &hero_scene::required(b, b.find(name), name);
@@ -97,6 +112,15 @@ void ArtScr1::start() {
     attackPress_.watch(btnAttack.tryGet());
     gunPress_.watch(gunBtn.tryGet());
     RB = Replbtn->getComponent<Repllobby>();
+    boosts_ = {prefs().getInt("timerRunnin1", 0), prefs().getInt("timerRunnin2", 0), prefs().getInt("timerRunnin", 0),
+               prefs().getInt("timerRunnin4", 0)};
+}
+
+void ArtScr1::raise() {
+    ArtUpgrade::applyRows(*this, kArenaRaises, boosts_, [this](S stat) {
+        GameObject* button = stat == S::UnlockWeaponSwitch ? Replbtn.tryGet() : JB2.tryGet();
+        if (button) button->setActive(true);
+    });
 }
 
 void ArtScr1::fixedUpdate() {
@@ -138,6 +162,7 @@ void ArtScr1::update() {
     pollButtons();
     levelText->text = std::to_string(Level);
     if (newlevel) NewLvl();
+    raise();
     showWeaponMode();
     if (Level >= kJetBootsFrom && startJB > 0) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave && btnWave) btnWave->setActive(D);

@@ -104,6 +104,7 @@ protected:
     void Flip() override;
 
 private:
+    void raise();
     void readCounters();
     void writeKeys();
     void pollButtons();
@@ -141,6 +142,7 @@ private:
     PressWatch shieldPress_;
     PressWatch attackPress_;
     PressWatch gunPress_;
+    std::array<int, 4> boosts_{}; // coin-shop flags of health, shield, damage, rounds
 };
 
 } // namespace triada

@@ -123,7 +123,8 @@ void Krip::Attack() {
     if (!attack) return;
     attack = false;
     if (AudioSource* s = Attak1.tryGet()) s->play();
-    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isEnemy)) hit(c->gameObject());
+    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isEnemy))
+        hit(c->gameObject());
     invoke(&Krip::AttackReset, kHitReload);
 }
 

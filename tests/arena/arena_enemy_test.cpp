@@ -50,6 +50,7 @@ TEST_F(ArenaEnemyTest, AOneStrikeEnem1StrikesOnceAndItsShieldDoesNotStopTheMelee
     Enem1& foe = enemy<Enem1>();
     foe.Other = 1;
     int placed = foe.health;
+    frames(5); // the hero's own level raises settle first
     int full = hero.health;
     stand(hero, 1.0f);
     frames(300);

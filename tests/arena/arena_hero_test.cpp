@@ -91,5 +91,21 @@ TEST_F(ArenaHeroTest, ADeathCountsOnceAndTheHeroIsBack5sLaterAtItsPointWithTheGa
     EXPECT_EQ(art.DeathCount, 2) << "a hero already down is not counted again";
 }
 
+TEST_F(ArenaHeroTest, LevelRaisesRunEveryFrameUpToTheCapOfTheBoostBranch) {
+    struct Case {
+        int healthBoost;
+        int health;
+    } cases[] = {{0, 275}, {1, 400}, {2, 100}};
+    for (const Case& c : cases) {
+        prefs.setInt("Level", 16);
+        prefs.setInt("timerRunnin1", c.healthBoost);
+        ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+        EXPECT_EQ(art.health, c.health) << "health boost flag " << c.healthBoost;
+        EXPECT_EQ(art.startHealth1, c.health);
+        EXPECT_EQ(art.shield1, 850);
+        EXPECT_EQ(art.da1mage, 40) << "20 from the stored damage, +10 twice";
+    }
+}
+
 } // namespace
 } // namespace triada::testing

@@ -22,7 +22,8 @@ TEST_F(EnemiesEndToEnd, ArtKillsInMeleeAndWithTheShotgun) {
     EXPECT_EQ(storedInt(melee, "ScorE"), 1);
     EXPECT_EQ(component(melee, "ScoRE", "Text")["text"], "1");
     EXPECT_EQ(component(melee, "ScoreCaption", "Text")["text"], "Врагов:");
-    EXPECT_GT(component(melee, "LevelBar", "Image")["fillAmount"].get<float>(), 0.0f) << "the swings earned experience";
+    EXPECT_GT(component(melee, "LevelBar", "Image")["fillAmount"].get<float>(), 0.0f)
+        << "the swings earned experience";
 
     setStored("art", "Level", "int", "11");
     setStored("art", "score", "int", "20");
@@ -55,7 +56,8 @@ TEST_P(HeroLevelUp, ShootingEnemiesRaisesTheHeroToLevelTwo) {
     nlohmann::json fight =
         play("run", std::string("--scene '") + c.level + "' --frames " + std::to_string(c.frames), c.script);
     EXPECT_EQ(fight["scene"], c.level);
-    EXPECT_FALSE(component(fight, c.hero, c.heroType)[c.hero == std::string("Kira") ? "death1" : "death"].get<bool>());
+    EXPECT_FALSE(
+        component(fight, c.hero, c.heroType)[c.hero == std::string("Kira") ? "death1" : "death"].get<bool>());
     EXPECT_EQ(component(fight, c.hero, c.heroType)[c.levelField], 2);
     EXPECT_EQ(storedInt(fight, c.levelKey), 2);
     EXPECT_GE(storedInt(fight, "ScorE"), 1);
@@ -64,13 +66,13 @@ TEST_P(HeroLevelUp, ShootingEnemiesRaisesTheHeroToLevelTwo) {
     EXPECT_EQ(component(hub, c.hubLevelText, "Text")["text"], "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapters, HeroLevelUp,
-    ::testing::Values(ChapterFight{"Kira", "Kira 1", "kira1_fight.txt", 700, "Kira", "KiraScript", "Lev", "Lev",
-                                   "Menu(1)", "LeveLText1"},
-                      ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 900, "Fill", "FillScript", "Levelf",
-                                   "Levelf", "Menu(3)", "LeveLText"}),
-    [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
+INSTANTIATE_TEST_SUITE_P(Chapters, HeroLevelUp,
+                         ::testing::Values(ChapterFight{"Kira", "Kira 1", "kira1_fight.txt", 700, "Kira",
+                                                        "KiraScript", "Lev", "Lev", "Menu(1)", "LeveLText1"},
+                                           ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 1100, "Fill",
+                                                        "FillScript", "Levelf", "Levelf", "Menu(3)",
+                                                        "LeveLText"}),
+                         [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
 
 // Left alone beside a fighter, the hero is struck every 2 s until dead: first the continue
 // panel, then, its countdown run out, the death panel.

@@ -99,5 +99,19 @@ TEST_F(GeneratorTest, OnlyTheHeroStartsACharge) {
     EXPECT_FALSE(anim().getBool("Energy"));
 }
 
+// The templates as a level would place them: in Art 1, the hero running right charges a
+// generator standing on the ground ahead, and a return zone further on leads to the Art hub.
+TEST_F(GeneratorTest, InARealLevelTheRunningHeroChargesAGeneratorAndAZoneLeadsHome) {
+    loadScene("Art 1");
+    GameObject& g = loader.templates().get("GeneraotrB").build(engine, {-2, -2.45f, 0}, Quat(1, 0, 0, 0));
+    loader.templates().get("LoadMenu").build(engine, {4, -2, 0}, Quat(1, 0, 0, 0));
+    engine.input().overrideAxis("Horizontal", 1);
+    frames(60);
+    EXPECT_TRUE(g.getComponent<Animator>()->getBool("Energy"));
+    EXPECT_TRUE(obj("Brrr")->getComponent<AudioSource>()->isPlaying());
+    frames(200);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Menu");
+}
+
 } // namespace
 } // namespace triada::testing

@@ -17,9 +17,10 @@
 namespace triada::testing {
 namespace {
 
-// Scenes no button, zone or timer of the single-player game leads to: the engine sandbox and
-// the arenas, which the room service loads.
-const std::set<std::string> kNotReachedByScenes = {"Sandbox", "Icon", "Arcades", "Arcades 1"};
+// Scenes no button, zone or timer of the single-player game leads to: the engine sandbox, the
+// desktop icon and the arenas, which the room service loads; and the lobbies, whose hub buttons
+// come with the lobby work (drop them from here once the hubs lead to them).
+const std::set<std::string> kNotReachedByScenes = {"Sandbox", "Icon", "Arcades", "Arcades 1", "Lobby", "Lobby1"};
 
 // Follows every way out of each scene of the game's data, starting at the start scene: every
 // button binding, every return zone and level controller and the start-scene timer. Each way

@@ -2,6 +2,7 @@
 
 #include "economy/shops/Amplification.h"
 #include "heroes/art/DamageEntry.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -45,7 +46,8 @@ TYPED_TEST(GroundFighter, IdlesChasesStrikesAndReturns) {
 
     int& health = TypeParam::health(this->theHero());
     const int full = health;
-    for (int i = 0; i < 150 && health == full; ++i) this->frames(1); // to close range, then a strike
+    for (int i = 0; i < 150 && health == full; ++i)
+        this->frames(1); // to close range, then a strike
     EXPECT_EQ(health, full - f.damage);
     EXPECT_LT(this->gap(f), f.a + 0.1f);
     EXPECT_FALSE(f.strikeReady());
@@ -154,7 +156,9 @@ TYPED_TEST(GroundFighter, ProjectileHitsCreditTheirHero) {
     this->frames(1);
     f.shield = false;
     f.health = 20;
-    const int gain = std::is_same_v<TypeParam, ArtFighter> ? 0 : std::is_same_v<TypeParam, KiraFighter> ? 1 : 4;
+    const int gain = std::is_same_v<TypeParam, ArtFighter>    ? 0
+                     : std::is_same_v<TypeParam, KiraFighter> ? 1
+                                                              : 4;
     const int xp = TypeParam::experience(this->theHero());
     f.TakeDamage1(5);
     EXPECT_EQ(TypeParam::experience(this->theHero()), xp + gain);
@@ -202,13 +206,38 @@ TYPED_TEST(GroundFighter, StoresTheSharedKeys) {
     EXPECT_FLOAT_EQ(this->prefs.getFloat("start1Health", 0), 140);
 }
 
+// A wall ahead meets the fighter's sensor: a hop.
+TYPED_TEST(GroundFighter, HopsWhenItsSensorMeetsAWall) {
+    // Far from the hero, at its point and facing +x: the sensor reaches into the end wall.
+    const Vec3 wall = this->obj("Wall Right")->transform().position();
+    auto& f = this->place(wall.x - 1.0f - this->heroAt().x);
+    f.jumpForce = 9;
+    this->frames(1);
+    EXPECT_GT(f.gameObject().template getComponent<Rigidbody2D>()->velocity().y, 5.0f);
+}
+
+// A fighter in a death zone is removed half a second later and counts as a kill; the zone
+// itself takes no health.
+TYPED_TEST(GroundFighter, DeathZoneRemovesItAsAKill) {
+    auto& f = this->place(12);
+    this->frames(1);
+    f.health = 50;
+    GameObject* body = &f.gameObject();
+    const int kills = this->theHero().ScorE;
+    f.transform().setPosition(this->obj("DeathZone")->transform().position());
+    this->frames(2);
+    EXPECT_TRUE(f.death);
+    EXPECT_EQ(static_cast<int>(f.health), 50);
+    this->seconds(0.5);
+    EXPECT_FALSE(this->alive(body));
+    EXPECT_EQ(this->theHero().ScorE, kills + 1);
+}
+
 class ArtFighterOnly : public GroundFighter<ArtFighter> {};
 
 // The Art fighter's melee hit: half of the damage plus the attack upgrade's bonus.
 TEST_F(ArtFighterOnly, MeleeHitAddsTheAttackUpgrade) {
-    const struct {
-        int skill, damage, loss;
-    } cases[] = {{3, 11, 16}, {0, 7, 3}, {10, 0, 35}, {11, 8, 4}};
+    const struct { int skill, damage, loss; } cases[] = {{3, 11, 16}, {0, 7, 3}, {10, 0, 35}, {11, 8, 4}};
     for (auto c : cases) {
         SCOPED_TRACE(c.skill);
         SetUp();

@@ -1,6 +1,7 @@
 #include "EnemyLevel.h"
 
 #include "enemies/Chest.h"
+#include "enemies/slugs/SmallEnemy.h"
 #include "heroes/fill/FillBall.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -31,7 +32,17 @@ template <int N> void standInFor(TypeRegistry& r, const char* kind) {
 }
 
 // Who strikes: a hero's projectile or the Art hero's melee and ultimate.
-enum class Shot { ArtRound, ArtMelee, ArtUltimate, KiraRound, FillFire, FillIce, FillPoison, FillEnergy, FillReZero };
+enum class Shot {
+    ArtRound,
+    ArtMelee,
+    ArtUltimate,
+    KiraRound,
+    FillFire,
+    FillIce,
+    FillPoison,
+    FillEnergy,
+    FillReZero
+};
 
 struct HitCase {
     const char* what;
@@ -111,6 +122,8 @@ protected:
         if (auto* e = o.getComponent<Enemy3>()) e->health = 1000;
         if (auto* e = o.getComponent<Enemyy>()) e->health = 1000;
         if (auto* e = o.getComponent<Chest>()) e->health = 1000;
+        // Slugs and flyers: a killed target is removed before its health could be read.
+        if (auto* e = o.getComponent<SmallEnemy>()) e->health = 1000;
     }
 
     static int health(GameObject& o, const std::string& kind) {
@@ -140,7 +153,10 @@ protected:
             f.NumberBull = static_cast<int>(s) - static_cast<int>(Shot::FillFire) + 1;
             // The volley hangs above the hero; bring its throw points down to the targets' height.
             for (int i = 1; i <= 4; ++i)
-                obj("Fill")->transform().find("FirePoint" + std::to_string(i))->setLocalPosition(Vec3(0.6f, 0, 0));
+                obj("Fill")
+                    ->transform()
+                    .find("FirePoint" + std::to_string(i))
+                    ->setLocalPosition(Vec3(0.6f, 0, 0));
             f.Shoot();
         }
         }
@@ -173,12 +189,13 @@ TEST_P(Hits, EveryStrikeReachesTheKindsItsListNames) {
         EXPECT_EQ(health(t, c.target), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, Hits, ::testing::ValuesIn(kHits), [](const ::testing::TestParamInfo<HitCase>& i) {
-    std::string n;
-    for (const char* p = i.param.what; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Lists, Hits, ::testing::ValuesIn(kHits),
+                         [](const ::testing::TestParamInfo<HitCase>& i) {
+                             std::string n;
+                             for (const char* p = i.param.what; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             return n;
+                         });
 
 } // namespace
 } // namespace triada::testing

@@ -35,12 +35,13 @@ TEST_P(KripAlly, HitsTheChaptersFightersAndCreditsTheHero) {
     };
     frames(1);
     const int before = healthOf();
-    const int xp = hero().getComponent<ArtScript>()   ? hero().getComponent<ArtScript>()->counters[0]
+    const int xp = hero().getComponent<ArtScript>()    ? hero().getComponent<ArtScript>()->counters[0]
                    : hero().getComponent<KiraScript>() ? hero().getComponent<KiraScript>()->counters[0]
                                                        : hero().getComponent<FillScript>()->counters[0];
-    for (int i = 0; i < 100 && healthOf() == before; ++i) frames(1);
+    for (int i = 0; i < 100 && healthOf() == before; ++i)
+        frames(1);
     EXPECT_EQ(before - healthOf(), c.loss);
-    const int after = hero().getComponent<ArtScript>()   ? hero().getComponent<ArtScript>()->counters[0]
+    const int after = hero().getComponent<ArtScript>()    ? hero().getComponent<ArtScript>()->counters[0]
                       : hero().getComponent<KiraScript>() ? hero().getComponent<KiraScript>()->counters[0]
                                                           : hero().getComponent<FillScript>()->counters[0];
     EXPECT_EQ(after - xp, c.credit);
@@ -50,9 +51,12 @@ TEST_P(KripAlly, HitsTheChaptersFightersAndCreditsTheHero) {
 // Art: a melee hit (half damage) and one point for the hero; Kira and Fill: a projectile hit,
 // which credits the hero through the fighter.
 INSTANTIATE_TEST_SUITE_P(Chapters, KripAlly,
-                         ::testing::Values(KripCase{"Art 1", "Enemy", 7, 1}, KripCase{"Kira 1", "Enemy1", 15, 1},
+                         ::testing::Values(KripCase{"Art 1", "Enemy", 7, 1},
+                                           KripCase{"Kira 1", "Enemy1", 15, 1},
                                            KripCase{"Fill 1", "Enemy3", 15, 4}),
-                         [](const ::testing::TestParamInfo<KripCase>& i) { return std::string(i.param.fighter); });
+                         [](const ::testing::TestParamInfo<KripCase>& i) {
+                             return std::string(i.param.fighter);
+                         });
 
 class KripReturn : public EnemyLevel {};
 
@@ -99,7 +103,8 @@ TEST_P(HostileBullet, HurtsTheHeroItTouchesAndIsGone) {
     play(GetParam().level);
     const int before = GetParam().health(hero());
     // Fired from 2 units to the left of the hero, flying right.
-    GameObject& shot = loader.templates().get("BulletRat").build(engine, heroAt() + Vec3(-2, 0, 0), Quat(1, 0, 0, 0));
+    GameObject& shot =
+        loader.templates().get("BulletRat").build(engine, heroAt() + Vec3(-2, 0, 0), Quat(1, 0, 0, 0));
     const int damage = shot.getComponent<BulletRat>()->daamage1;
     ASSERT_GT(damage, 0);
     seconds(0.5);
@@ -109,10 +114,12 @@ TEST_P(HostileBullet, HurtsTheHeroItTouchesAndIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, HostileBullet,
-    ::testing::Values(BulletCase{"Art 1", [](GameObject& h) { return h.getComponent<ArtScript>()->health; }},
-                      BulletCase{"Kira 1", [](GameObject& h) { return h.getComponent<KiraScript>()->healthk; }},
-                      BulletCase{"Fill 1", [](GameObject& h) { return h.getComponent<FillScript>()->healthf; }}),
-    [](const ::testing::TestParamInfo<BulletCase>& i) { std::string l = i.param.level;
+    ::testing::Values(
+        BulletCase{"Art 1", [](GameObject& h) { return h.getComponent<ArtScript>()->health; }},
+        BulletCase{"Kira 1", [](GameObject& h) { return h.getComponent<KiraScript>()->healthk; }},
+        BulletCase{"Fill 1", [](GameObject& h) { return h.getComponent<FillScript>()->healthf; }}),
+    [](const ::testing::TestParamInfo<BulletCase>& i) {
+        std::string l = i.param.level;
         return l.substr(0, l.find(" "));
     });
 

@@ -24,8 +24,12 @@ struct ScalingCase {
     bool floatHealth = false;
 };
 
-void PrintTo(const Stats& s, std::ostream* os) { *os << s.health << "/" << s.full << "/" << s.damage; }
-void PrintTo(const ScalingCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Stats& s, std::ostream* os) {
+    *os << s.health << "/" << s.full << "/" << s.damage;
+}
+void PrintTo(const ScalingCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class LevelScaling : public ::testing::TestWithParam<ScalingCase> {};
 
@@ -47,19 +51,38 @@ TEST_P(LevelScaling, ClimbsFrameByFrameUntilNoClauseHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, LevelScaling,
     ::testing::Values(
-        ScalingCase{"level 8", kGroundBands, 8, {100, 100, 10}, {{135, 135, 20}, {170, 170, 30}, {170, 170, 30}}},
-        ScalingCase{"level 15, two bands in one frame", kGroundBands, 15, {180, 180, 30},
+        ScalingCase{
+            "level 8", kGroundBands, 8, {100, 100, 10}, {{135, 135, 20}, {170, 170, 30}, {170, 170, 30}}},
+        ScalingCase{"level 15, two bands in one frame",
+                    kGroundBands,
+                    15,
+                    {180, 180, 30},
                     {{300, 300, 105}, {300, 300, 105}}},
-        ScalingCase{"weaker table, level 7", kGroundWeakerBands, 7, {60, 60, 5}, {{77, 77, 10}, {77, 77, 10}}},
+        ScalingCase{
+            "weaker table, level 7", kGroundWeakerBands, 7, {60, 60, 5}, {{77, 77, 10}, {77, 77, 10}}},
         ScalingCase{"level 6 never scales", kGroundBands, 6, {10, 10, 1}, {{10, 10, 1}}},
         ScalingCase{"weaker table, level 6", kGroundWeakerBands, 6, {10, 10, 1}, {{10, 10, 1}}},
-        ScalingCase{"float health as in the Fill chapter", kGroundBands, 8, {99.5f, 100, 10},
-                    {{134.5f, 135, 20}, {169.5f, 170, 30}, {169.5f, 170, 30}}, true},
-        ScalingCase{"a wounded enemy is raised again", kGroundBands, 8, {20, 170, 12}, {{55, 205, 22}, {55, 205, 22}}},
+        ScalingCase{"float health as in the Fill chapter",
+                    kGroundBands,
+                    8,
+                    {99.5f, 100, 10},
+                    {{134.5f, 135, 20}, {169.5f, 170, 30}, {169.5f, 170, 30}},
+                    true},
+        ScalingCase{"a wounded enemy is raised again",
+                    kGroundBands,
+                    8,
+                    {20, 170, 12},
+                    {{55, 205, 22}, {55, 205, 22}}},
         ScalingCase{"Enemyy, level 8", kEnemyyBands, 8, {300, 300, 40}, {{335, 335, 50}, {335, 335, 50}}},
-        ScalingCase{"Enemyy, level 12", kEnemyyBands, 12, {300, 300, 40},
+        ScalingCase{"Enemyy, level 12",
+                    kEnemyyBands,
+                    12,
+                    {300, 300, 40},
                     {{375, 375, 65}, {450, 450, 90}, {450, 450, 90}}},
-        ScalingCase{"level 22, bands 2 to 5 tested in one frame", kGroundBands, 22, {100, 100, 10},
+        ScalingCase{"level 22, bands 2 to 5 tested in one frame",
+                    kGroundBands,
+                    22,
+                    {100, 100, 10},
                     {{370, 370, 190}, {370, 370, 190}}}));
 
 } // namespace

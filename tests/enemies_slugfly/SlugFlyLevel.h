@@ -19,7 +19,7 @@ struct Kind {
     bool flyer;
 };
 inline constexpr Kind kKinds[] = {
-    {"Slugs", Chapter::Art, false},    {"Slugs1", Chapter::Kira, false},   {"Slugs3", Chapter::Fill, false},
+    {"Slugs", Chapter::Art, false},   {"Slugs1", Chapter::Kira, false},   {"Slugs3", Chapter::Fill, false},
     {"EnemyFly", Chapter::Art, true}, {"EnemyFly1", Chapter::Kira, true}, {"EnemyFly3", Chapter::Fill, true},
 };
 inline std::string kindName(const ::testing::TestParamInfo<Kind>& info) {

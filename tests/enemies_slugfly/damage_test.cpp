@@ -37,9 +37,7 @@ protected:
         frames(1);
         return e;
     }
-    static bool played(SmallEnemy& e) {
-        return e.Damagee->isPlaying();
-    }
+    static bool played(SmallEnemy& e) { return e.Damagee->isPlaying(); }
 };
 
 TEST_P(EntryPoints, MeleeHitsTakeHalfWithTheirBonusAndPayNothing) {

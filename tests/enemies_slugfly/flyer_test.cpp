@@ -8,8 +8,17 @@ namespace triada::testing {
 namespace {
 
 TEST(EnemyFlyBulletDamage, GrowsWithTheHeroLevel) {
-    for (auto [level, bonus] : {std::pair{6, 0}, {7, 10}, {9, 10}, {10, 35}, {14, 35}, {15, 75}, {17, 75},
-                                {18, 125}, {21, 125}, {22, 180}, {31, 180}}) {
+    for (auto [level, bonus] : {std::pair{6, 0},
+                                {7, 10},
+                                {9, 10},
+                                {10, 35},
+                                {14, 35},
+                                {15, 75},
+                                {17, 75},
+                                {18, 125},
+                                {21, 125},
+                                {22, 180},
+                                {31, 180}}) {
         SCOPED_TRACE(level);
         EXPECT_EQ(EnemyFlyBullet::levelBonus(level), bonus);
     }
@@ -21,10 +30,12 @@ class FlyerShot : public SlugFlyLevel, public ::testing::WithParamInterface<Chap
 TEST_P(FlyerShot, HurtsTheHeroOfEveryChapter) {
     play(GetParam(), 10);
     Vec3 at = hero().transform().position();
-    GameObject& shot = loader.templates().get("EnemyFlyBullet").build(engine, at + Vec3(-1.2f, 0, 0), Quat(1, 0, 0, 0));
+    GameObject& shot =
+        loader.templates().get("EnemyFlyBullet").build(engine, at + Vec3(-1.2f, 0, 0), Quat(1, 0, 0, 0));
     int base = shot.getComponent<EnemyFlyBullet>()->daamage1;
     int health = heroHealth();
-    for (int i = 0; i < 30 && heroHealth() == health; ++i) frames(1);
+    for (int i = 0; i < 30 && heroHealth() == health; ++i)
+        frames(1);
     EXPECT_EQ(health - heroHealth(), base + EnemyFlyBullet::levelBonus(10));
     EXPECT_EQ(count("EnemyFlyBullet"), 0);
 }
@@ -80,7 +91,8 @@ TEST_P(Drop, GoUpZeroDropsTheFlyerForSevenSeconds) {
     frames(1);
     float cruise = flyer.transform().position().y;
     float low = flyer.feetpos->position().y;
-    for (int i = 0; i < 500 && flyer.GoUp == 1; ++i) flyer.RandomEvent();
+    for (int i = 0; i < 500 && flyer.GoUp == 1; ++i)
+        flyer.RandomEvent();
     ASSERT_EQ(flyer.GoUp, 0);
     frames(1);
     EXPECT_EQ(prefs.getInt("GoUp", 1), 0);

@@ -1,6 +1,8 @@
 #include "enemies_slugfly/SlugFlyLevel.h"
 
 #include "enemies/slugs/SmallEnemy.h"
+#include "heroes/art/ArtScript.h"
+#include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -47,13 +49,36 @@ TEST_P(HitList, EachProjectileHurtsTheKindsItsListNames) {
     for (size_t i = 0; i < targets.size(); ++i) {
         std::string kind = kKinds[i].name;
         SCOPED_TRACE(kind);
-        bool flashed = targets[i]->gameObject().getComponent<SpriteRenderer>()->sharedMaterial().name == "Blink";
+        bool flashed =
+            targets[i]->gameObject().getComponent<SpriteRenderer>()->sharedMaterial().name == "Blink";
         EXPECT_EQ(flashed, c.hit.count(kind) == 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Projectiles, HitList, ::testing::ValuesIn(kHits),
                          [](const ::testing::TestParamInfo<HitCase>& info) { return info.param.projectile; });
+
+// The heroes' rounds leave at chest height and still find a slug on the ground; the point a Kira
+// hit credits survives her frame, which reloads her counters from the store.
+TEST_F(SlugFlyLevel, AHerosRoundFindsASlugOnce) {
+    for (auto [chapter, kind] : {std::pair{Chapter::Art, "Slugs"}, std::pair{Chapter::Kira, "Slugs1"}}) {
+        SCOPED_TRACE(kind);
+        play(chapter);
+        SmallEnemy& e = spawn(kind, hero().transform().position().x + 2.5f, kGroundTop + 0.6f);
+        e.health = 1000;
+        e.stoppingDistance = 0; // it stays where it is put
+        frames(30);
+        float before = e.health;
+        int counter = firstCounter();
+        if (auto* art = hero().getComponent<ArtScript>()) art->Shoot();
+        if (auto* kira = hero().getComponent<KiraScript>()) kira->Shoot();
+        frames(15);
+        EXPECT_LT(e.health, before);
+        if (chapter == Chapter::Kira) {
+            EXPECT_EQ(firstCounter() - counter, 1) << "one hit, credited and kept";
+        }
+    }
+}
 
 } // namespace
 } // namespace triada::testing

@@ -25,14 +25,14 @@ const ScalingCase kCases[] = {
     {"Slugs1", 12, 100, 10, 6, 145, 35},  // levels 10-14 see band 2 only
     {"Slugs3", 22, 180, 20, 1, 420, 170}, // bands 2 to 5 all raise it in one frame
     {"Slugs3", 22, 180, 20, 4, 420, 170},
-    {"Slugs", 9, 500, 5, 3, 500, 5},      // above every bound: untouched
-    {"EnemyFly", 12, 150, 0, 1, 205, 0},  // the Art flyer's own table
+    {"Slugs", 9, 500, 5, 3, 500, 5},     // above every bound: untouched
+    {"EnemyFly", 12, 150, 0, 1, 205, 0}, // the Art flyer's own table
     {"EnemyFly", 12, 150, 0, 2, 260, 0},
     {"EnemyFly", 12, 150, 0, 6, 315, 0},
     {"EnemyFly", 15, 150, 0, 6, 390, 0},  // bands 2 and 3 in the same frames
     {"EnemyFly1", 15, 150, 0, 6, 350, 0}, // the slugs' table
     {"EnemyFly3", 15, 150, 0, 6, 350, 0},
-    {"EnemyFly1", 8, 100, 0, 6, 240, 0},  // no damage bound: the second clause runs on to 240
+    {"EnemyFly1", 8, 100, 0, 6, 240, 0}, // no damage bound: the second clause runs on to 240
     {"EnemyFly3", 6, 100, 0, 6, 100, 0},
 };
 

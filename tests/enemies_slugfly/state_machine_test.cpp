@@ -1,9 +1,11 @@
 #include "enemies_slugfly/SlugFlyLevel.h"
 
+#include "enemies/slugs/Slug.h"
 #include "enemies/slugs/SmallEnemy.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
+#include "platform/physics/Rigidbody2D.h"
 
 namespace triada::testing {
 namespace {
@@ -16,9 +18,7 @@ protected:
     };
     static Flags flags(const SmallEnemy& e) { return {e.flags.chill, e.flags.angry, e.flags.goBack}; }
     float heroX() { return hero().transform().position().x; }
-    float distanceToHero(const SmallEnemy& e) {
-        return std::abs(e.transform().position().x - heroX());
-    }
+    float distanceToHero(const SmallEnemy& e) { return std::abs(e.transform().position().x - heroX()); }
 };
 
 // Idle at the patrol point, chase once the hero comes within the aggro radius, strike until the
@@ -38,7 +38,8 @@ TEST_P(StateMachine, IdlesChasesStrikesReturnsAndSettles) {
     EXPECT_LT(distanceToHero(e), before);
 
     int health = heroHealth();
-    for (int i = 0; i < 150 && heroHealth() == health; ++i) frames(1);
+    for (int i = 0; i < 150 && heroHealth() == health; ++i)
+        frames(1);
     EXPECT_LT(heroHealth(), health) << "the hero was never struck";
     EXPECT_FALSE(e.attack) << "a strike spends the attack until its reset";
 
@@ -50,7 +51,8 @@ TEST_P(StateMachine, IdlesChasesStrikesReturnsAndSettles) {
     Vec3 q = e.transform().position();
     EXPECT_GT(q.x, p.x) << "walking back to the patrol point";
 
-    for (int i = 0; i < 600 && !e.flags.chill; ++i) frames(1);
+    for (int i = 0; i < 600 && !e.flags.chill; ++i)
+        frames(1);
     EXPECT_TRUE(e.flags.chill);
     EXPECT_TRUE(e.flags.goBack) << "goBack stays set while idle";
 }
@@ -67,6 +69,15 @@ TEST_P(StateMachine, TheHeroAtTheAggroRadiusChangesNothing) {
     Flags before = flags(e);
     frames(1);
     EXPECT_EQ(flags(e), before);
+}
+
+// A slug put down on the ground hops from its first physics step, which comes before its start.
+TEST_F(SlugFlyLevel, ASlugHopsFromItsFirstPhysicsStep) {
+    play(Chapter::Art);
+    SmallEnemy& e = spawn("Slugs", 20, kGroundTop + 0.5f);
+    frames(1);
+    EXPECT_FLOAT_EQ(e.gameObject().getComponent<Rigidbody2D>()->velocity().y,
+                    static_cast<Slug&>(e).jumpForce);
 }
 
 // Fill's slug and flyer leave a dead hero alone and go home, however near she lies; the others

@@ -37,9 +37,11 @@ TEST_F(HeroMends, RegenerationOfKiraAndFillStopsAtFull) {
             stats = {{"health", &f.healthf, 100}, {"energy", &f.energy1f, 600}};
         }
         obj("Diam")->getComponent<AllAbilites>()->timerRunninDiamond3 = 1;
-        for (Stat& s : stats) *s.value = s.full - 1;
+        for (Stat& s : stats)
+            *s.value = s.full - 1;
         frames(1000); // 20 s: every step armed while short has fired
-        for (const Stat& s : stats) EXPECT_EQ(*s.value, s.full) << s.what;
+        for (const Stat& s : stats)
+            EXPECT_EQ(*s.value, s.full) << s.what;
     }
 }
 
@@ -61,6 +63,15 @@ TEST_F(HeroMends, StealthCountdownOfAnUnsetSceneStartsFull) {
             ASSERT_NE(text("StealthTxT").front(), '-') << "frame " << i;
             ASSERT_GE(fill("BtnStealth"), 0.0f) << "frame " << i;
         }
+    }
+}
+
+// Every shipped Kira level starts the stealth countdown at the 15 s Kira expects.
+TEST_F(HeroMends, KiraLevelsSetTheStealthCountdown) {
+    for (const char* level : {"Kira 1", "Kira 2"}) {
+        SCOPED_TRACE(level);
+        loadScene(level);
+        EXPECT_FLOAT_EQ(obj("Kira")->getComponent<KiraScript>()->StealthTimer, KiraScript::kStealthSeconds);
     }
 }
 

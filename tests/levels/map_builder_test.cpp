@@ -1,6 +1,7 @@
 #include "levels/MapText.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/MapSceneBuilder.h"
+#include "platform/scene_io/TemplateLibrary.h"
 #include "platform/scene_io/TiledMapReader.h"
 #include "support/GameFixture.h"
 
@@ -93,6 +94,42 @@ TEST_F(MapBuilder, PropertiesSetTheTemplatesFields) {
     EXPECT_NEAR(colour[3].get<float>(), 128 / 255.0, 1e-4);
     EXPECT_EQ(field(engine, flag, "CheckpointController", "point"), true);
     EXPECT_EQ(field(engine, flag, "CheckpointController", "Checkpoint"), "Flag") << "a template's reference to itself";
+}
+
+// An enemy is placed like any template, its role and strength set by properties.
+TEST_F(MapBuilder, AnEnemyTakesItsStrengthFromTheMap) {
+    json m = mapsJson("v1_8_type.tmj");
+    m["layers"][1]["objects"].push_back({{"id", 9}, {"name", "Guard"}, {"type", "Enemyy"}, {"x", 64}, {"y", 48},
+                                         {"point", true},
+                                         {"properties", json::array({{{"name", "health"}, {"type", "int"}, {"value", 250}},
+                                                                     {{"name", "damage"}, {"type", "int"}, {"value", 25}}})}});
+    build(m);
+    EXPECT_EQ(field(engine, obj("Guard"), "Enemyy", "health"), 250);
+    EXPECT_EQ(field(engine, obj("Guard"), "Enemyy", "damage"), 25);
+    EXPECT_EQ(obj("Guard")->tag(), "Enemy");
+}
+
+// A list or record field takes JSON text, as a scene file writes it: a talk zone's lines.
+TEST_F(MapBuilder, ListsAndRecordsAreSetFromJsonText) {
+    json m = mapsJson("v1_8_type.tmj");
+    json& talk = m["layers"][1]["objects"][1];
+    talk["type"] = "Talk";
+    talk["width"] = 128;
+    talk["height"] = 96;
+    talk.erase("point");
+    talk["properties"] = json::array({{{"name", "dialogue"}, {"type", "string"},
+                                       {"value", R"({"sentences": ["Привет!", "Иди вперёд."]})"}}});
+    m["layers"][1]["objects"].erase(2); // only the talk zone's template is at hand
+    auto dir = std::filesystem::temp_directory_path() / ("triada-talk-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Talk.json") << R"({"name": "Talk", "components": [{"type": "BoxCollider2D", "isTrigger": true},
+                                                                          {"type": "DialogueTrigger"}]})";
+    TemplateLibrary templates(engine, dir.string());
+    TiledMap parsed = TiledMapReader::parse(m.dump(), "test.tmj", mapsTileset);
+    engine.replaceScene([&] { MapSceneBuilder(engine, templates, parsed, nullptr).build(); });
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(field(engine, obj("Coin A"), "DialogueTrigger", "dialogue"), json({{"sentences", {"Привет!", "Иди вперёд."}}}));
+    EXPECT_EQ(field(engine, obj("Coin A"), "BoxCollider2D", "size"), json({4.0, 3.0}));
 }
 
 struct BadObject {

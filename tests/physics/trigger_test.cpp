@@ -238,6 +238,30 @@ INSTANTIATE_TEST_SUITE_P(Kinds, TriggerPairKindTest,
                              return std::string(i.param.name);
                          });
 
+// A body moved by code carries its child trigger along: the contact it keeps with a zone goes
+// on without a new enter or an exit on every move.
+TEST_F(TriggerTest, ChildTriggerOfABodyMovedByCodeKeepsItsContact) {
+    GameObject& zone = object("Zone", Vec2(0, 0));
+    box(zone, Vec2(4, 2), true);
+    probe(zone);
+    GameObject& walker = object("Walker", Vec2(-1, 0));
+    body(walker, BodyType::Kinematic);
+    box(walker, Vec2(0.4f, 0.4f));
+    GameObject& sensor = object("Sensor", Vec2(-0.5f, 0), 0, &walker.transform());
+    box(sensor, Vec2(0.2f, 0.2f), true);
+
+    steps(1);
+    take();
+    for (int i = 0; i < 20; ++i) {
+        walker.transform().setPosition(walker.transform().position() + Vec3(0.05f, 0, 0));
+        steps(1);
+    }
+    for (const std::string& e : take()) {
+        EXPECT_EQ(e.find("enter"), std::string::npos) << e;
+        EXPECT_EQ(e.find("exit"), std::string::npos) << e;
+    }
+}
+
 } // namespace
 } // namespace triada::testing
 

@@ -35,8 +35,16 @@ def first_level(ch):
 
 def frame(ch):
     level = first_level(ch)
-    scene = ls.level_scene(level)
-    course = {o["name"] for o in ls.course_objects(ls.COURSES[level], ch)}
+    # Built under a name of its own so that no level's story (talk zones, encounters, the nest)
+    # comes with it: those are placed by the maps.
+    name = ch + " frame"
+    ls.COURSES[name] = ls.COURSES[level]
+    try:
+        scene = ls.level_scene(name)
+    finally:
+        del ls.COURSES[name]
+    # What belongs to the first level's course (ground, pickups, its enemies) is left to the map.
+    course = {o["name"] for o in ls.course_objects(ls.COURSES[level], ch) + ls.enemy_objects(ls.COURSES[level], ch)}
     objects = [o for o in scene["objects"] if o["name"] not in course or o["name"] in SHARED_SOUNDS]
     backdrop = [o for o in ls.course_objects(LONG_COURSE, ch) if o["name"] in BACKDROP]
     return {"comment": "Written by tools/level_gen/level_frames.py; a level scene adds its map.",

@@ -30,9 +30,11 @@ HERO_Y = GROUND_TOP + HERO_H / 2 + 0.02
 # A course: ground spans [x0, x1] (gaps between them are pits), platforms (x, height above the
 # ground top, width), coins (x, height above the ground top), the chance pickups, checkpoints
 # and the exit. The hero starts at `start` and runs right. `enemies` places the foes: (kind, x,
-# health, damage), where "fighter" is the chapter's ground fighter (Enemy, Enemy1, Enemy3) and
-# "Chest" takes no damage figure; each fighter patrols around where it stands. A checkpoint that an
-# enemy walks through forgets the hero, so fighters stand just past checkpoints, not before them.
+# health, damage), where "fighter" is the chapter's ground fighter (Enemy, Enemy1, Enemy3), "slug"
+# its slug (Slugs, Slugs1, Slugs3), "flyer" its flyer (EnemyFly, ...; health only, it cruises
+# overhead) and "Chest" takes no damage figure; each fighter patrols around where it stands. A checkpoint that an
+# enemy walks through forgets the hero, so foes stand more than their aggro radius past a
+# checkpoint, not just before it.
 COURSES = {
     "Art 1": {
         "start": -6, "ground": [(-12, 30), (33.5, 88)],
@@ -41,7 +43,7 @@ COURSES = {
                   (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
                   (60, 0.8), (62, 0.8), (64, 0.8)],
         "diamond": (26, 1.2), "ticket": (57, 1.2), "checkpoints": [45], "exit": 78,
-        "enemies": [("fighter", 6, 40, 10), ("fighter", 16, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
+        "enemies": [("flyer", 9, 80), ("slug", 62, 60, 8), ("fighter", 6, 40, 10), ("fighter", 12, 40, 10), ("Chest", 24, 60), ("fighter", 58, 40, 10),
                     ("Enemyy", 66, 60, 10), ("Chest", 72, 60)],
     },
     "Art 2": {
@@ -50,7 +52,7 @@ COURSES = {
         "coins": [(-1, 0.8), (1, 0.8), (8, 3.4), (19.7, 3.0), (30, 3.8), (36, 5.4), (45.7, 3.0),
                   (55, 0.8), (57, 0.8), (63, 3.6), (65, 3.6), (72, 0.8), (74, 0.8)],
         "diamond": (40, 1.2), "ticket": (68, 1.2), "checkpoints": [26, 58], "exit": 86,
-        "enemies": [("fighter", 4, 60, 15), ("fighter", 12, 60, 15), ("Chest", 16, 90), ("fighter", 30, 60, 15),
+        "enemies": [("flyer", 9, 100), ("slug", 28, 80, 12), ("slug", 60, 80, 12), ("flyer", 70, 100), ("fighter", 4, 60, 15), ("fighter", 12, 60, 15), ("Chest", 16, 90), ("fighter", 30, 60, 15),
                     ("Enemyy", 38, 80, 15), ("fighter", 62, 60, 15), ("fighter", 66, 60, 15), ("Enemyy", 74, 80, 15),
                     ("Chest", 78, 90)],
     },
@@ -60,7 +62,7 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
                   (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
         "diamond": (30, 1.2), "ticket": (62, 1.2), "checkpoints": [50], "exit": 84,
-        "enemies": [("fighter", 6, 250, 10), ("fighter", 11, 250, 10), ("fighter", 16, 250, 10), ("fighter", 21, 250, 10),
+        "enemies": [("slug", 52, 60, 8), ("flyer", 54, 80), ("fighter", 6, 250, 10), ("fighter", 11, 250, 10), ("fighter", 16, 250, 10), ("fighter", 21, 250, 10),
                     ("fighter", 26, 250, 10), ("fighter", 31, 250, 10), ("fighter", 56, 250, 10),
                     ("fighter", 64, 250, 10), ("fighter", 72, 250, 10)],
     },
@@ -70,7 +72,7 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (10, 3.4), (23.7, 3.0), (36, 3.8), (51.7, 3.0), (60, 0.8),
                   (62, 0.8), (69, 3.6), (71, 3.6), (80, 0.8)],
         "diamond": (44, 1.2), "ticket": (76, 1.2), "checkpoints": [30, 64], "exit": 90,
-        "enemies": [("fighter", 5, 320, 15), ("fighter", 12, 320, 15), ("fighter", 18, 320, 15), ("fighter", 32, 320, 15),
+        "enemies": [("slug", 32, 80, 12), ("flyer", 46, 100), ("slug", 66, 80, 12), ("flyer", 80, 100), ("fighter", 5, 320, 15), ("fighter", 12, 320, 15), ("fighter", 18, 320, 15), ("fighter", 32, 320, 15),
                     ("fighter", 40, 320, 15), ("fighter", 68, 320, 15), ("fighter", 72, 320, 15), ("fighter", 76, 320, 15),
                     ("fighter", 84, 320, 15)],
     },
@@ -80,7 +82,7 @@ COURSES = {
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
                   (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
         "diamond": (22, 1.2), "ticket": (48, 1.2), "checkpoints": [34], "exit": 62,
-        "enemies": [("fighter", 6, 150, 10), ("fighter", 14, 150, 10), ("Chest", 20, 60), ("fighter", 36, 150, 10),
+        "enemies": [("slug", 37, 60, 8), ("flyer", 42, 80), ("fighter", 6, 150, 10), ("fighter", 14, 150, 10), ("Chest", 20, 60), ("fighter", 36, 150, 10),
                     ("fighter", 48, 150, 10)],
     },
     "Fill 2": {
@@ -89,7 +91,7 @@ COURSES = {
         "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
                   (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
         "diamond": (34, 1.2), "ticket": (58, 1.2), "checkpoints": [26, 50], "exit": 70,
-        "enemies": [("fighter", 4, 220, 15), ("fighter", 10, 220, 15), ("Chest", 14, 90), ("fighter", 28, 220, 15),
+        "enemies": [("slug", 28, 80, 12), ("flyer", 38, 100), ("slug", 52, 80, 12), ("flyer", 66, 100), ("fighter", 4, 220, 15), ("fighter", 10, 220, 15), ("Chest", 14, 90), ("fighter", 28, 220, 15),
                     ("fighter", 34, 220, 15), ("fighter", 52, 220, 15), ("fighter", 58, 220, 15), ("Chest", 64, 90)],
     },
 }
@@ -551,8 +553,10 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             fields],
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
                      # A sensor ahead of the body, above the feet: a wall or a step in the way makes
-                     # it hop. Off the enemy layer, so a hero's strike finds the body alone.
-                     {"name": "Sensor", "tag": "Enemy", "components": [
+                     # it hop. Its own layer meets only the ground and the default layer (death
+                     # zones), so a hero's strike finds the body alone and crowds of enemies make
+                     # no contacts among themselves.
+                     {"name": "Sensor", "tag": "Enemy", "layer": "EnemySensor", "components": [
                          {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
                      sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
     }
@@ -573,17 +577,60 @@ def chest(name, x, health):
     }
 
 
-def enemy_objects(course, ch):
-    objs = []
-    for i, (kind, x, *stats) in enumerate(course.get("enemies", []), 1):
-        if kind == "Chest":
-            objs.append(chest("Chest %d" % i, x, stats[0]))
+# Slugs and flyers come from their own templates (assets/templates/<kind>.json), placed by name
+# with their patrol point taken out into the scene.
+SLUGS = {"Art": "Slugs", "Kira": "Slugs1", "Fill": "Slugs3"}
+FLYERS = {"Art": "EnemyFly", "Kira": "EnemyFly1", "Fill": "EnemyFly3"}
+FLYER_HEIGHT = 4.5  # cruising height above the ground's surface
+SLUG_Y = GROUND_TOP + 0.55
+
+
+def placed_template(kind, name, position, stats):
+    """A copy of the kind's template as a scene object: references into the template are renamed,
+    the template's own patrol point becomes a scene object at `position`, stats override fields."""
+    with open(os.path.join(ASSETS, "templates", kind + ".json"), encoding="utf-8") as f:
+        text = f.read()
+    # References inside a template start with its root's name.
+    doc = json.loads(text.replace('"ref": "%s/' % kind, '"ref": "%s/' % name).replace('"ref": "%s"' % kind,
+                                                                                     '"ref": "%s"' % name))
+    doc["name"] = name
+    doc["position"] = list(position)
+    point = name + " Point"
+    doc["children"] = [c for c in doc.get("children", []) if c["name"] != "Point"]
+    for comp in doc["components"]:
+        if comp["type"] != kind:
             continue
-        kind = FIGHTERS[ch] if kind == "fighter" else kind
-        name = "%s %d" % (kind, i)
-        point = name + " Point"
-        objs.append({"name": point, "position": [x, HERO_Y, 0]})
-        objs.append(ground_enemy(kind, name, x, stats[0], stats[1], point))
+        comp.update(stats)
+        for field, value in list(comp.items()):
+            if value == ref(name + "/Point"):
+                comp[field] = ref(point)
+    return [{"name": point, "position": list(position)}, doc]
+
+
+def enemy_objects(course, ch):
+    """The course's foes, numbered per kind in the order of the table ("Enemy 1", "Slugs 1", ...)."""
+    objs = []
+    numbers = {}
+
+    def named(kind):
+        numbers[kind] = numbers.get(kind, 0) + 1
+        return "%s %d" % (kind, numbers[kind])
+
+    for kind, x, *stats in course.get("enemies", []):
+        if kind == "Chest":
+            objs.append(chest(named("Chest"), x, stats[0]))
+        elif kind == "slug":
+            objs += placed_template(SLUGS[ch], named(SLUGS[ch]), (x, SLUG_Y, 0),
+                                    {"health": stats[0], "damage": stats[1]})
+        elif kind == "flyer":
+            objs += placed_template(FLYERS[ch], named(FLYERS[ch]), (x, GROUND_TOP + FLYER_HEIGHT, 0),
+                                    {"health": stats[0]})
+        else:
+            kind = FIGHTERS[ch] if kind == "fighter" else kind
+            name = named(kind)
+            point = name + " Point"
+            objs.append({"name": point, "position": [x, HERO_Y, 0]})
+            objs.append(ground_enemy(kind, name, x, stats[0], stats[1], point))
     return objs
 
 

@@ -10,11 +10,13 @@ namespace triada {
 namespace {
 
 void load(PreferencesStore& p, const ExperienceTable& t, std::span<int> counters) {
-    for (size_t i = 0; i < t.persistedCounters(); ++i) counters[i] = p.getInt(t.counterKey(i), counters[i]);
+    for (size_t i = 0; i < t.persistedCounters(); ++i)
+        counters[i] = p.getInt(t.counterKey(i), counters[i]);
 }
 
 void store(PreferencesStore& p, const ExperienceTable& t, std::span<const int> counters) {
-    for (size_t i = 0; i < t.persistedCounters(); ++i) p.setInt(t.counterKey(i), counters[i]);
+    for (size_t i = 0; i < t.persistedCounters(); ++i)
+        p.setInt(t.counterKey(i), counters[i]);
 }
 
 } // namespace

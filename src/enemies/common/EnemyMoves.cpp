@@ -28,8 +28,8 @@ void face(Transform& t, float yDegrees) {
     t.setLocalEulerAngles(Vec3(0.0f, yDegrees, 0.0f));
 }
 
-bool chaseStep(const Behaviour& self, const Transform& hero, const Transform& patrolPoint, const Transform& attackPos,
-               Facing facing, float unitsPerSecond) {
+bool chaseStep(const Behaviour& self, const Transform& hero, const Transform& patrolPoint,
+               const Transform& attackPos, Facing facing, float unitsPerSecond) {
     moveTowards(self, hero, unitsPerSecond);
     Transform& t = self.transform();
     float x = t.position().x;
@@ -57,7 +57,8 @@ void returnStep(const Behaviour& self, const Transform& patrolPoint, Facing faci
     if (x > px) face(t, facing.flip1);
 }
 
-std::vector<Collider2D*> inCircle(const Behaviour& self, const Transform& centre, float radius, int layerMask) {
+std::vector<Collider2D*> inCircle(const Behaviour& self, const Transform& centre, float radius,
+                                  int layerMask) {
     PhysicsWorld* physics = self.engine().module<PhysicsWorld>();
     if (!physics) return {};
     Vec3 c = centre.position();

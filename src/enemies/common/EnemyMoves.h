@@ -28,12 +28,13 @@ struct Facing {
 // One chase step of the walking enemies: towards the hero by at most `unitsPerSecond`, then face
 // by the patrol point (below it -x, above it +x) and by the hero, who overrides. Returns whether
 // the hero now stands between the enemy and its strike point `attackPos`, where a strike lands.
-bool chaseStep(const Behaviour& self, const Transform& hero, const Transform& patrolPoint, const Transform& attackPos,
-               Facing facing, float unitsPerSecond);
+bool chaseStep(const Behaviour& self, const Transform& hero, const Transform& patrolPoint,
+               const Transform& attackPos, Facing facing, float unitsPerSecond);
 // One step back to the patrol point, facing the way it walks.
 void returnStep(const Behaviour& self, const Transform& patrolPoint, Facing facing, float unitsPerSecond);
 // The colliders inside the circle on the layers of `layerMask` (a strike, a bite, a Krip hit).
-std::vector<Collider2D*> inCircle(const Behaviour& self, const Transform& centre, float radius, int layerMask);
+std::vector<Collider2D*> inCircle(const Behaviour& self, const Transform& centre, float radius,
+                                  int layerMask);
 
 } // namespace enemy_moves
 

@@ -14,8 +14,7 @@ namespace triada {
 class KillPayout {
 public:
     // Returns whether this call paid (false on every later call). A missing hero is paid nothing.
-    template <class Row>
-    bool pay(Behaviour& self, typename Row::Hero* hero, bool countsKill, bool guardian) {
+    template <class Row> bool pay(Behaviour& self, typename Row::Hero* hero, bool countsKill, bool guardian) {
         if (paid_) return false;
         paid_ = true;
         self.destroy(self.gameObject());

@@ -13,7 +13,8 @@ struct PatrolFlags {
     // One frame's tests, in order: settle near the patrol point unless chasing; chase a hero
     // nearer than the aggro radius when `mayChase`; give up on a hero farther than it when
     // `givesUp`. A hero exactly at the radius changes nothing.
-    void test(float toPoint, float patrolRadius, float toHero, float aggroRadius, bool mayChase, bool givesUp) {
+    void test(float toPoint, float patrolRadius, float toHero, float aggroRadius, bool mayChase,
+              bool givesUp) {
         if (toPoint < patrolRadius && !angry) chill = true;
         if (toHero < aggroRadius && mayChase) {
             chill = false;

@@ -54,6 +54,7 @@ const FlyerRow kEnemyFly3{{.chapter = Chapter::Fill,
                           false,
                           false};
 
+constexpr float kHeroReach = 2.0f; // no hero collider lies farther than this from the hero's origin
 constexpr float kRandomEventFirst = 5.0f;
 constexpr float kRandomEventPeriod = 3.0f;
 constexpr int kDropDraws = 10; // one draw in ten starts a drop
@@ -99,8 +100,10 @@ void Flyer::Angry() {
     Vec3 self = transform().position();
     if (point) {
         float px = point->position().x;
-        if (self.x < px) face(flip1);
-        else if (self.x > px) face(flip);
+        if (self.x < px)
+            face(flip1);
+        else if (self.x > px)
+            face(flip);
     }
     // Cruising, the flyer closes in faster while the hero is beside it; dropped, while the hero
     // is above or below it.
@@ -148,13 +151,15 @@ bool Flyer::touchesHero() const {
     if (!circle || isPlayer == 0) return false;
     Vec3 scale = transform().lossyScale();
     float radius = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+    // The query is only worth asking when the hero is near enough for any of its colliders to reach.
+    if (!player || distanceTo(*player) > radius + kHeroReach) return false;
     for (Collider2D* c : enemy_moves::inCircle(*this, transform(), radius, isPlayer))
         if (c->gameObject().compareTag("Player")) return true;
     return false;
 }
 
 void Flyer::onTriggerEnter(Collider2D& other) {
-    // Both of the flyer's colliders may meet the zone; one fall is enough.
+    // A flyer already on its way down is not brought down a second time.
     if (!other.gameObject().compareTag("DeathZone") || death) return;
     explode();
     dieAfter(kRemoval);

@@ -5,7 +5,8 @@
 
 namespace triada {
 
-// The ground fighter of the Art chapter: melee hits gain the attack upgrade's bonus; `Fly` = 1 throws the body down on death.
+// The ground fighter of the Art chapter: melee hits gain the attack upgrade's bonus; `Fly` = 1 throws the
+// body down on death.
 class Enemy final : public GroundEnemy<EnemyRow> {
 public:
     static void describe(TypeRegistry& r);

@@ -5,7 +5,8 @@
 
 namespace triada {
 
-// The ground fighter of the Kira chapter: blind to Kira in stealth; every accepted projectile hit credits Kira 1 experience; `CloneKira` marks Kira's clone.
+// The ground fighter of the Kira chapter: blind to Kira in stealth; every accepted projectile hit credits
+// Kira 1 experience; `CloneKira` marks Kira's clone.
 class Enemy1 final : public GroundEnemy<Enemy1Row> {
 public:
     static void describe(TypeRegistry& r);

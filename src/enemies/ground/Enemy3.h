@@ -5,7 +5,8 @@
 
 namespace triada {
 
-// The ground fighter of the Fill chapter: float health; the ice and poison balls freeze and poison it (TakeDamage2, TakeDamage3); every accepted ball hit credits Fill 4 experience (EddScore).
+// The ground fighter of the Fill chapter: float health; the ice and poison balls freeze and poison it
+// (TakeDamage2, TakeDamage3); every accepted ball hit credits Fill 4 experience (EddScore).
 class Enemy3 final : public GroundEnemy<Enemy3Row> {
 public:
     static void describe(TypeRegistry& r);

@@ -31,7 +31,9 @@ void Enemyy::start() {
     rb = gameObject().getComponent<Rigidbody2D>();
     invokeRepeating(&Enemyy::RandomEvent, kShieldFirst, kShieldPeriod);
     flash_.setup(gameObject());
-    if (!art) Log::warning("Enemyy on '" + gameObject().name() + "' start: its field 'art' is not set; it stands still");
+    if (!art)
+        Log::warning("Enemyy on '" + gameObject().name() +
+                     "' start: its field 'art' is not set; it stands still");
 }
 
 void Enemyy::update() {
@@ -107,6 +109,9 @@ void Enemyy::Jump() {
 }
 
 void Enemyy::onTriggerEnter(Collider2D& other) {
+    // Contacts of the first physics step come before the start.
+    if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
+    if (!anim) anim = gameObject().getComponent<Animator>();
     if (other.gameObject().compareTag("Ground")) Jump();
     if (other.gameObject().compareTag("DeathZone")) {
         if (anim) anim->setTrigger("death");

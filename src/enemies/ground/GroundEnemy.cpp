@@ -90,8 +90,8 @@ template <class Row> void GroundEnemy<Row>::setFlags() {
         }
     }
     flags_.test(enemy_moves::distance(transform(), *point), static_cast<float>(positionOfPatrol),
-                enemy_moves::distance(transform(), *player), stoppingDistance, !shield && Row::noticeable(*hero),
-                Row::givesUp(shield, *hero));
+                enemy_moves::distance(transform(), *player), stoppingDistance,
+                !shield && Row::noticeable(*hero), Row::givesUp(shield, *hero));
 }
 
 template <class Row> void GroundEnemy<Row>::move() {
@@ -162,7 +162,8 @@ void GroundEnemy<Row>::strikeWith(void (*hit)(GameObject&, int), Ref<AudioSource
     attack = false;
     play(sound);
     if (anim) anim->setTrigger("Attack");
-    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isPlayer)) hit(c->gameObject(), damage);
+    for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isPlayer))
+        hit(c->gameObject(), damage);
     invoke(&GroundEnemy::AttackReset, kStrikeReload);
 }
 
@@ -187,6 +188,9 @@ template <class Row> void GroundEnemy<Row>::Jump() {
 }
 
 template <class Row> void GroundEnemy<Row>::onTriggerEnter(Collider2D& other) {
+    // Contacts of the first physics step come before the start.
+    if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
+    if (!anim) anim = gameObject().getComponent<Animator>();
     if (other.gameObject().compareTag("Ground")) Jump();
     if (other.gameObject().compareTag("DeathZone")) {
         death = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "enemies/ground/GroundRole.h"
 #include "enemies/common/KillPayout.h"
 #include "enemies/common/PatrolFlags.h"
+#include "enemies/ground/GroundRole.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"

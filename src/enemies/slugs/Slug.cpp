@@ -1,8 +1,8 @@
 #include "enemies/slugs/Slug.h"
 
-#include "enemies/slugs/SmallEnemyFields.h"
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
+#include "enemies/slugs/SmallEnemyFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -23,8 +23,11 @@ constexpr ScalingBand kSlugBands[] = {
     {22, kTopLevel, {{{375, 150}, {470, 151}}}, 75, 75, 55},
 };
 
-const SmallEnemyRow kSlugs{
-    .chapter = Chapter::Art, .meleeSound = true, .meleeBonus = true, .projectileSound = true, .bands = kSlugBands};
+const SmallEnemyRow kSlugs{.chapter = Chapter::Art,
+                           .meleeSound = true,
+                           .meleeBonus = true,
+                           .projectileSound = true,
+                           .bands = kSlugBands};
 const SmallEnemyRow kSlugs1{.chapter = Chapter::Kira, .projectileSound = true, .bands = kSlugBands};
 const SmallEnemyRow kSlugs3{.chapter = Chapter::Fill,
                             .projectileSound = true,
@@ -59,7 +62,8 @@ void Slug::Angry() {
         return;
     }
     // The bite only lands while the hero stands between the slug and its bite point.
-    if (point && attackPos && enemy_moves::chaseStep(*this, *player, *point, *attackPos, facing(), kChaseSpeed))
+    if (point && attackPos &&
+        enemy_moves::chaseStep(*this, *player, *point, *attackPos, facing(), kChaseSpeed))
         Attack();
 }
 

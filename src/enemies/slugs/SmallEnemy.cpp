@@ -20,16 +20,12 @@
 
 namespace triada {
 
-void SmallEnemy::start() {
-    start1Health = health;
+// The hero and the own components are taken on waking: trigger contacts of the first physics
+// step (a hop, a death zone) come before the start.
+void SmallEnemy::awake() {
     GameObject* p = findWithTag("Player");
-    if (!p) {
-        Log::error(std::string(typeName()) + " on '" + gameObject().name() +
-                   "' start: no scene object tagged 'Player' to fight");
-        return;
-    }
+    if (!p) return;
     player = &p->transform();
-    keepInPlace(point);
     ChapterHero found = ChapterHero::on(row_.chapter, p);
     if (!art) art = found.art;
     if (!Kira) Kira = found.Kira;
@@ -39,6 +35,16 @@ void SmallEnemy::start() {
     flash_.setup(gameObject());
     // Templates cannot point at the scene's upgrade holder; the hero's is the same one.
     if (!Amplification && art) Amplification = art->Amplification.tryGet();
+}
+
+void SmallEnemy::start() {
+    start1Health = health;
+    if (!player) {
+        Log::error(std::string(typeName()) + " on '" + gameObject().name() +
+                   "' start: no scene object tagged 'Player' to fight");
+        return;
+    }
+    keepInPlace(point);
     hero().loadCounters(prefs());
 }
 
@@ -64,7 +70,8 @@ void SmallEnemy::updateFlags() {
         return;
     }
     float toPoint = point ? distanceTo(*point) : std::numeric_limits<float>::infinity();
-    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true, true);
+    flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true,
+               true);
     // Nothing is left to fight once the Fill hero is dead.
     if (row_.giveUpOnDeadHero && hero().dead()) {
         flags.angry = false;
@@ -109,7 +116,11 @@ void SmallEnemy::hurt(int amount, Hit how) {
 }
 
 void SmallEnemy::EddScore() {
-    hero().creditHit(engine(), row_.creditUpTo);
+    ChapterHero h = hero();
+    h.creditHit(engine(), row_.creditUpTo);
+    // The Kira and Fill heroes reload their counters from the store at the top of their frame;
+    // a hit landing before that (in the physics step) would be lost unless stored at once.
+    h.storeCounters(prefs());
 }
 
 void SmallEnemy::AndIce() {

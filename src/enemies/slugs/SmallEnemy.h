@@ -1,10 +1,10 @@
 #pragma once
 
-#include "enemies/slugs/ChapterHero.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/KillPayout.h"
 #include "enemies/common/LevelScaling.h"
 #include "enemies/common/PatrolFlags.h"
+#include "enemies/slugs/ChapterHero.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -28,11 +28,11 @@ class Rigidbody2D;
 // experience counters in the store, since their hits credit the hero.
 struct SmallEnemyRow {
     Chapter chapter = Chapter::Art;
-    bool meleeSound = false;      // TakeDamage plays the hurt sound
-    bool meleeBonus = false;      // TakeDamage adds the Art hero's attack upgrade
-    bool projectileSound = false; // the projectile, ice and poison entry points play it
+    bool meleeSound = false;         // TakeDamage plays the hurt sound
+    bool meleeBonus = false;         // TakeDamage adds the Art hero's attack upgrade
+    bool projectileSound = false;    // the projectile, ice and poison entry points play it
     std::optional<int> creditUpTo{}; // a hit's experience stops after this hero level
-    bool iceAndPoison = false;    // TakeDamage2, TakeDamage3 and the frozen and poisoned states
+    bool iceAndPoison = false;       // TakeDamage2, TakeDamage3 and the frozen and poisoned states
     bool giveUpOnDeadHero = false;
     std::span<const ScalingBand> bands{};
 };
@@ -75,6 +75,7 @@ public:
     int Yad = 0;
     int Ice = 0;
 
+    void awake() override;
     void start() override;
     void update() override;
 
@@ -123,7 +124,6 @@ protected:
     Animator* animator() const { return anim.tryGet(); }
     Rigidbody2D* body() const { return rb.tryGet(); }
     static void play(const Ref<AudioSource>& source);
-
 
 private:
     void hurt(int amount, Hit how);

@@ -24,77 +24,11 @@ constexpr std::array<ArtUpgrade::Row, 10> kRows = {{
 } // namespace
 
 void ArtUpgrade::apply(ArtScript& art) {
-    for (const Row& row : kRows) {
-        if (row.stat == S::UnlockWeaponSwitch || row.stat == S::UnlockJetBoots) {
-            if (art.Level < row.branches[0].fromLevel) continue;
-            Ref<GameObject>& button = row.stat == S::UnlockWeaponSwitch ? art.Replbtn : art.JB2;
-            button->setActive(true);
-            continue;
-        }
-        int flag = boostFlag(art, row.stat);
-        for (const Branch& br : row.branches) {
-            if (art.Level >= br.fromLevel && flag == br.flag && allBelow(art, row.stat, br.cap)) {
-                add(art, row.stat, br.add);
-                break;
-            }
-        }
-    }
-}
-
-int ArtUpgrade::boostFlag(const ArtScript& art, Stat stat) {
-    switch (stat) {
-    case S::Health:
-        return art.shop->timerRunnin1;
-    case S::Shield:
-        return art.shop->timerRunnin2;
-    case S::Damage:
-        return art.shop->timerRunnin;
-    case S::Rounds:
-        return art.shop1->timerRunnin4;
-    default:
-        return -1;
-    }
-}
-
-bool ArtUpgrade::allBelow(const ArtScript& art, Stat stat, float cap) {
-    switch (stat) {
-    case S::Health:
-        return art.health < cap && art.startHealth < cap && art.startHealth1 < cap;
-    case S::Shield:
-        return art.shield1 < cap && art.startShield < cap && art.startShield1 < cap;
-    case S::Damage:
-        return art.da1mage < cap;
-    case S::Rounds:
-        return art.bullet11 < cap && art.startBullet < cap && art.startBullet1 < cap;
-    default:
-        return false;
-    }
-}
-
-void ArtUpgrade::add(ArtScript& art, Stat stat, int n) {
-    float f = static_cast<float>(n);
-    switch (stat) {
-    case S::Health:
-        art.health += n;
-        art.startHealth += f;
-        art.startHealth1 += n;
-        break;
-    case S::Shield:
-        art.shield1 += f;
-        art.startShield += f;
-        art.startShield1 += f;
-        break;
-    case S::Damage:
-        art.da1mage += n;
-        break;
-    case S::Rounds:
-        art.bullet11 += n;
-        art.startBullet += f;
-        art.startBullet1 += n;
-        break;
-    default:
-        break;
-    }
+    std::array<int, 4> flags{art.shop->timerRunnin1, art.shop->timerRunnin2, art.shop->timerRunnin, art.shop1->timerRunnin4};
+    applyRows(art, kRows, flags, [&art](Stat stat) {
+        Ref<GameObject>& button = stat == S::UnlockWeaponSwitch ? art.Replbtn : art.JB2;
+        button->setActive(true);
+    });
 }
 
 } // namespace triada

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 namespace triada {
 
@@ -32,10 +33,47 @@ public:
 
     static void apply(ArtScript& art);
 
+    // The rows' run on any hero with Art's stat fields (the arena's Art too). `flags` are the
+    // coin-shop boost flags of health, shield, damage and rounds; `unlock` shows the button of an
+    // unlock row.
+    template <class Hero, class Unlock>
+    static void applyRows(Hero& h, std::span<const Row> rows, const std::array<int, 4>& flags, Unlock unlock) {
+        for (const Row& row : rows) {
+            if (row.stat == Stat::UnlockWeaponSwitch || row.stat == Stat::UnlockJetBoots) {
+                if (h.Level >= row.branches[0].fromLevel) unlock(row.stat);
+                continue;
+            }
+            int flag = flags[static_cast<size_t>(row.stat)];
+            for (const Branch& br : row.branches) {
+                if (h.Level >= br.fromLevel && flag == br.flag && allBelow(h, row.stat, br.cap)) {
+                    add(h, row.stat, br.add);
+                    break;
+                }
+            }
+        }
+    }
+
 private:
-    static int boostFlag(const ArtScript& art, Stat stat);
-    static bool allBelow(const ArtScript& art, Stat stat, float cap);
-    static void add(ArtScript& art, Stat stat, int n);
+    template <class Hero> static bool allBelow(const Hero& h, Stat stat, float cap) {
+        auto below = [cap](auto... v) { return ((static_cast<float>(v) < cap) && ...); };
+        switch (stat) {
+        case Stat::Health: return below(h.health, h.startHealth, h.startHealth1);
+        case Stat::Shield: return below(h.shield1, h.startShield, h.startShield1);
+        case Stat::Damage: return below(h.da1mage);
+        case Stat::Rounds: return below(h.bullet11, h.startBullet, h.startBullet1);
+        default: return false;
+        }
+    }
+    template <class Hero> static void add(Hero& h, Stat stat, int n) {
+        auto raise = [n](auto&... v) { ((v += n), ...); };
+        switch (stat) {
+        case Stat::Health: return raise(h.health, h.startHealth, h.startHealth1);
+        case Stat::Shield: return raise(h.shield1, h.startShield, h.startShield1);
+        case Stat::Damage: return raise(h.da1mage);
+        case Stat::Rounds: return raise(h.bullet11, h.startBullet, h.startBullet1);
+        default: return;
+        }
+    }
 };
 
 } // namespace triada

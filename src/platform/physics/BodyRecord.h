@@ -18,8 +18,8 @@ struct ColliderRecord {
     Collider2D* collider = nullptr;
     BodyRecord* body = nullptr;
     std::vector<b2Fixture*> fixtures;
-    // Transform stamp (with parents) the fixtures were last placed for; only read for
-    // colliders on a child of their body's object.
+    // Transform stamp of the chain between the collider and its body's object (that object left
+    // out) the fixtures were last placed for; only read for colliders on a child of the object.
     uint64_t stamp = 0;
     int layer = 0;
     bool queued = false; // waiting in the pending list for (re)building

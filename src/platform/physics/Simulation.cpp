@@ -115,6 +115,16 @@ uint64_t Simulation::chainStamp(const Transform& t) {
     return s;
 }
 
+// The stamp of the chain from a child collider's transform up to its body's object, that object
+// left out: it changes when the collider moves against its body, not when the body is moved
+// (a change of the body's scale or mirror rebuilds its colliders through the basis instead).
+uint64_t Simulation::stampBelow(const Transform& t, const Transform& bodyObject) {
+    uint64_t s = 0;
+    for (const Transform* p = &t; p && p != &bodyObject; p = p->parent())
+        s = std::max(s, p->changeStamp());
+    return s;
+}
+
 Simulation::Frame Simulation::frameOf(const Transform& t) {
     glm::mat4 m = t.localToWorld();
     Vec2 right(m[0][0], m[0][1]), up(m[1][0], m[1][1]);
@@ -343,7 +353,7 @@ void Simulation::build(ColliderRecord& c) {
     if (dropped > 0)
         Log::warning("object '" + c.collider->gameObject().name() + "', " + c.collider->typeName() + ": " +
                      std::to_string(dropped) + " piece(s) too small or malformed to collide");
-    c.stamp = chainStamp(c.collider->transform());
+    c.stamp = stampBelow(c.collider->transform(), b.object->transform());
     c.layer = c.collider->gameObject().layer();
     b.massDirty = true;
     massDirty_ = true;
@@ -390,7 +400,7 @@ void Simulation::syncBody(BodyRecord& b) {
     }
     for (ColliderRecord* c : b.colliders) {
         GameObject& owner = c->collider->gameObject();
-        if (&owner != b.object && chainStamp(owner.transform()) != c->stamp) queue(*c);
+        if (&owner != b.object && stampBelow(owner.transform(), t) != c->stamp) queue(*c);
         if (owner.layer() != c->layer) {
             c->layer = owner.layer();
             touch(b);
@@ -433,7 +443,7 @@ void Simulation::step(float dt) {
 void Simulation::recordChildStamps(BodyRecord& b) {
     for (ColliderRecord* c : b.colliders) {
         GameObject& owner = c->collider->gameObject();
-        if (&owner != b.object) c->stamp = chainStamp(owner.transform());
+        if (&owner != b.object) c->stamp = stampBelow(owner.transform(), b.object->transform());
     }
 }
 

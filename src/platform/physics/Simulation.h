@@ -61,6 +61,7 @@ public:
 
     // Transform stamp of `t` and all its parents: changes whenever any of them moves.
     static uint64_t chainStamp(const Transform& t);
+    static uint64_t stampBelow(const Transform& t, const Transform& bodyObject);
 
 private:
     struct Frame {

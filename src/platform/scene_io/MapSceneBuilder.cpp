@@ -217,6 +217,10 @@ void MapSceneBuilder::applyProperty(GameObject& root, const TiledObject& o, cons
             auto v = vectorFromText(s);
             if (!v) fail(where, "expected \"x, y\" for a vector, got \"" + s + "\"");
             value = *v;
+        } else if (kind != "int" && kind != "float" && kind != "bool" && kind != "string") {
+            // Lists, records and bindings are written as they would be in a scene file.
+            value = Json::parse(s, nullptr, false);
+            if (value.is_discarded()) fail(where, "expected JSON text for a field of kind " + kind + ", got \"" + s + "\"");
         }
     }
     Scope scope(*this, where);

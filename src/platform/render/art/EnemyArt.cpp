@@ -19,8 +19,8 @@ struct PoseLook {
     const char* suffix;
     Pose pose;
 };
-constexpr PoseLook kPoses[] = {{"", Pose::Idle},         {" Walk", Pose::Walk},     {" Attack", Pose::Attack},
-                               {" Hurt", Pose::Hurt},    {" Shield", Pose::Shield}, {" Dead", Pose::Dead}};
+constexpr PoseLook kPoses[] = {{"", Pose::Idle},      {" Walk", Pose::Walk},     {" Attack", Pose::Attack},
+                               {" Hurt", Pose::Hurt}, {" Shield", Pose::Shield}, {" Dead", Pose::Dead}};
 
 void paintCrossedEye(ArtCanvas& c, float x, float y) {
     c.line(x - 2.5f, y - 2.5f, x + 2.5f, y + 2.5f, 1.6f, inkColor());
@@ -61,7 +61,8 @@ void paintBrute(ArtCanvas& c, const BruteLook& l, Pose pose) {
         c.polygon({{33, 25 + bob}, {45, 26 + bob}, {45, 27.5f + bob}, {33, 27 + bob}}, shade(l.body, 0.45f));
     }
     bool roar = pose == Pose::Attack || pose == Pose::Hurt;
-    c.polygon({{36 + dx, 40 + bob}, {48 + dx, 39 + bob}, {46 + dx, roar ? 47 + bob : 43 + bob}}, rgb(0x2a1420));
+    c.polygon({{36 + dx, 40 + bob}, {48 + dx, 39 + bob}, {46 + dx, roar ? 47 + bob : 43 + bob}},
+              rgb(0x2a1420));
     c.polygon({{40 + dx, 40 + bob}, {42 + dx, 40 + bob}, {41 + dx, 42 + bob}}, rgb(0xffffff));
     float fist = pose == Pose::Attack ? 52.0f : 44.0f;
     if (l.club) {
@@ -151,7 +152,8 @@ std::vector<SpriteArt> enemyArt() {
             out.push_back({std::string(name) + p.suffix, 64, 64,
                            [look, pose = p.pose](ArtCanvas& c) { paintBrute(c, look, pose); }});
     for (const PoseLook& p : {kPoses[0], kPoses[1], kPoses[2]})
-        out.push_back({std::string("Krip") + p.suffix, 64, 64, [pose = p.pose](ArtCanvas& c) { paintKrip(c, pose); }});
+        out.push_back(
+            {std::string("Krip") + p.suffix, 64, 64, [pose = p.pose](ArtCanvas& c) { paintKrip(c, pose); }});
     out.push_back({"Chest Broken", 64, 60, paintBrokenChest});
     out.push_back({"Slug", 64, 64, paintSlug});
     out.push_back({"Flyer", 64, 64, paintFlyer});

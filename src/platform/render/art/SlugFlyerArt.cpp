@@ -12,7 +12,8 @@ struct PoseName {
     const char* suffix;
 };
 constexpr PoseName kPoses[] = {
-    {Pose::Idle, ""}, {Pose::Move, "_move"}, {Pose::Attack, "_attack"}, {Pose::Hurt, "_hurt"}, {Pose::Death, "_death"},
+    {Pose::Idle, ""},      {Pose::Move, "_move"},   {Pose::Attack, "_attack"},
+    {Pose::Hurt, "_hurt"}, {Pose::Death, "_death"},
 };
 
 // Slugs: one soft body facing +x; chapters differ by colour, back plates and spots.
@@ -34,8 +35,8 @@ void slugEye(ArtCanvas& c, float x, float y, Pose p, Color ink) {
 
 void paintSlug(ArtCanvas& c, const SlugLook& l, Pose p) {
     Color dark = shade(l.body, 0.7f);
-    float stretch = p == Pose::Move ? 4.0f : 0.0f;         // the crawl pushes the body long and low
-    float squash = p == Pose::Death ? 6.0f : stretch / 2;  // flat when dead
+    float stretch = p == Pose::Move ? 4.0f : 0.0f;        // the crawl pushes the body long and low
+    float squash = p == Pose::Death ? 6.0f : stretch / 2; // flat when dead
     float lean = p == Pose::Attack ? 4.0f : p == Pose::Hurt ? -3.0f : 0.0f;
     float cy = 46 + squash;
     c.ellipse(30 + lean / 2, cy, 26 + stretch, 12 - squash, l.body);
@@ -76,7 +77,8 @@ void paintFlyer(ArtCanvas& c, const FlyerLook& l, Pose p) {
     float flap = p == Pose::Move ? -10.0f : p == Pose::Death ? 12.0f : 0.0f; // wing tips up or down
     float drop = p == Pose::Death ? 6.0f : 0.0f;
     float cy = 34 + drop;
-    c.polygon({{30, cy - 4}, {4, 14 + flap}, {8, 26 + flap}, {2, 34 + flap / 2}, {14, cy}, {20, cy + 8}}, l.wing);
+    c.polygon({{30, cy - 4}, {4, 14 + flap}, {8, 26 + flap}, {2, 34 + flap / 2}, {14, cy}, {20, cy + 8}},
+              l.wing);
     c.polygon({{34, cy - 4}, {60, 14 + flap}, {56, 26 + flap}, {62, 34 + flap / 2}, {50, cy}, {44, cy + 8}},
               l.wing);
     if (l.stinger) c.polygon({{24, cy + 8}, {16, cy + 22}, {30, cy + 11}}, shade(l.body, 0.6f));
@@ -112,8 +114,20 @@ void paintFlyerShot(ArtCanvas& c) {
 }
 
 void paintBlast(ArtCanvas& c) {
-    c.polygon({{32, 2}, {38, 22}, {60, 14}, {44, 30}, {62, 40}, {40, 40}, {44, 62}, {32, 44}, {18, 60}, {22, 40},
-               {2, 42}, {20, 30}, {6, 12}, {26, 22}},
+    c.polygon({{32, 2},
+               {38, 22},
+               {60, 14},
+               {44, 30},
+               {62, 40},
+               {40, 40},
+               {44, 62},
+               {32, 44},
+               {18, 60},
+               {22, 40},
+               {2, 42},
+               {20, 30},
+               {6, 12},
+               {26, 22}},
               rgb(0xff7a1a));
     c.circle(32, 32, 12, rgb(0xffd54a));
     c.circle(32, 32, 6, rgb(0xfff6c8));

@@ -55,6 +55,10 @@ void E2eRun::setStored(const std::string& store, const std::string& key, const s
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
 }
 
+void E2eRun::storeInt(const std::string& store, const std::string& key, int value) {
+    setStored(store, key, "int", std::to_string(value));
+}
+
 namespace {
 const nlohmann::json& objects(const nlohmann::json& dump) {
     static const nlohmann::json none = nlohmann::json::array();

@@ -21,6 +21,9 @@ protected:
     // Sets `key` in the store `store` with the save-store tool: `type` is int, float or string.
     void setStored(const std::string& store, const std::string& key, const std::string& type,
                    const std::string& value);
+    // Writes an int into the store named `store` with the save-store tool, as a player's earlier
+    // progress would have left it.
+    void storeInt(const std::string& store, const std::string& key, int value);
 
 private:
     std::filesystem::path dir_;

@@ -41,6 +41,14 @@ inline bool near(uint32_t a, uint32_t b, int tol) {
     return true;
 }
 
+// A box of the picture that must hold at least `least` pixels of a kind.
+struct Region {
+    const char* what;
+    int x0, y0, x1, y1;
+    bool (*kind)(uint32_t);
+    int least;
+};
+
 // Counts pixels in a box that match a predicate.
 template <class F> int count(const Shot& s, int x0, int y0, int x1, int y1, F pred) {
     int n = 0;

@@ -9,13 +9,6 @@ bool ink(uint32_t c) { return near(c, 0x1d2a44, 50); }
 bool white(uint32_t c) { return near(c, 0xffffff, 30); }
 bool pale(uint32_t c) { return near(c, 0xfde68a, 40); }
 
-// A box of the picture that must hold at least `least` pixels of a kind.
-struct Region {
-    const char* what;
-    int x0, y0, x1, y1;
-    bool (*kind)(uint32_t);
-    int least;
-};
 struct Screen {
     const char* scene;
     const char* script; // input script under scripts/, or null

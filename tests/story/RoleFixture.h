@@ -53,7 +53,8 @@ protected:
           {"name": "Foe", "layer": "Enemy", "components": [
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "gravityScale": 0, "freezeRotation": true},
             {"type": "CapsuleCollider2D", "size": [0.8, 1.4]},
-            {"type": "Animator", "controller": "Guardian"}, )" +
+            {"type": "Animator", "controller": ")" +
+                 (foeFields.find("CloneKira") != std::string::npos ? "EnemyClone" : "Guardian") + R"("}, )" +
                  foeComponents + R"({"type": ")" + c.enemy + R"(", "flip": 0, "flip1": 180,
              "positionOfPatrol": 1, "point": {"ref": "Point"}, "stoppingDistance": 15,
              "attackPos": {"ref": "Foe/AttackPos"}, "attackRange": 1.2, "isPlayer": 256, "damage": 10,

@@ -15,6 +15,9 @@ import sys
 
 import story_objects
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scene_gen"))
+import templates as economy_templates  # noqa: E402  the generators and return zones
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
 
@@ -34,10 +37,12 @@ HERO_Y = GROUND_TOP + HERO_H / 2 + 0.02
 # its slug (Slugs, Slugs1, Slugs3), "flyer" its flyer (EnemyFly, ...; health only, it cruises
 # overhead) and "Chest" takes no damage figure; each fighter patrols around where it stands. A checkpoint that an
 # enemy walks through forgets the hero, so foes stand more than their aggro radius past a
-# checkpoint, not just before it.
+# checkpoint, not just before it. `generator` charges when the hero touches it (template, x);
+# `return_zone` leads back to the chapter's hub: a narrow zone against the wall behind the start,
+# past the story's nest and gate guardian there, so only a hero who goes all the way back leaves.
 COURSES = {
     "Art 1": {
-        "start": -6, "ground": [(-12, 30), (33.5, 88)],
+        "start": -6, "generator": ("Generator", 8), "return_zone": "LoadMenu", "ground": [(-12, 30), (33.5, 88)],
         "platforms": [(12, 2.6, 4), (52, 2.6, 5)],
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (4, 0.8), (11, 3.6), (12, 3.6), (13, 3.6),
                   (20, 0.8), (22, 0.8), (31.7, 3.0), (40, 0.8), (42, 0.8), (51, 3.6), (53, 3.6),
@@ -47,7 +52,7 @@ COURSES = {
                     ("Enemyy", 66, 60, 10), ("Chest", 72, 60)],
     },
     "Art 2": {
-        "start": -6, "ground": [(-12, 18), (21.5, 44), (47.5, 96)],
+        "start": -6, "generator": ("Generator2", 12), "return_zone": "LoadMenu", "ground": [(-12, 18), (21.5, 44), (47.5, 96)],
         "platforms": [(8, 2.4, 4), (30, 2.8, 3), (36, 4.4, 3), (64, 2.6, 6)],
         "coins": [(-1, 0.8), (1, 0.8), (8, 3.4), (19.7, 3.0), (30, 3.8), (36, 5.4), (45.7, 3.0),
                   (55, 0.8), (57, 0.8), (63, 3.6), (65, 3.6), (72, 0.8), (74, 0.8)],
@@ -57,7 +62,7 @@ COURSES = {
                     ("Chest", 78, 90)],
     },
     "Kira 1": {
-        "start": -6, "ground": [(-12, 34), (37.5, 92)],
+        "start": -6, "generator": ("Generator3", 8), "return_zone": "LoadMenu1", "ground": [(-12, 34), (37.5, 92)],
         "platforms": [(16, 2.6, 4), (58, 2.6, 5)],
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (15, 3.6), (17, 3.6), (24, 0.8), (26, 0.8),
                   (35.7, 3.0), (44, 0.8), (46, 0.8), (57, 3.6), (59, 3.6), (66, 0.8), (68, 0.8)],
@@ -67,7 +72,7 @@ COURSES = {
                     ("fighter", 64, 250, 10), ("fighter", 72, 250, 10)],
     },
     "Kira 2": {
-        "start": -6, "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
+        "start": -6, "generator": ("GeneratorA", 14), "return_zone": "LoadMenu1", "ground": [(-12, 22), (25.5, 50), (53.5, 100)],
         "platforms": [(10, 2.4, 4), (36, 2.8, 4), (70, 2.6, 6)],
         "coins": [(0, 0.8), (2, 0.8), (10, 3.4), (23.7, 3.0), (36, 3.8), (51.7, 3.0), (60, 0.8),
                   (62, 0.8), (69, 3.6), (71, 3.6), (80, 0.8)],
@@ -77,7 +82,7 @@ COURSES = {
                     ("fighter", 84, 320, 15)],
     },
     "Fill 1": {
-        "start": -6, "ground": [(-12, 26), (29.5, 72)],
+        "start": -6, "generator": ("GeneraotrB", 6), "return_zone": "LoadMenu3", "ground": [(-12, 26), (29.5, 72)],
         "platforms": [(10, 2.6, 4), (44, 2.6, 5)],
         "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (9, 3.6), (11, 3.6), (18, 0.8), (20, 0.8),
                   (27.7, 3.0), (36, 0.8), (38, 0.8), (43, 3.6), (45, 3.6), (52, 0.8)],
@@ -86,7 +91,7 @@ COURSES = {
                     ("fighter", 48, 150, 10)],
     },
     "Fill 2": {
-        "start": -6, "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
+        "start": -6, "generator": ("GeneratorC", 10), "return_zone": "LoadMenu3", "ground": [(-12, 18), (21.5, 40), (43.5, 80)],
         "platforms": [(6, 2.4, 4), (30, 2.8, 4), (54, 2.6, 5)],
         "coins": [(0, 0.8), (2, 0.8), (6, 3.4), (19.7, 3.0), (30, 3.8), (41.7, 3.0), (48, 0.8),
                   (50, 0.8), (53, 3.6), (55, 3.6), (62, 0.8)],
@@ -754,6 +759,13 @@ def course_objects(course, ch):
             {"type": "BoxCollider2D", "size": [1, 3], "isTrigger": True},
             {"type": "Animator", "controller": "Checkpoint"},
             {"type": "CheckpointController", "Checkpoint": ref(name), "Player": ref(hero)}]})
+    economy = economy_templates.templates()
+    gen, gx = course["generator"]
+    objs.append(dict(economy[gen], position=[gx, GROUND_TOP + 0.8]))
+    zone = economy[course["return_zone"]]
+    zone = dict(zone, position=[left + 0.5, GROUND_TOP + 2.25],
+                components=[dict(c, size=[1.0, 6]) if c["type"] == "BoxCollider2D" else c for c in zone["components"]])
+    objs.append(zone)
     objs.append({"name": "Exit", "position": [course["exit"], GROUND_TOP + 1.25], "components": [
         {"type": "SpriteRenderer", "sprite": "Exit", "size": [1.6, 2.5], "sortingOrder": 1},
         {"type": "BoxCollider2D", "size": [1.2, 3], "isTrigger": True},

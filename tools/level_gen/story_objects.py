@@ -29,7 +29,7 @@ STORY = {
         ]),
         # The figure in the talk zone walks off to its retreat point after the talk; the puppets
         # wait further on.
-        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [44, 47.5, 51]},
+        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [44, 47.5, 51, 54.5], "walker": 58, "goal": 66},
     },
     "Fill 1": {
         "talk": (-2.5, "Elder", [
@@ -38,7 +38,7 @@ STORY = {
             "Филл: Не отдам. Пусть вылупится здесь, под защитой.",
             HERBALIST + ": Тогда береги его. И себя тоже.",
         ]),
-        "nest": (16, [
+        "nest": (-9.5, [
             "Филл: Скорлупа треснула... Кто-то стучится изнутри!",
             "Филл: Тише, малыш. Я рядом.",
         ]),
@@ -46,7 +46,7 @@ STORY = {
     "Fill 2": {"rain": True, "guardian": -10.5},
     # The New Year courses (built by the level builder under these names): five snowmen 5 s after
     # the start, and in the first one Father Frost with his ice staff before the way home.
-    "Art NewYear": {"music": "music_newyear", "snowmen": [4, 9.5, 15, 20.5, 26], "father_frost": 29},
+    "Art NewYear": {"music": "music_newyear", "snowmen": [8, 12.5, 17, 21.5, 26], "father_frost": 29},
     "Art NewYear(1)": {"music": "music_newyear", "snowmen": [2, 8, 14, 28, 36]},
     "Art NewYear(2)": {"music": "music_newyear", "snowmen": [2, 8, 24, 30, 44]},
 }
@@ -58,12 +58,12 @@ GROUND_LAYER_MASK = 1 << 10
 def dialogue_hud(ui, zone_call):
     """The box (top centre, slides down when open) and the talk prompt (bottom centre)."""
     box = {"name": "DialogueBox", "components": [
-        ui.rect((0.5, 1), (0, 420), (1100, 300)), {"type": "Image", "sprite": "Panel"},
+        ui.rect((0.5, 1), (-80, 420), (1000, 240)), {"type": "Image", "sprite": "Panel"},
         {"type": "Animator", "controller": "DialogueBox"},
-        {"type": "BoxSlide", "param": "startOpen", "shown": [0, -400], "hidden": [0, 420]}],
+        {"type": "BoxSlide", "param": "startOpen", "shown": [-80, -330], "hidden": [-80, 420]}],
         "children": [
-            ui.text_obj("DialogueText", (0.5, 0.5), (-40, 20), (920, 220), "", 42, "#ffffff", "Left"),
-            ui.button("ContinueButton", (1, 0), (-110, 70), (190, 90), text="Далее",
+            ui.text_obj("DialogueText", (0.5, 0.5), (-40, 20), (840, 180), "", 40, "#ffffff", "Left"),
+            ui.button("ContinueButton", (1, 0), (-110, 60), (190, 80), text="Далее",
                       on_click=[ui.call("DialogueManager", "DisplayNextSentence")], font=32),
         ]}
     prompt = ui.button("DialoguePrompt", (0.5, 0), (0, -200), (380, 110), text="Поговорить",
@@ -218,12 +218,19 @@ def music_object(objs, tune=None):
 FIGHTERS = {1: "Enemy", 2: "Enemy1", 3: "Enemy3"}
 
 
+EFFECT_WATCH = {1: 1, 2: 0, 3: 3}  # the Effects' `Art` value that watches the chapter's fighter
+
+
 def fighter(ui, chapter, name, x, health, damage, **fields):
-    """A ground fighter of the chapter from the level generator's own, with role fields on top."""
+    """A ground fighter of the chapter from the level generator's own, with role fields on top and
+    the death effect: a puff and a sound as it falls."""
     kind = FIGHTERS[chapter]
     point = name + " Point"
     body = ui.ground_enemy(kind, name, x, health, damage, point)
     body["components"][-1].update(fields)
+    body["components"].append({"type": "Effects", "effect": {"template": "DeathPuff"},
+                               "AudioEffect": ui.ref(name + "/SndFall"), "Art": EFFECT_WATCH[chapter]})
+    body["children"].append(ui.sound("SndFall", "explosion", 0.4))
     return [{"name": point, "position": [x, body["position"][1], 0]}, body]
 
 
@@ -240,16 +247,16 @@ def guardian(ui, chapter, x):
     return objs
 
 
-def morgart_encounter(ui, chapter, spec):
+def morgart_encounter(ui, chapter, plan):
     """The Morgart figure who talks in the zone, then walks off; the held puppets further on."""
-    objs = [{"name": "Morgart Retreat", "position": [spec["retreat"], GROUND_TOP + 0.7, 0]}]
-    figure = fighter(ui, chapter, "Morgart", spec["figure"], 400, 20, AndPoint=ui.ref("Morgart Retreat"),
+    objs = [{"name": "Morgart Retreat", "position": [plan["retreat"], GROUND_TOP + 0.7, 0]}]
+    figure = fighter(ui, chapter, "Morgart", plan["figure"], 400, 20, AndPoint=ui.ref("Morgart Retreat"),
                      GoPoint=ui.ref("Morgart Retreat"), stoppingDistance=6)
     figure[1]["rotation"] = [0, 180, 0]
     figure[1]["components"][0].update({"color": "#c4b5fd", "size": [1.5, 1.7]})
     figure[1]["components"].insert(-1, {"type": "Morgart", "Morgartt": 1})
     objs += figure
-    for i, x in enumerate(spec["puppets"], 1):
+    for i, x in enumerate(plan["puppets"], 1):
         puppet = fighter(ui, chapter, "Puppet %d" % i, x, 250, 10, jumpForce=0)
         comps = puppet[1]["components"]
         comps[0]["color"] = "#94a3b8"
@@ -258,7 +265,14 @@ def morgart_encounter(ui, chapter, spec):
         comps[2]["isTrigger"] = True
         comps.insert(-1, {"type": "Morgart"})
         objs += puppet
-    return objs
+    # Morgart's shadow: it never fights; once the puppets wake it heads for its goal, and when four
+    # of them are down it backs away from the hero.
+    objs.append({"name": "Shadow Goal", "position": [plan["goal"], GROUND_TOP + 0.7, 0]})
+    walker = fighter(ui, chapter, "Shadow", plan["walker"], 300, 0, GoPoint=ui.ref("Shadow Goal"), jumpForce=0)
+    walker[1]["rotation"] = [0, 180, 0]
+    walker[1]["components"][0]["color"] = "#6d28d9"
+    walker[1]["components"].insert(-1, {"type": "Morgart", "ThisMorgart": 1})
+    return objs + walker
 
 
 def add(name, objs, hud, ui, chapter):

@@ -177,6 +177,8 @@ template <class Row> void GroundRoles<Row>::AndGoBack(E& e) {
 // retreat's first frame.
 template <class Row> void GroundRoles<Row>::retreatStep(E& e) {
     if (!AndgoBack) return;
+    // Floating, it walks only by its steps: a hop (its trigger meeting the ground) would send it up.
+    if (auto* body = e.gameObject().template getComponent<Rigidbody2D>()) body->setVelocity(Vec2(0, 0));
     enemy_moves::moveTowards(e, *e.AndPoint, kRetreatSpeed);
     setBool(e, "isRun", true);
     e.invoke("AndGoGoBeack", kRetreatSeconds);

@@ -1,13 +1,10 @@
 #include "E2eRun.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 
 namespace triada::e2e {
 
 namespace {
-constexpr float kBoxShown = -400; // the dialogue box's place on screen while it is open
+constexpr float kBoxShown = -330; // the dialogue box's place on screen while it is open
 constexpr float kBoxHidden = 420;
 constexpr float kPromptShown = 300;
 
@@ -19,29 +16,6 @@ std::string boxText(const nlohmann::json& dump) {
     return component(dump, "DialogueText", "Text")["text"].get<std::string>();
 }
 } // namespace
-
-// A save store seeded through the save-store tool, for runs that start from a given progress.
-class SeededStore {
-public:
-    explicit SeededStore(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("triada-story-" + std::to_string(::getpid()) + "-" + name + ".db")) {
-        clear();
-    }
-    ~SeededStore() { clear(); }
-    void setInt(const std::string& key, int v) {
-        std::string cmd = std::string(TRIADA_PREFS_TOOL) + " '" + path_.string() + "' set " + key + " int " +
-                          std::to_string(v) + " >/dev/null";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    }
-    std::string arg() const { return " --prefs '" + path_.string() + "'"; }
-
-private:
-    void clear() {
-        for (auto ext : {"", "-wal", "-shm", ".lock"}) std::filesystem::remove(path_.string() + ext);
-    }
-    std::filesystem::path path_;
-};
 
 using StoryRun = E2eRun;
 
@@ -80,19 +54,68 @@ TEST_F(StoryRun, BeatingTheGuardianCountsItAndTheFifteenthBringsTheKrip) {
         bool krip;
     };
     for (Case c : {Case{"fresh", 0, false}, Case{"fourteen", 14, true}}) {
-        SeededStore store(c.name);
-        store.setInt("damage", 6000);
-        if (c.before) store.setInt("ScorEGuardian", c.before);
+        storeInt(c.name, "damage", 6000);
+        if (c.before) storeInt(c.name, "ScorEGuardian", c.before);
         const std::string fields = " --fields ArtScript.ScorEGuardian,ArtScript.death,Enemy.health";
-        nlohmann::json fight = play(c.name, "--scene \"Art 2\" --frames 200" + fields + store.arg(), "art2_guardian.txt");
+        nlohmann::json fight = play(c.name, "--scene \"Art 2\" --frames 200" + fields, "art2_guardian.txt");
         EXPECT_EQ(object(fight, "Guardian"), nullptr) << c.name << ": the guardian is beaten";
         EXPECT_EQ(storedInt(fight, "ScorEGuardian"), c.before + 1) << c.name;
         EXPECT_FALSE(component(fight, "Art", "ArtScript")["death"].get<bool>()) << c.name;
         EXPECT_FALSE((*object(fight, "Krip"))["active"].get<bool>()) << c.name << ": no Krip in the level it was won in";
 
-        nlohmann::json next = play(c.name, "--scene \"Art 1\" --frames 3 --fields Krip" + store.arg());
+        nlohmann::json next = play(c.name, "--scene \"Art 1\" --frames 3 --fields Krip");
         ASSERT_NE(object(next, "Krip"), nullptr);
         EXPECT_EQ((*object(next, "Krip"))["active"].get<bool>(), c.krip) << c.name << ": the next level's start";
+    }
+}
+
+// Kira level 1: Morgart talks in the zone; at the end of the talk he walks off through the hero,
+// passable for 2.5 s, and the dialogue manager leaves the scene with him.
+TEST_F(StoryRun, KiraLevelOneMorgartTalksThenWalksOff) {
+    const std::string args = "--scene \"Kira 1\" --fields Text,CapsuleCollider2D.isTrigger,KiraScript.death1 --frames ";
+    nlohmann::json talking = play("a", args + "559", "kira1_morgart.txt");
+    EXPECT_NE(object(talking, "DialogueManager"), nullptr);
+    EXPECT_EQ(boxText(talking), "Моргарт: Смелая. Встретимся у заставы.");
+    const float stood = (*object(talking, "Morgart"))["position"][0].get<float>();
+
+    nlohmann::json leaving = play("b", args + "600", "kira1_morgart.txt");
+    EXPECT_EQ(object(leaving, "DialogueManager"), nullptr) << "the manager leaves with the figure";
+    EXPECT_TRUE(component(leaving, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "passable";
+    EXPECT_EQ(y(leaving, "DialogueBox"), kBoxHidden);
+
+    nlohmann::json gone = play("c", args + "700", "kira1_morgart.txt");
+    const auto& figure = *object(gone, "Morgart");
+    EXPECT_GT(figure["position"][0].get<float>(), stood + 3) << "towards its retreat point";
+    EXPECT_NEAR(figure["position"][1].get<float>(), (*object(talking, "Morgart"))["position"][1].get<float>(), 0.05f)
+        << "on the ground all the way";
+    EXPECT_FALSE(component(gone, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "solid again";
+    EXPECT_FALSE(component(gone, "Kira", "KiraScript")["death1"].get<bool>());
+}
+
+// Fill level 1: the egg behind the start. Its prompt starts the talk and, 3 s later, the hatching:
+// the countdown shows, the small creature comes out 2 s on, "Поздравляем!" after 15 s, the big
+// one at 18 s and the box at two minutes.
+TEST_F(StoryRun, FillLevelOneEggHatches) {
+    struct Step {
+        int frame;
+        bool countdown, egg, little, big, box;
+        const char* text;
+    };
+    for (Step s : {Step{209, false, true, false, false, false, ""}, Step{212, true, true, false, false, false, "15"},
+                   Step{312, true, false, true, false, false, "13"},
+                   Step{965, true, false, true, false, false, "Поздравляем!"},
+                   Step{6215, true, false, true, true, true, "Поздравляем!"}}) {
+        nlohmann::json d = play("egg", "--scene \"Fill 1\" --fields Text --frames " + std::to_string(s.frame),
+                                "fill1_egg.txt");
+        std::string at = "frame " + std::to_string(s.frame);
+        auto shown = [&](const char* name) { return (*object(d, name))["active"].get<bool>(); };
+        EXPECT_EQ(shown("HatchCountdown"), s.countdown) << at;
+        EXPECT_EQ(shown("Egg"), s.egg) << at;
+        EXPECT_EQ(shown("LitlePriority"), s.little) << at;
+        EXPECT_EQ(shown("BigPriority"), s.big) << at;
+        EXPECT_EQ(shown("HatchBox"), s.box) << at;
+        EXPECT_EQ(component(d, "HatchCountdown", "Text")["text"], s.text) << at;
+        EXPECT_FALSE(shown("EggPrompt")) << at << ": the egg's prompt is used once";
     }
 }
 

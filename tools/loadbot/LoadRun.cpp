@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 #include <map>
-#include <set>
 #include <thread>
 
 namespace triada::loadbot {

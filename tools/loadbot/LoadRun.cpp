@@ -138,7 +138,9 @@ DelayHistogram::Counts LoadRun::delays() const {
 
 void LoadRun::stream() {
     double period = 1.0 / opt_.rate;
-    double start = BotGroup::now() + 1.0;   // a second to settle
+    // All players start streaming at once, which no real arena does: the first seconds are left
+    // out of the figures.
+    double start = BotGroup::now() + 3.0;
     double end = start + opt_.seconds;
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;

@@ -296,4 +296,33 @@ TEST_F(TriggerTest, SleepingBodyKeepsItsZoneAndSeesAZoneCodeMoves) {
     EXPECT_EQ(take(), (Strings{"Zone exit Crate", "Coin stay Crate"}));
 }
 
+// Physics re-reads only what changed: a zone moved through its parent, a zone given a layer that
+// does not meet the crate's, and a query right after a parent's move all see the change.
+TEST_F(TriggerTest, StillZoneFollowsItsParentsMoveAndItsLayerWithoutMovingItself) {
+    ground();
+    physics->setLayersCollide(0, 5, false);
+    GameObject& crate = object("Crate", Vec2(0, 0.5f));
+    body(crate);
+    box(crate, Vec2(1, 1));
+    GameObject& holder = object("Holder", Vec2(10, 0));
+    GameObject& zone = object("Zone", Vec2(10, 0.5f), 0, &holder.transform());
+    box(zone, Vec2(2, 2), true);
+    probe(zone);
+    steps(100);
+    ASSERT_FALSE(crate.getComponent<Rigidbody2D>()->isAwake());
+    EXPECT_TRUE(take().empty());
+
+    holder.transform().setPosition(Vec3(0, 0, 0));
+    // Beside the crate, inside the zone's new place.
+    EXPECT_EQ(physics->overlapPoint(Vec2(0.9f, 0.5f)), (std::vector<Collider2D*>{zone.getComponent<Collider2D>()}));
+    steps(1);
+    EXPECT_EQ(take(), (Strings{"Zone enter Crate"}));
+    zone.setLayer(5);
+    steps(1);
+    EXPECT_EQ(take(), (Strings{"Zone exit Crate"}));
+    zone.setLayer(0);
+    steps(1);
+    EXPECT_EQ(take(), (Strings{"Zone enter Crate"}));
+}
+
 } // namespace triada::testing

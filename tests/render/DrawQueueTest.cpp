@@ -180,6 +180,29 @@ TEST_F(HeadlessQueue, SpritesOutsideTheViewAreLeftOutAndComeBackWhenTheyMoveIn) 
     EXPECT_EQ(names(), (std::vector<std::string>{"Coin"}));
 }
 
+// The view test keeps each sprite's place until its transforms or size change: a parent's move
+// or scale and a new size are seen the next frame.
+TEST_F(HeadlessQueue, SpritesFollowTheirParentsMovesScalesAndSizesInAndOutOfView) {
+    GameObject& holder = f.engine.world().create("Holder");
+    SpriteRenderer& child = f.sprite("Child", "Coin", {9, 0, 0});
+    child.transform().setParent(&holder.transform());
+    auto shown = [&] {
+        f.frame();
+        return f.findItem("Coin") != nullptr;
+    };
+    EXPECT_FALSE(shown());
+    holder.transform().setPosition({-4, 0, 0}); // the child now at x = 5
+    EXPECT_TRUE(shown());
+    holder.transform().setLocalScale({2, 2, 1}); // x = 14, one unit wide
+    EXPECT_FALSE(shown());
+    child.size = {20, 1}; // forty units wide: reaches back in
+    EXPECT_TRUE(shown());
+    child.transform().setParent(nullptr); // keeps x = 14, its own size 20
+    EXPECT_TRUE(shown());
+    child.size = {1, 1};
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(HeadlessQueue, DrawOrderFollowsSortingChangesBetweenFrames) {
     SpriteRenderer& a = f.sprite("A", "Coin");
     SpriteRenderer& b = f.sprite("B", "Diamond");

@@ -105,8 +105,15 @@ public:
             loadFrame_ = frameEnd - frameStart;
             steady_ = 0;
             steadyTime_ = 0;
+            slowest_ = 0;
         } else if (++steady_ > kSettle) {
             steadyTime_ += frameEnd - frameStart;
+        } else {
+            // Textures of a new scene may be made over its first frames: the worst of them counts.
+            slowest_ = std::max(slowest_, frameEnd - frameStart);
+            if (steady_ == kSettle && loads_ > 0)
+                Log::info("slowest of the first " + std::to_string(kSettle) + " frames of '" +
+                          engine.scenes().activeSceneName() + "': " + millis(slowest_));
         }
         loads_ = loads;
     }
@@ -126,6 +133,7 @@ private:
     uint64_t loads_ = 0;
     bool entering_ = false;
     double loadFrame_ = 0;
+    double slowest_ = 0;
 };
 
 int run(const AppOptions& opt, const AppHooks& hooks, double started) {

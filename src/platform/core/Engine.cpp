@@ -24,13 +24,13 @@ void Engine::frame(double unscaledDelta) {
 
     for (int steps = 0; time_.takeFixedStep(steps); ++steps) {
         time_.setInFixedStep(true);
-        world_.forEachBehaviour("fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
+        world_.runFixedUpdates();
         for (auto& m : modules_) m->fixedStep(*this, time_.fixedDeltaTime());
         time_.setInFixedStep(false);
     }
 
     world_.runStarts();
-    world_.forEachBehaviour("update", [](Behaviour& b) { b.update(); });
+    world_.runUpdates();
     timers_.run(time_.time());
     routines_.run(time_.time());
     for (auto& m : modules_) m->lateUpdate(*this);

@@ -15,10 +15,12 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::refreshHierarchyFlag() {
+    const Transform* parent = transform_->parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (Transform* child : transform_->children()) child->gameObject().refreshHierarchyFlag();
 }
 
 void GameObject::setName(std::string n) {
@@ -35,9 +37,17 @@ void GameObject::setTag(std::string t) {
     if (serial_) engine_->world().retagged(*this, old);
 }
 
+void GameObject::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    // Physics re-reads the colliders of changed objects only.
+    if (serial_) engine_->world().transformChanged(*transform_);
+}
+
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    refreshHierarchyFlag();
     engine_->world().activeChanged(*this);
 }
 

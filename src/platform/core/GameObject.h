@@ -27,10 +27,11 @@ public:
     void setTag(std::string t);
     bool compareTag(std::string_view t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by setActive and re-parenting, so per-frame lookups need not walk parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void setActive(bool active);
 
     Transform& transform() { return *transform_; }
@@ -77,13 +78,16 @@ public:
 
 private:
     friend class World;
-    void refreshActive(); // reports enable/disable changes through the subtree
+    friend class Transform;
+    // Recomputes activeInHierarchy_ of this object and its subtree from activeSelf and the parent.
+    void refreshHierarchyFlag();
 
     Engine* engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool pendingRemoval_ = false;
     bool kept_ = false;
     bool destroyed_ = false; // its onDestroy hooks have run; the world deletes it next

@@ -1,5 +1,6 @@
 #include "platform/core/Transform.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
@@ -46,7 +47,10 @@ Vec3 toEuler(Quat q) {
 }
 } // namespace
 
-void Transform::touch() { stamp_ = nextStamp(); }
+void Transform::touch() {
+    stamp_ = nextStamp();
+    if (!changeListed_ && gameObject().serial()) gameObject().engine().world().transformChanged(*this);
+}
 uint64_t Transform::latestStamp() { return stampCounter; }
 
 void Transform::setLocalPosition(Vec3 p) {
@@ -97,6 +101,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    gameObject().refreshHierarchyFlag();
     if (keepWorld) {
         setPosition(worldPos);
         setRotation(worldRot);

@@ -50,6 +50,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class World;
     void touch();
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
@@ -57,6 +58,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t stamp_ = 0;
+    bool changeListed_ = false; // waiting in the world's list of changed transforms
 };
 
 } // namespace triada

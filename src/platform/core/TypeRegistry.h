@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Behaviour.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
 
@@ -71,6 +72,14 @@ TypeInfo& TypeRegistry::add(std::string name, const std::function<void(Builder<T
     info->cppType = typeid(T);
     if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
         info->create = [] { return std::make_unique<T>(); };
+    // `&T::update` names Behaviour's own member unless T or a base between declares one; a
+    // private or overloaded override fails the requires and counts as declared.
+    if constexpr (std::is_base_of_v<Behaviour, T>) {
+        if constexpr (requires { &T::update; })
+            info->inheritsEmptyUpdate = std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+        if constexpr (requires { &T::fixedUpdate; })
+            info->inheritsEmptyFixedUpdate = std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
+    }
     Builder<T> b(*info);
     if (describe) describe(b);
     TypeInfo& ref = *info;

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeInfo.h"
 
 #include <algorithm>
 
@@ -34,7 +35,13 @@ GameObject& World::create(std::string name, Transform* parent) {
 void World::componentAttached(Component& c) {
     c.serial_ = ++nextSerial_;
     index_.added(c);
-    if (auto* b = typeCast<Behaviour>(&c)) behaviours_.push_back(b);
+    if (auto* b = typeCast<Behaviour>(&c)) {
+        behaviours_.push_back(b);
+        unstarted_.push_back(b);
+        const TypeInfo* type = c.type();
+        if (!type || !type->inheritsEmptyUpdate) updaters_.push_back(b);
+        if (!type || !type->inheritsEmptyFixedUpdate) fixedUpdaters_.push_back(b);
+    }
     if (loading_ == 0 && c.gameObject().activeInHierarchy()) refreshSubtree(c.gameObject());
 }
 
@@ -134,10 +141,13 @@ void World::flushRemovals() {
         if (t.parent() && !t.parent()->gameObject().pendingRemoval_) t.setParent(nullptr, false);
     }
     for (GameObject* o : batch) forget(*o);
+    changed_.erase(std::remove_if(changed_.begin(), changed_.end(),
+                                  [](Transform* t) { return t->gameObject().destroyed_; }),
+                   changed_.end());
     // Only this batch goes: objects that its hooks asked to remove get their own hooks first.
-    behaviours_.erase(std::remove_if(behaviours_.begin(), behaviours_.end(),
-                                     [](Behaviour* b) { return b->gameObject().destroyed_; }),
-                      behaviours_.end());
+    auto destroyed = [](Behaviour* b) { return b->gameObject().destroyed_; };
+    for (std::vector<Behaviour*>* list : {&behaviours_, &updaters_, &fixedUpdaters_, &unstarted_})
+        list->erase(std::remove_if(list->begin(), list->end(), destroyed), list->end());
     createdWhileLoading_.erase(std::remove_if(createdWhileLoading_.begin(), createdWhileLoading_.end(),
                                               [](GameObject* o) { return o->destroyed_; }),
                                createdWhileLoading_.end());
@@ -157,6 +167,19 @@ void World::removeScene() {
 bool World::live(const Component& c) {
     const GameObject& o = c.gameObject();
     return !o.pendingRemoval_ && o.activeInHierarchy();
+}
+
+void World::transformChanged(Transform& t) {
+    if (t.changeListed_) return;
+    t.changeListed_ = true;
+    changed_.push_back(&t);
+}
+
+std::vector<Transform*> World::takeChangedTransforms() {
+    std::vector<Transform*> out;
+    out.swap(changed_);
+    for (Transform* t : out) t->changeListed_ = false;
+    return out;
 }
 
 void World::renamed(GameObject& obj, const std::string& oldName) {
@@ -195,22 +218,40 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 }
 
 void World::runStarts() {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+    // Index loop: start may add behaviours, which wait for the next pass.
+    size_t n = unstarted_.size();
+    bool any = false;
+    for (size_t i = 0; i < n && i < unstarted_.size(); ++i) {
+        Behaviour* b = unstarted_[i];
         if (b->started_ || b->gameObject().pendingRemoval_ || !b->isActiveAndEnabled() || !b->awoken_) continue;
         b->started_ = true;
+        any = true;
         guarded(*b, "start", [b] { b->start(); });
     }
+    if (any)
+        unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(), [](Behaviour* b) { return b->started_; }),
+                         unstarted_.end());
 }
 
-void World::forEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& call) {
-    size_t n = behaviours_.size();
-    for (size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
+template <class Hook> void World::runPass(const std::vector<Behaviour*>& list, const char* hook, Hook call) {
+    size_t n = list.size();
+    for (size_t i = 0; i < n && i < list.size(); ++i) {
+        Behaviour* b = list[i];
         if (!b->started_ || b->gameObject().pendingRemoval_ || !b->isActiveAndEnabled()) continue;
         guarded(*b, hook, [&] { call(*b); });
     }
+}
+
+void World::runUpdates() {
+    runPass(updaters_, "update", [](Behaviour& b) { b.update(); });
+}
+
+void World::runFixedUpdates() {
+    runPass(fixedUpdaters_, "fixedUpdate", [](Behaviour& b) { b.fixedUpdate(); });
+}
+
+void World::forEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& call) {
+    runPass(behaviours_, hook, call);
 }
 
 void World::guarded(Component& c, const char* hook, const std::function<void()>& call) {

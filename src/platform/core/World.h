@@ -69,12 +69,21 @@ public:
     // creation order; behaviours added during the pass wait for the next one.
     void runStarts();
     void forEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& call);
+    // The frame's update and fixedUpdate passes, as forEachBehaviour would run them; behaviours
+    // whose type keeps the empty hook are not visited.
+    void runUpdates();
+    void runFixedUpdates();
     // Calls one hook, turning an exception into one log line naming object, behaviour and hook.
     void guarded(Component& c, const char* hook, const std::function<void()>& call);
 
     // Engine internals used by GameObject.
     void componentAttached(Component& c);
     void activeChanged(GameObject& root);
+
+    // Transforms that moved or were re-parented, and those of objects given another layer, since
+    // the last take, each once; physics re-reads only the bodies below them.
+    void transformChanged(Transform& t);
+    std::vector<Transform*> takeChangedTransforms();
 
     void renamed(GameObject& obj, const std::string& oldName);
     void retagged(GameObject& obj, const std::string& oldTag);
@@ -90,11 +99,16 @@ private:
     void wake(GameObject& obj);
     void refreshSubtree(GameObject& obj);
     void destroyNow(GameObject& obj);
+    template <class Hook> void runPass(const std::vector<Behaviour*>& list, const char* hook, Hook call);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> updaters_;      // behaviours_ whose type has an update
+    std::vector<Behaviour*> fixedUpdaters_; // ... and a fixedUpdate
+    std::vector<Behaviour*> unstarted_;     // behaviours_ not started yet
     std::vector<GameObject*> removals_;
+    std::vector<Transform*> changed_;
     std::vector<GameObject*> createdWhileLoading_;
     std::set<std::string> reportedErrors_;
     mutable ComponentIndex index_;

@@ -55,7 +55,7 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 
 bool Collider2D::overlapPoint(Vec2 point) const {
     if (!world_) return false;
-    world_->simulation().prepare(true);
+    world_->simulation().prepare();
     return world_->simulation().colliderContains(*this, point);
 }
 

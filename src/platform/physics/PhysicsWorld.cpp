@@ -60,7 +60,7 @@ void call(Behaviour& b, TriggerEvent::Kind k, Collider2D& other) {
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), sim_(std::make_unique<Simulation>(matrix_)),
+    : engine_(engine), sim_(std::make_unique<Simulation>(matrix_, engine.world())),
       triggers_(std::make_unique<TriggerTracker>()) {}
 
 PhysicsWorld::~PhysicsWorld() {
@@ -107,23 +107,23 @@ bool PhysicsWorld::loadSettings(const std::string& assetsDir) {
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapCircle(Vec2 centre, float radius, unsigned layerMask) {
-    sim_->prepare(true);
+    sim_->prepare();
     return sim_->overlapCircle(centre, radius, layerMask);
 }
 
 std::vector<Collider2D*> PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask) {
-    sim_->prepare(true);
+    sim_->prepare();
     return sim_->overlapPoint(point, layerMask);
 }
 
 RaycastHit2D PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask,
                                    bool includeTriggers) {
-    sim_->prepare(true);
+    sim_->prepare();
     return sim_->raycast(origin, direction, distance, layerMask, includeTriggers);
 }
 
 void PhysicsWorld::fixedStep(Engine&, float dt) {
-    sim_->prepare(false);
+    sim_->prepare();
     sim_->step(dt);
     sim_->writeBack();
     ++steps_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/CollisionMatrix.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -81,8 +82,8 @@ bool BodyRecord::moving() const {
     return rigidbody && body && body->GetType() != b2_staticBody;
 }
 
-Simulation::Simulation(const CollisionMatrix& matrix)
-    : matrix_(matrix), filter_(matrix), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
+Simulation::Simulation(const CollisionMatrix& matrix, World& scene)
+    : matrix_(matrix), scene_(scene), filter_(matrix), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))) {
     world_->SetContactFilter(&filter_);
 }
 
@@ -155,6 +156,7 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->body = world_->CreateBody(&def);
     rec->rigidbody = rb;
     rec->object = &obj;
+    rec->order = ++nextBodyOrder_;
     rec->stamp = chainStamp(obj.transform());
     rec->position = f.position;
     rec->angle = f.angle;
@@ -411,14 +413,42 @@ void Simulation::syncBody(BodyRecord& b) {
     }
 }
 
-void Simulation::prepare(bool forQuery) {
+void Simulation::syncChanged(const std::vector<Transform*>& changed) {
+    std::vector<BodyRecord*> due;
+    auto collect = [&](BodyRecord* b) {
+        if (!b || b->due) return;
+        b->due = true;
+        due.push_back(b);
+    };
+    std::vector<const Transform*> stack(changed.begin(), changed.end());
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        for (const auto& c : t->gameObject().components())
+            if (auto* rb = typeCast<Rigidbody2D>(c.get()))
+                collect(rb->record_);
+            else if (auto* col = typeCast<Collider2D>(c.get()); col && col->record_)
+                collect(col->record_->body);
+        for (const Transform* k : t->children()) stack.push_back(k);
+    }
+    std::sort(due.begin(), due.end(), [](BodyRecord* a, BodyRecord* b) { return a->order < b->order; });
+    for (BodyRecord* b : due) {
+        b->due = false;
+        syncBody(*b);
+    }
+}
+
+void Simulation::prepare() {
     if (ownersDirty_) resolveOwners();
     bool structural = !pending_.empty();
     for (size_t i = 0; i < pending_.size(); ++i)
         if (!pending_[i]->body) attach(*pending_[i]);
-    if (!forQuery || structural || Transform::latestStamp() != syncedStamp_)
+    std::vector<Transform*> changed = scene_.takeChangedTransforms();
+    if (structural)
         for (auto& b : bodies_)
             syncBody(*b);
+    else
+        syncChanged(changed);
     std::vector<ColliderRecord*> work;
     work.swap(pending_);
     for (ColliderRecord* c : work) {
@@ -430,7 +460,6 @@ void Simulation::prepare(bool forQuery) {
         for (auto& b : bodies_)
             if (b->massDirty) applyMass(*b);
     }
-    syncedStamp_ = Transform::latestStamp();
 }
 
 void Simulation::step(float dt) {
@@ -448,7 +477,8 @@ void Simulation::recordChildStamps(BodyRecord& b) {
 }
 
 void Simulation::writeBack() {
-    for (auto& bp : bodies_) {
+    // Only bodies with a Rigidbody2D can move; rigid_ keeps their creation order.
+    for (BodyRecord* bp : rigid_) {
         BodyRecord& b = *bp;
         if (!b.moving() || !b.body->IsEnabled()) continue;
         b2Vec2 p = b.body->GetPosition();
@@ -470,7 +500,6 @@ void Simulation::writeBack() {
         b.stamp = chainStamp(t);
         recordChildStamps(b);
     }
-    syncedStamp_ = Transform::latestStamp();
 }
 
 std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vector<ColliderPair>& before) {

@@ -16,13 +16,16 @@ namespace triada {
 
 class CollisionMatrix;
 class Transform;
+class World;
 
 // Owns the Box2D world and the records of every enabled body and collider. Colliders join
 // lazily: `prepare()` (before every step and query) attaches new colliders to their body,
 // moves bodies whose transforms code changed, and (re)builds fixtures whose geometry changed.
+// Only bodies below the transforms the scene reports changed are looked at, so still bodies
+// cost nothing per step.
 class Simulation {
 public:
-    explicit Simulation(const CollisionMatrix& matrix);
+    Simulation(const CollisionMatrix& matrix, World& scene);
     ~Simulation();
 
     Vec2 gravity() const;
@@ -38,9 +41,9 @@ public:
     // The collision matrix changed: every contact is filtered again.
     void refilterAll();
 
-    // Before a step (`forQuery` false) every body is checked against its transform; before a
-    // query only when some transform anywhere has changed since.
-    void prepare(bool forQuery);
+    // Before a step and before a query: bodies whose transforms (or objects' layers) changed are
+    // brought up to date, every body when colliders were added or changed owner.
+    void prepare();
     void step(float dt);
     // Body poses back into the transforms.
     void writeBack();
@@ -82,6 +85,8 @@ private:
     void destroyFixtures(ColliderRecord& c);
     void resolveOwners();
     void syncBody(BodyRecord& b);
+    // Syncs the bodies of the changed transforms' subtrees, in creation order.
+    void syncChanged(const std::vector<Transform*>& changed);
     void recordChildStamps(BodyRecord& b);
     void applyMass(BodyRecord& b);
     static void wakeTouching(b2Body& body);
@@ -89,6 +94,7 @@ private:
     void touchAwake();
 
     const CollisionMatrix& matrix_;
+    World& scene_;
     LayerContactFilter filter_;
     std::unique_ptr<b2World> world_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;               // in creation order
@@ -98,7 +104,7 @@ private:
     std::vector<BodyRecord*> touched_; // bodies whose trigger pairs are tested after the step
     bool ownersDirty_ = false;
     bool massDirty_ = false;
-    uint64_t syncedStamp_ = 0; // Transform::latestStamp() when bodies last matched their transforms
+    uint64_t nextBodyOrder_ = 0;
 };
 
 } // namespace triada

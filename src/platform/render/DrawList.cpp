@@ -14,6 +14,13 @@ namespace triada {
 
 namespace {
 
+// Changes whenever the transform or one of its parents changed (stamps only grow).
+uint64_t chainStamp(const Transform& t) {
+    uint64_t s = 0;
+    for (const Transform* p = &t; p; p = p->parent()) s = std::max(s, p->changeStamp());
+    return s;
+}
+
 bool screenOrdered(const DrawItem& a, const DrawItem& b) {
     return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
 }
@@ -29,9 +36,18 @@ void DrawList::build(World& world, const CameraView& view, SpriteAtlas& atlas, D
     world.forEachActive<SpriteRenderer>([&](SpriteRenderer& r) {
         if (!r.enabled() || r.sprite.empty()) return;
         const Transform& t = r.transform();
-        Vec3 p = t.position(), s = t.lossyScale();
-        float reach = 0.75f * std::max(std::fabs(r.size.x * s.x), std::fabs(r.size.y * s.y));
-        if (std::fabs(p.x - view.center.x) - reach > halfW || std::fabs(p.y - view.center.y) - reach > halfH) return;
+        SpriteRenderer::Bounds& b = r.bounds_;
+        uint64_t stamp = chainStamp(t);
+        if (stamp != b.stamp || r.size != b.size) {
+            Vec3 p = t.position(), s = t.lossyScale();
+            b.stamp = stamp;
+            b.size = r.size;
+            b.center = {p.x, p.y};
+            b.reach = 0.75f * std::max(std::fabs(r.size.x * s.x), std::fabs(r.size.y * s.y));
+        }
+        if (std::fabs(b.center.x - view.center.x) - b.reach > halfW ||
+            std::fabs(b.center.y - view.center.y) - b.reach > halfH)
+            return;
         visible_.push_back({&r, r.sortingLayer, r.sortingOrder});
     });
     if (visible_ != last_) {

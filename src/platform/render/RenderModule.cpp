@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CreationBudget.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ParallaxLayer.h"
 #include "platform/render/RenderSurface.h"
@@ -21,6 +22,12 @@ namespace {
 
 // A text or pre-sized sprite not drawn for this many frames gives its texture back.
 constexpr uint64_t kTextKeepFrames = 120;
+// Right after a scene load a window's draw makes textures for at most this long; a frame that
+// could not make all it needed is not shown (the last one stays up), for at most kMaxHeldFrames,
+// so entering a scene spreads its textures over a few frames instead of one long one. Steady
+// play is never held back.
+constexpr double kCreationSeconds = 0.008;
+constexpr int kMaxHeldFrames = 8;
 
 } // namespace
 
@@ -35,6 +42,8 @@ struct RenderModule::Impl {
     CameraView lastView;
     DrawList sprites;
     uint64_t frame = 0;
+    CreationBudget budget;
+    int holdable = 0; // frames after a scene load that may still be held back
     bool drawn = false;
     bool hitFlash = true;
 
@@ -43,6 +52,8 @@ struct RenderModule::Impl {
         text = std::make_unique<TextCache>();
         atlas.setRenderer(surface->renderer());
         text->setRenderer(surface->renderer());
+        atlas.setBudget(&budget);
+        text->setBudget(&budget);
         drawer = std::make_unique<SdlDrawer>(surface->renderer(), atlas, *text);
     }
     Vec2 screenSize() const { return surface ? surface->drawableSize() : nominalSize; }
@@ -136,6 +147,10 @@ size_t RenderModule::cachedTextCount() const {
     return impl_->text ? impl_->text->size() : 0;
 }
 
+void RenderModule::sceneLoaded(Engine&) {
+    impl_->holdable = kMaxHeldFrames;
+}
+
 void RenderModule::beginFrame(Engine&) {
     impl_->queue.clear();
 }
@@ -169,9 +184,17 @@ void RenderModule::render(Engine& engine) {
     m.sprites.build(world, view, m.atlas, m.queue, m.hitFlash);
     m.lastView = view;
     if (!m.surface) return;
+    bool spread = m.surface->isWindow() && m.holdable > 0;
+    if (spread) m.budget.open(kCreationSeconds);
     m.drawLast();
+    m.budget.close();
     m.drawn = true;
-    m.surface->present();
+    if (spread && m.budget.refused() > 0) {
+        --m.holdable;
+    } else {
+        m.holdable = 0;
+        m.surface->present();
+    }
     m.text->evictUnused(m.frame, kTextKeepFrames);
     m.atlas.evictSized(m.frame, kTextKeepFrames);
 }

@@ -68,6 +68,8 @@ public:
     // Text textures currently cached (for tests and the benchmark).
     size_t cachedTextCount() const;
 
+    // The frames after a load may make the scene's textures over several draws (see render).
+    void sceneLoaded(Engine& engine) override;
     void beginFrame(Engine& engine) override;
     void lateUpdate(Engine& engine) override;
     void render(Engine& engine) override;

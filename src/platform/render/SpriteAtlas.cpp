@@ -1,5 +1,7 @@
 #include "platform/render/SpriteAtlas.h"
 
+#include "platform/render/CreationBudget.h"
+
 #include "platform/core/Log.h"
 #include "platform/render/art/SpriteArt.h"
 
@@ -232,9 +234,15 @@ SpriteAtlas::Sprite SpriteAtlas::make(const std::string& name) {
     return s;
 }
 
+bool SpriteAtlas::refused() {
+    return budget_ && !budget_->allows();
+}
+
 const SpriteAtlas::Sprite& SpriteAtlas::sprite(const std::string& name) {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
+    static const Sprite notYet;
+    if (refused()) return notYet;
     return sprites_.emplace(name, make(name)).first->second;
 }
 
@@ -257,6 +265,7 @@ SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrore
                                 uint64_t frame) {
     std::string key = sizedKey(name, w, h, "r" + std::to_string(turnDeg), flat, mirrored);
     if (SDL_Texture** hit = findSized(key, frame)) return *hit;
+    if (refused()) return nullptr;
     const Sprite& s = sprite(name);
     Sized e;
     e.lastUsed = frame;
@@ -296,6 +305,7 @@ SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mir
                                     int row, uint64_t frame) {
     std::string key = sizedKey(name, w, h, "t" + std::to_string(col) + "," + std::to_string(row), flat, mirrored);
     if (SDL_Texture** hit = findSized(key, frame)) return *hit;
+    if (refused()) return nullptr;
     const Sprite& s = sprite(name);
     Sized e;
     e.lastUsed = frame;
@@ -331,7 +341,7 @@ void SpriteAtlas::evictSized(uint64_t frame, uint64_t maxAge) {
 
 SDL_Texture* SpriteAtlas::flatTexture(const std::string& name) {
     Sprite& s = const_cast<Sprite&>(sprite(name));
-    if (s.flat || !s.pixels) return s.flat;
+    if (s.flat || !s.pixels || refused()) return s.flat;
     SDL_Surface* white = SDL_ConvertSurfaceFormat(s.pixels, SDL_PIXELFORMAT_RGBA32, 0);
     if (!white) return nullptr;
     for (int y = 0; y < white->h; ++y) {

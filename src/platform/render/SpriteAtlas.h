@@ -12,6 +12,8 @@ struct SDL_Texture;
 
 namespace triada {
 
+class CreationBudget;
+
 // Sprites by name: a PNG in the art folder wins, else the procedural painter of that name, else
 // a magenta placeholder (reported once per name). Textures are made on first use; without a
 // renderer (headless) the atlas only answers which names it knows.
@@ -31,6 +33,8 @@ public:
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
     void setRenderer(SDL_Renderer* renderer);
+    // While the budget refuses, sprites and textures not made yet come back empty (nullptr).
+    void setBudget(CreationBudget* budget) { budget_ = budget; }
     void setArtDirectory(std::string dir);
     const std::string& artDirectory() const { return artDir_; }
 
@@ -68,6 +72,8 @@ private:
 
     std::string artDir_;
     SDL_Renderer* renderer_ = nullptr;
+    CreationBudget* budget_ = nullptr;
+    bool refused();
     struct Sized {
         SDL_Texture* texture = nullptr;
         uint64_t lastUsed = 0;

@@ -4,6 +4,7 @@
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Material.h"
 
+#include <cstdint>
 #include <string>
 
 namespace triada {
@@ -33,7 +34,20 @@ public:
     DrawItem drawItem() const;
 
 private:
+    friend class DrawList;
+    // Where the draw list last found the sprite, kept while its transforms and size are unchanged.
+    // A copied renderer sits on another transform, so copies start empty.
+    struct Bounds {
+        Bounds() = default;
+        Bounds(const Bounds&) {}
+        Bounds& operator=(const Bounds&) { return *this; }
+        uint64_t stamp = UINT64_MAX;
+        Vec2 size{0, 0};
+        Vec2 center{0, 0};
+        float reach = 0;
+    };
     Material material_;
+    Bounds bounds_;
 };
 
 } // namespace triada

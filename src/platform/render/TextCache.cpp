@@ -1,5 +1,7 @@
 #include "platform/render/TextCache.h"
 
+#include "platform/render/CreationBudget.h"
+
 #include "platform/core/Log.h"
 
 #include <SDL2/SDL.h>
@@ -67,6 +69,7 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, b
         it->second.lastUsed = frame;
         return it->second.texture ? &it->second : nullptr;
     }
+    if (budget_ && !budget_->allows()) return nullptr;
     Entry e;
     e.lastUsed = frame;
     if (TTF_Font* f = font(pixelSize, bold)) {

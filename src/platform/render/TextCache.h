@@ -11,6 +11,8 @@ struct _TTF_Font;
 
 namespace triada {
 
+class CreationBudget;
+
 // Rendered text lines as white textures (the draw tints them), keyed by text, size, face, wrap
 // width and alignment, so a label that shows the same text every frame costs one copy.
 // Entries not drawn for a while are dropped.
@@ -28,6 +30,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     void setRenderer(SDL_Renderer* renderer);
+    // While the budget refuses, texts not made yet come back as nullptr.
+    void setBudget(CreationBudget* budget) { budget_ = budget; }
     // nullptr for empty text or when no font could be opened.
     const Entry* get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                      uint64_t frame);
@@ -40,6 +44,7 @@ private:
     void release();
 
     SDL_Renderer* renderer_ = nullptr;
+    CreationBudget* budget_ = nullptr;
     std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
     std::unordered_map<std::string, Entry> entries_;
     bool fontMissingReported_ = false;

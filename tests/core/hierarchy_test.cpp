@@ -1,0 +1,138 @@
+#include "CoreFixture.h"
+
+#include <random>
+
+namespace triada::testing {
+
+namespace {
+
+// The answer walked from the object up to the root, as it was before the flag was kept.
+bool walkedActive(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+
+bool isAncestorOrSelf(const Transform* maybe, const Transform* of) {
+    for (const Transform* t = of; t; t = t->parent())
+        if (t == maybe) return true;
+    return false;
+}
+
+class Ticker : public Behaviour {
+public:
+    int* calls = nullptr;
+    void update() override { ++*calls; }
+};
+class FixedTicker : public Behaviour {
+public:
+    void fixedUpdate() override {}
+};
+class Quiet : public Behaviour {
+public:
+    bool started = false;
+    void start() override { started = true; }
+};
+class QuietTicker : public Ticker {};
+class Overloaded : public Behaviour {
+public:
+    void update() override {}
+    void update(int) {}
+};
+class Hidden : public Behaviour {
+    void update() override {}
+};
+
+} // namespace
+
+using HierarchyTest = CoreFixture;
+
+TEST_F(HierarchyTest, ActiveInHierarchyMatchesAWalkThroughRandomActivationsAndReparenting) {
+    World& w = engine.world();
+    std::mt19937 rng(11);
+    std::vector<GameObject*> objs;
+    for (int i = 0; i < 30; ++i) {
+        Transform* parent = !objs.empty() && rng() % 3 ? &objs[rng() % objs.size()]->transform() : nullptr;
+        objs.push_back(&w.create("o" + std::to_string(i), parent));
+    }
+    for (int step = 0; step < 2000; ++step) {
+        GameObject& o = *objs[rng() % objs.size()];
+        switch (rng() % 3) {
+        case 0:
+            o.setActive(!o.activeSelf());
+            break;
+        case 1: {
+            GameObject& p = *objs[rng() % objs.size()];
+            // A parent from inside its own subtree would make a loop.
+            if (!isAncestorOrSelf(&o.transform(), &p.transform())) o.transform().setParent(&p.transform(), rng() % 2);
+            break;
+        }
+        case 2:
+            o.transform().setParent(nullptr);
+            break;
+        }
+        for (GameObject* x : objs) ASSERT_EQ(x->activeInHierarchy(), walkedActive(*x)) << x->name() << " step " << step;
+    }
+}
+
+TEST_F(HierarchyTest, ChildCreatedUnderAnInactiveParentIsInactiveUntilTheParentIs) {
+    World& w = engine.world();
+    GameObject& root = w.create("root");
+    root.setActive(false);
+    GameObject& child = w.create("child", &root.transform());
+    EXPECT_FALSE(child.activeInHierarchy());
+    child.transform().setParent(nullptr);
+    EXPECT_TRUE(child.activeInHierarchy());
+    child.transform().setParent(&root.transform());
+    EXPECT_FALSE(child.activeInHierarchy());
+    root.setActive(true);
+    EXPECT_TRUE(child.activeInHierarchy());
+    EXPECT_EQ(w.find("child"), &child);
+}
+
+struct UpdateFlagCase {
+    const char* type;
+    bool emptyUpdate, emptyFixedUpdate;
+    const TypeInfo& (*info)(TypeRegistry&);
+};
+
+TEST(UpdatePassTest, TypesDeclareWhetherTheyKeepTheEmptyHooks) {
+    TypeRegistry r;
+    const UpdateFlagCase cases[] = {
+        {"Ticker", false, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Ticker>("Ticker"); }},
+        {"FixedTicker", true, false,
+         [](TypeRegistry& t) -> const TypeInfo& { return t.add<FixedTicker>("FixedTicker"); }},
+        {"Quiet", true, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Quiet>("Quiet"); }},
+        // The update comes from a base between it and Behaviour.
+        {"QuietTicker", false, true,
+         [](TypeRegistry& t) -> const TypeInfo& { return t.add<QuietTicker>("QuietTicker"); }},
+        {"Overloaded", false, true,
+         [](TypeRegistry& t) -> const TypeInfo& { return t.add<Overloaded>("Overloaded"); }},
+        {"Hidden", false, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Hidden>("Hidden"); }},
+        {"Transform", false, false, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Transform>("Transform"); }},
+    };
+    for (const UpdateFlagCase& c : cases) {
+        const TypeInfo& info = c.info(r);
+        EXPECT_EQ(info.inheritsEmptyUpdate, c.emptyUpdate) << c.type;
+        EXPECT_EQ(info.inheritsEmptyFixedUpdate, c.emptyFixedUpdate) << c.type;
+    }
+}
+
+TEST_F(HierarchyTest, UpdatesReachRegisteredAndUnregisteredTypesAndQuietOnesStillStart) {
+    // Ticker is not in the fixture's registry: an unknown type is always called.
+    int calls = 0;
+    GameObject& a = engine.world().create("a");
+    a.addComponent<Ticker>().calls = &calls;
+    Quiet& quiet = a.addComponent<Quiet>();
+    Probe& p = probe("p");
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(p.updates, 3);
+    EXPECT_TRUE(quiet.started);
+    a.setActive(false);
+    frames(2);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(p.updates, 5);
+}
+
+} // namespace triada::testing

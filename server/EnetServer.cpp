@@ -69,10 +69,8 @@ void EnetServer::pump(int timeoutMs) {
         }
         case ENET_EVENT_TYPE_RECEIVE:
             if (ev.peer->data) {
-                uint64_t relayedBefore = logic_.stats().relayedStates;
                 meter_.received(ev.packet->dataLength);
                 logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
-                if (logic_.stats().relayedStates != relayedBefore) relayArrivals_.push_back(t);
             }
             enet_packet_destroy(ev.packet);
             break;
@@ -94,11 +92,12 @@ void EnetServer::pump(int timeoutMs) {
         logic_.tick(t);
         lastTick_ = t;
     }
+    logic_.flushBundles(t);
     enet_host_flush(host_);
-    if (!relayArrivals_.empty()) {
+    std::vector<double> relayed = logic_.takeRelayed();
+    if (!relayed.empty()) {
         double flushed = now();
-        for (double arrived : relayArrivals_) meter_.relayed(flushed - arrived);
-        relayArrivals_.clear();
+        for (double arrived : relayed) meter_.relayed(flushed - arrived);
     }
 }
 

@@ -48,7 +48,6 @@ private:
     ClientId nextId_ = 1;
     double lastTick_ = 0;
     TrafficMeter meter_;
-    std::vector<double> relayArrivals_;   // arrival times of the states relayed in this pump
 };
 
 } // namespace triada::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Outbox.h"
+#include "server/RoomBundle.h"
 
 #include <cstdint>
 #include <map>
@@ -37,6 +38,7 @@ struct Room {
     std::string scene;
     std::vector<Member> members;
     std::map<int, Object> objects;
+    RoomBundle bundle;
 
     Member* member(int actor);
     Member* memberByClient(ClientId client);

@@ -70,10 +70,10 @@ void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, doubl
         }
         return;
     }
-    dispatch(c, *env, data, size, now);
+    dispatch(c, *env, now);
 }
 
-void RoomLogic::dispatch(Client& c, const Envelope& env, const uint8_t* data, size_t size, double now) {
+void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
     if (!c.welcomed) {
         if (env.body_type() == Body::Hello) hello(c, env);
         return;
@@ -87,7 +87,7 @@ void RoomLogic::dispatch(Client& c, const Envelope& env, const uint8_t* data, si
     case Body::LeaveRoom: return leave(c, env.body_as_LeaveRoom()->keep_inactive(), now);
     case Body::LoadScene: return loadScene(c, env);
     case Body::Instantiate: return instantiate(c, env);
-    case Body::State: return state(c, env, data, size);
+    case Body::State: return state(c, env, now);
     case Body::Hit: return hit(c, env);
     case Body::SpawnEvent: return spawnEvent(c, env);
     default: ++stats_.refusedOperations; return;
@@ -361,22 +361,29 @@ void RoomLogic::instantiate(Client& c, const Envelope& env) {
     }), true, c.actor);
 }
 
-void RoomLogic::state(Client& c, const Envelope& env, const uint8_t* data, size_t size) {
+void RoomLogic::state(Client& c, const Envelope& env, double now) {
     Room* room = roomOf(c);
     if (!room) {
         ++stats_.outOfRoom;
         return;
     }
-    const PackedState* packedState = env.body_as_State()->s();
+    const State* s = env.body_as_State();
+    const PackedState* packedState = s->s();
     if (!packedState) {
         ++stats_.malformed;
         return;
     }
     if (!owns(*room, packedState->view_id(), c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
-    // The verified bytes go on as they came: receivers know the owner from the view id.
-    std::vector<uint8_t> bytes(data, data + size);
-    broadcast(*room, bytes, false, c.actor);
+    // A second state of the same object starts the next tick.
+    if (room->bundle.has(packedState->view_id())) room->bundle.flush(*room, out_, relayed_);
+    room->bundle.add(c.actor, *s, now);
+    if (room->bundle.complete(*room)) room->bundle.flush(*room, out_, relayed_);
+}
+
+void RoomLogic::flushBundles(double now) {
+    for (auto& [name, room] : rooms_)
+        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) room.bundle.flush(room, out_, relayed_);
 }
 
 void RoomLogic::hit(Client& c, const Envelope& env) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace triada::wire {
@@ -33,6 +34,10 @@ public:
     void receive(ClientId client, const uint8_t* data, size_t size, double now);
     // Expires inactive members and closes rooms left empty.
     void tick(double now);
+    // Sends the bundles that waited `bundleWait` for a member's state.
+    void flushBundles(double now);
+    // Arrival times of the states sent out since the last call, for the relay delay figures.
+    std::vector<double> takeRelayed() { return std::exchange(relayed_, {}); }
 
     // With a directory, room names are the fleet's and a random join may be sent elsewhere.
     void setDirectory(RoomDirectory* directory) { directory_ = directory; }
@@ -52,7 +57,7 @@ private:
         int malformed = 0;
     };
 
-    void dispatch(Client& c, const wire::Envelope& env, const uint8_t* data, size_t size, double now);
+    void dispatch(Client& c, const wire::Envelope& env, double now);
     void hello(Client& c, const wire::Envelope& env);
     void setNickname(Client& c, const wire::Envelope& env);
     void createRoom(Client& c, const wire::Envelope& env, double now);
@@ -63,7 +68,7 @@ private:
     void leave(Client& c, bool keepInactive, double now);
     void loadScene(Client& c, const wire::Envelope& env);
     void instantiate(Client& c, const wire::Envelope& env);
-    void state(Client& c, const wire::Envelope& env, const uint8_t* data, size_t size);
+    void state(Client& c, const wire::Envelope& env, double now);
     void hit(Client& c, const wire::Envelope& env);
     void spawnEvent(Client& c, const wire::Envelope& env);
 
@@ -84,6 +89,7 @@ private:
     std::map<std::string, Room> rooms_;
     std::mt19937_64 tokens_;
     RoomDirectory* directory_ = nullptr;
+    std::vector<double> relayed_;
 };
 
 } // namespace triada::server

@@ -12,6 +12,8 @@ struct RoomRules {
     double messageBurst = 120;
     int maxObjectsPerActor = 16;
     int malformedBeforeClose = 20;
+    // The longest a room's states wait for a member that has not sent its state of the tick.
+    double bundleWait = 0.004;
 };
 
 } // namespace triada::server

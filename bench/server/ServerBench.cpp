@@ -123,8 +123,11 @@ int main(int argc, char** argv) {
     pumpAll(2, [] { return false; });
 
     // 20 Hz from every owner, each group on its own thread.
-    uint64_t probeBytes0 = 0;
-    for (auto& p : groups[0].players) probeBytes0 += p->bytesSent() + p->bytesReceived();
+    uint64_t probeSent0 = 0, probeReceived0 = 0;
+    for (auto& p : groups[0].players) {
+        probeSent0 += p->bytesSent();
+        probeReceived0 += p->bytesReceived();
+    }
     measuring = true;
     double t0 = seconds();
     std::vector<std::thread> threads;
@@ -157,8 +160,11 @@ int main(int argc, char** argv) {
     double elapsed = seconds() - t0;
     measuring = false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    uint64_t probeBytes = 0;
-    for (auto& p : groups[0].players) probeBytes += p->bytesSent() + p->bytesReceived();
+    uint64_t probeSent = 0, probeReceived = 0;
+    for (auto& p : groups[0].players) {
+        probeSent += p->bytesSent();
+        probeReceived += p->bytesReceived();
+    }
     stop = true;
     serverThread.join();
 
@@ -171,8 +177,9 @@ int main(int argc, char** argv) {
     std::printf("server thread CPU: %.1f%% of one core -> about %.0f players per core\n", cpuShare * 100,
                 cpuShare > 0 ? players / cpuShare : 0.0);
     std::printf("relay delay on the probe room: p50 %.2f ms, p99 %.2f ms (%zu states)\n", p50 * 1e3, p99 * 1e3, d.size());
-    std::printf("probe player traffic: %.0f bytes/s (sent + received, ENet payload and headers)\n",
-                (probeBytes - probeBytes0) / elapsed / 5.0);
+    double sent = (probeSent - probeSent0) / elapsed / 5.0, received = (probeReceived - probeReceived0) / elapsed / 5.0;
+    std::printf("probe player traffic: %.0f bytes/s (sent + received, ENet payload and headers): %.0f sent, %.0f received\n",
+                sent + received, sent, received);
     std::printf("server dropped: %llu rate-limited, %llu foreign\n",
                 static_cast<unsigned long long>(srv.logic().stats().rateLimited),
                 static_cast<unsigned long long>(srv.logic().stats().foreignStates));

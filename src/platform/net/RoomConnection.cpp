@@ -35,6 +35,20 @@ NetObjectInfo object(const NetObject& o) {
     return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
 }
 
+// A streamed state as the game reads it; `extras` holds its triggers and values, when it has any.
+NetState netState(const PackedState& p, const State* extras) {
+    NetState st;
+    st.viewId = p.view_id();
+    st.seq = p.seq();
+    st.position = Vec3(unpacked(p.x(), kPositionStep), unpacked(p.y(), kPositionStep), 0);
+    st.scale = Vec3(unpacked(p.scale_x(), kScaleStep), unpacked(p.scale_y(), kScaleStep), 1);
+    st.animBools = p.anim_bools();
+    if (extras && extras->triggers())
+        for (const flatbuffers::String* t : *extras->triggers()) st.triggers.push_back(t->str());
+    if (extras && extras->values()) st.values.assign(extras->values()->begin(), extras->values()->end());
+    return st;
+}
+
 template <class F, class... A> void fire(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
 }
@@ -283,20 +297,16 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         fire(events.destroyed, id);
         break;
     }
-    case Body::State: {
-        const State* s = env->body_as_State();
-        const PackedState* p = s->s();
-        if (!p) break;
-        NetState st;
-        st.viewId = p->view_id();
-        st.seq = p->seq();
-        st.position = Vec3(unpacked(p->x(), kPositionStep), unpacked(p->y(), kPositionStep), 0);
-        st.scale = Vec3(unpacked(p->scale_x(), kScaleStep), unpacked(p->scale_y(), kScaleStep), 1);
-        st.animBools = p->anim_bools();
-        if (s->triggers())
-            for (const flatbuffers::String* t : *s->triggers()) st.triggers.push_back(t->str());
-        if (s->values()) st.values.assign(s->values()->begin(), s->values()->end());
-        fire(events.state, st);
+    case Body::State:
+        if (const PackedState* p = env->body_as_State()->s()) fire(events.state, netState(*p, env->body_as_State()));
+        break;
+    case Body::StateBundle: {
+        const StateBundle* b = env->body_as_StateBundle();
+        if (b->plain())
+            for (const PackedState* p : *b->plain()) fire(events.state, netState(*p, nullptr));
+        if (b->full())
+            for (const State* s : *b->full())
+                if (s->s()) fire(events.state, netState(*s->s(), s));
         break;
     }
     case Body::Hit: {

@@ -61,11 +61,19 @@ void EnetServer::pump(int timeoutMs) {
             ClientId id = nextId_++;
             ev.peer->data = reinterpret_cast<void*>(static_cast<uintptr_t>(id));
             peers_[id] = ev.peer;
+            // A client gone silent is let go within about 8 s rather than ENet's 30, so its room
+            // shows it inactive while it can still come back.
+            enet_peer_timeout(ev.peer, 8, 4000, 8000);
             logic_.connected(id, t);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
-            if (ev.peer->data) logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
+            if (ev.peer->data) {
+                uint64_t relayedBefore = logic_.stats().relayedStates;
+                meter_.received(ev.packet->dataLength);
+                logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
+                if (logic_.stats().relayedStates != relayedBefore) relayArrivals_.push_back(t);
+            }
             enet_packet_destroy(ev.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
@@ -87,6 +95,11 @@ void EnetServer::pump(int timeoutMs) {
         lastTick_ = t;
     }
     enet_host_flush(host_);
+    if (!relayArrivals_.empty()) {
+        double flushed = now();
+        for (double arrived : relayArrivals_) meter_.relayed(flushed - arrived);
+        relayArrivals_.clear();
+    }
 }
 
 void EnetServer::run(const std::atomic<bool>& stop) {
@@ -116,6 +129,7 @@ void EnetServer::shutdown() {
 void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) {
     auto it = peers_.find(to);
     if (it == peers_.end()) return;
+    meter_.sent(bytes.size());
     ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (enet_peer_send(it->second, reliable ? wire::kControlChannel : wire::kStateChannel, packet) != 0)
         enet_packet_destroy(packet);

@@ -2,6 +2,7 @@
 
 #include "server/Outbox.h"
 #include "server/RoomLogic.h"
+#include "server/metrics/TrafficMeter.h"
 
 #include <atomic>
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     void shutdown();
 
     const RoomLogic& logic() const { return logic_; }
+    RoomLogic& logic() { return logic_; }
+    const TrafficMeter& meter() const { return meter_; }
+    size_t connectionCount() const { return peers_.size(); }
 
     void send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) override;
     void close(ClientId who, const std::string& reason) override;
@@ -43,6 +47,8 @@ private:
     std::map<ClientId, ENetPeer*> peers_;
     ClientId nextId_ = 1;
     double lastTick_ = 0;
+    TrafficMeter meter_;
+    std::vector<double> relayArrivals_;   // arrival times of the states relayed in this pump
 };
 
 } // namespace triada::server

@@ -83,6 +83,7 @@ void RoomLogic::dispatch(Client& c, const Envelope& env, const uint8_t* data, si
     case Body::CreateRoom: return createRoom(c, env, now);
     case Body::JoinRandom: return joinRandom(c, now);
     case Body::Rejoin: return rejoin(c, env, now);
+    case Body::JoinRoom: return joinNamed(c, env, now);
     case Body::LeaveRoom: return leave(c, env.body_as_LeaveRoom()->keep_inactive(), now);
     case Body::LoadScene: return loadScene(c, env);
     case Body::Instantiate: return instantiate(c, env);
@@ -128,6 +129,8 @@ void RoomLogic::createRoom(Client& c, const Envelope& env, double now) {
     // A player who left a room inactive gives up that place by creating another.
     leave(c, false, now);
     if (rooms_.count(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
+    std::string why;
+    if (directory_ && !directory_->claim(name, why)) return failed(c, static_cast<int>(Operation::CreateRoom), why);
     Room& room = rooms_[name];
     room.name = name;
     room.maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
@@ -140,7 +143,25 @@ void RoomLogic::joinRandom(Client& c, double now) {
     leave(c, false, now);
     for (auto& [name, room] : rooms_)
         if (room.open()) return enter(c, room, now);
+    if (directory_)
+        if (std::optional<RemoteRoom> there = directory_->openElsewhere()) return redirect(c, *there);
     failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+}
+
+void RoomLogic::joinNamed(Client& c, const Envelope& env, double now) {
+    leave(c, false, now);
+    auto it = rooms_.find(str(env.body_as_JoinRoom()->name()));
+    if (it == rooms_.end() || !it->second.open())
+        return failed(c, static_cast<int>(Operation::JoinRoom), "that room is full or closed");
+    enter(c, it->second, now);
+}
+
+void RoomLogic::redirect(Client& c, const RemoteRoom& room) {
+    ServerLog::info(who(c.id, c.nickname) + " sent to room '" + room.name + "' on " + room.host + ":" +
+                    std::to_string(room.port));
+    out_.send(c.id, encode(Body::Redirect, [&](auto& fbb) {
+        return CreateRedirectDirect(fbb, room.host.c_str(), room.port, room.name.c_str());
+    }), true);
 }
 
 void RoomLogic::rejoin(Client& c, const Envelope& env, double now) {
@@ -282,6 +303,7 @@ void RoomLogic::closeIfEmpty(const std::string& name) {
     if (it == rooms_.end() || !it->second.members.empty()) return;
     ServerLog::info("room '" + name + "' closed");
     rooms_.erase(it);
+    if (directory_) directory_->release(name);
 }
 
 void RoomLogic::loadScene(Client& c, const Envelope& env) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Outbox.h"
+#include "server/RoomDirectory.h"
 #include "server/RateLimiter.h"
 #include "server/RoomRules.h"
 #include "server/Room.h"
@@ -33,6 +34,9 @@ public:
     // Expires inactive members and closes rooms left empty.
     void tick(double now);
 
+    // With a directory, room names are the fleet's and a random join may be sent elsewhere.
+    void setDirectory(RoomDirectory* directory) { directory_ = directory; }
+
     const ServerStats& stats() const { return stats_; }
     const std::map<std::string, Room>& rooms() const { return rooms_; }
     size_t clientCount() const { return clients_.size(); }
@@ -54,6 +58,8 @@ private:
     void createRoom(Client& c, const wire::Envelope& env, double now);
     void joinRandom(Client& c, double now);
     void rejoin(Client& c, const wire::Envelope& env, double now);
+    void joinNamed(Client& c, const wire::Envelope& env, double now);
+    void redirect(Client& c, const RemoteRoom& room);
     void leave(Client& c, bool keepInactive, double now);
     void loadScene(Client& c, const wire::Envelope& env);
     void instantiate(Client& c, const wire::Envelope& env);
@@ -77,6 +83,7 @@ private:
     std::map<ClientId, Client> clients_;
     std::map<std::string, Room> rooms_;
     std::mt19937_64 tokens_;
+    RoomDirectory* directory_ = nullptr;
 };
 
 } // namespace triada::server

@@ -1,5 +1,7 @@
 #include "server/ServerOptions.h"
 
+#include "server/FlagNumber.h"
+
 #include <stdexcept>
 
 namespace triada::server {
@@ -12,17 +14,7 @@ std::string need(int argc, const char* const* argv, int& i) {
 }
 
 double number(const std::string& flag, const std::string& v, double lo, double hi) {
-    size_t used = 0;
-    double d = 0;
-    try {
-        d = std::stod(v, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != v.size() || d < lo || d > hi)
-        throw std::invalid_argument(flag + ": '" + v + "' is not a number from " + std::to_string(lo) + " to " +
-                                    std::to_string(hi));
-    return d;
+    return flagNumber(flag, v, lo, hi);
 }
 } // namespace
 

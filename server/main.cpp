@@ -1,4 +1,4 @@
-#include "server/EnetServer.h"
+#include "server/fleet/FleetServer.h"
 #include "server/ServerLog.h"
 #include "server/ServerOptions.h"
 
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 std::atomic<bool> stopRequested{false};
@@ -19,14 +20,17 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     using namespace triada::server;
     ServerOptions opt;
+    FleetOptions fleet;
     try {
-        opt = ServerOptions::parse(argc, argv);
+        std::vector<const char*> rest;
+        fleet = FleetOptions::extract(argc, argv, rest);
+        opt = ServerOptions::parse(static_cast<int>(rest.size()), rest.data());
     } catch (const std::invalid_argument& e) {
         std::fprintf(stderr, "triada-server: %s\n", e.what());
         return 2;
     }
     if (opt.help) {
-        std::cout << ServerOptions::helpText();
+        std::cout << ServerOptions::helpText() << FleetOptions::helpText();
         return 0;
     }
     if (opt.verbose) ServerLog::setLevel(ServerLog::Level::Debug);
@@ -35,9 +39,7 @@ int main(int argc, char** argv) {
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
     try {
-        EnetServer server(opt.host, opt.port, opt.rules);
-        ServerLog::info("listening on " + opt.host + ":" + std::to_string(server.port()) + " (UDP), game version " +
-                        opt.rules.version);
+        FleetServer server(opt, fleet);
         server.run(stopRequested);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "triada-server: %s\n", e.what());

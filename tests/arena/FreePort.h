@@ -7,9 +7,9 @@
 
 namespace triada::test {
 
-// A UDP port nobody holds right now on loopback.
-inline int freeUdpPort() {
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+// A port of the socket type (SOCK_DGRAM, SOCK_STREAM) nobody holds right now on loopback.
+inline int freePort(int type) {
+    int fd = socket(AF_INET, type, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -18,6 +18,10 @@ inline int freeUdpPort() {
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     close(fd);
     return ntohs(a.sin_port);
+}
+
+inline int freeUdpPort() {
+    return freePort(SOCK_DGRAM);
 }
 
 } // namespace triada::test

@@ -40,6 +40,6 @@ struct NetState {
 namespace triada {
 
 // The room operations a server may refuse.
-enum class RoomOperation { Connect, CreateRoom, JoinRandom, Rejoin, Instantiate, LoadScene };
+enum class RoomOperation { Connect, CreateRoom, JoinRandom, Rejoin, Instantiate, LoadScene, JoinRoom };
 
 } // namespace triada

@@ -70,6 +70,8 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     if (enet_->host) return true;
     version_ = version;
     nickname_ = nickname;
+    host_ = host;
+    port_ = port;
     enet_->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (!enet_->host) return false;
     ENetAddress address{};
@@ -135,12 +137,36 @@ void RoomConnection::service(int timeoutMs) {
         got = enet_host_check_events(enet_->host, &ev);
     }
     if (enet_->host) enet_host_flush(enet_->host);
+    if (redirect_) followRedirect();
+}
+
+void RoomConnection::followRedirect() {
+    Redirect r = std::move(*redirect_);
+    redirect_.reset();
+    // The fleet's other server is told who we are again; the game sees one join, not a reconnect.
+    if (enet_->peer && enet_->open) {
+        enet_peer_disconnect_now(enet_->peer, 0);
+        enet_host_flush(enet_->host);
+    }
+    enet_ = std::make_unique<Enet>();
+    welcomed_ = false;
+    joinOnWelcome_ = r.room;
+    redirectedJoin_ = true;
+    if (!connect(r.host, r.port, version_, nickname_)) {
+        joinOnWelcome_.clear();
+        fire(events.disconnected, "the server the room is on cannot be reached (" + r.host + ")");
+    }
 }
 
 void RoomConnection::dropConnection(const std::string& reason) {
     enet_ = std::make_unique<Enet>();
     welcomed_ = false;
     bool wasInRoom = inRoom();
+    // The server keeps a lost player's place for a while: `rejoinRoom` after reconnecting takes it.
+    if (wasInRoom) {
+        keptRoom_ = room_;
+        keptActor_ = actor_;
+    }
     forgetRoom();
     if (wasInRoom) fire(events.leftRoom);
     fire(events.disconnected, reason);
@@ -160,14 +186,28 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
     switch (env->body_type()) {
     case Body::Welcome:
         welcomed_ = true;
+        if (!joinOnWelcome_.empty()) {
+            joinRoom(joinOnWelcome_);
+            joinOnWelcome_.clear();
+            break;
+        }
         fire(events.connected);
         break;
+    case Body::Redirect: {
+        const wire::Redirect* r = env->body_as_Redirect();
+        if (r->host() && r->room() && r->port() != 0) redirect_ = Redirect{r->host()->str(), r->port(), r->room()->str()};
+        break;
+    }
     case Body::Refused:
         refusal_ = str(env->body_as_Refused()->reason());
         break;
     case Body::OperationFailed: {
         const OperationFailed* f = env->body_as_OperationFailed();
-        fire(events.operationFailed, static_cast<RoomOperation>(f->operation()), str(f->reason()));
+        auto op = static_cast<RoomOperation>(f->operation());
+        // The join a redirect started is the random join the game asked for.
+        if (op == RoomOperation::JoinRoom && redirectedJoin_) op = RoomOperation::JoinRandom;
+        redirectedJoin_ = false;
+        fire(events.operationFailed, op, str(f->reason()));
         break;
     }
     case Body::JoinedRoom: {
@@ -179,6 +219,7 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         roomScene_ = str(j->scene());
         token_ = j->token();
         keptRoom_.clear();
+        redirectedJoin_ = false;
         if (j->members())
             for (const Member* m : *j->members()) players_.push_back({m->actor(), str(m->nickname()), m->active()});
         if (j->objects())
@@ -289,6 +330,10 @@ void RoomConnection::createRoom(const std::string& name, int maxPlayers) {
 
 void RoomConnection::joinRandomRoom() {
     enet_->send(encode(Body::JoinRandom, [](auto& fbb) { return CreateJoinRandom(fbb); }), true);
+}
+
+void RoomConnection::joinRoom(const std::string& name) {
+    enet_->send(encode(Body::JoinRoom, [&](auto& fbb) { return CreateJoinRoomDirect(fbb, name.c_str()); }), true);
 }
 
 void RoomConnection::rejoinRoom() {

@@ -54,7 +54,9 @@ public:
     void setNickname(const std::string& nickname);
     void createRoom(const std::string& name, int maxPlayers);
     void joinRandomRoom();
-    // Returns to the room last left inactive, under the same actor number.
+    // Joins the named room on the server connected to.
+    void joinRoom(const std::string& name);
+    // Returns to the room last left inactive (or lost with the connection), under the same actor number.
     void rejoinRoom();
     void leaveRoom(bool keepInactive);
     void loadScene(const std::string& scene);
@@ -67,6 +69,9 @@ public:
     void sendRaw(const std::vector<uint8_t>& bytes, bool reliable);
 
     const std::string& roomName() const { return room_; }
+    // The server connected to; a random join may move the connection to another server of the fleet.
+    const std::string& serverHost() const { return host_; }
+    uint16_t serverPort() const { return port_; }
     int actor() const { return actor_; }
     int master() const { return master_; }
     bool isMaster() const { return inRoom() && master_ == actor_; }
@@ -84,6 +89,7 @@ private:
     void handle(const uint8_t* data, size_t size);
     void dropConnection(const std::string& reason);
     void forgetRoom();
+    void followRedirect();
 
     std::unique_ptr<Enet> enet_;
     std::string version_;
@@ -100,6 +106,18 @@ private:
     std::string keptRoom_;
     int keptActor_ = 0;
     uint64_t token_ = 0;
+    std::string host_;
+    uint16_t port_ = 0;
+    // A redirect heard during `service`, followed once its events are handled.
+    struct Redirect {
+        std::string host;
+        uint16_t port = 0;
+        std::string room;
+    };
+    std::optional<Redirect> redirect_;
+    // The room to join once the server a redirect named welcomes this connection.
+    std::string joinOnWelcome_;
+    bool redirectedJoin_ = false;
 };
 
 } // namespace triada

@@ -1,0 +1,93 @@
+#include "server/fleet/FleetServer.h"
+
+#include "server/ServerLog.h"
+#include "server/directory/RedisDirectory.h"
+#include "server/fleet/AgonesSdk.h"
+#include "server/http/HttpEndpoint.h"
+
+#include <chrono>
+
+namespace triada::server {
+
+namespace {
+double seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
+    : enet_(std::make_unique<EnetServer>(so.host, so.port, so.rules)) {
+    ServerLog::info("listening on " + so.host + ":" + std::to_string(enet_->port()) + " (UDP), game version " +
+                    so.rules.version);
+    if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);
+    if (fo.directory) {
+        std::string host = !fo.advertise.empty() ? fo.advertise : so.host == "0.0.0.0" ? "127.0.0.1" : so.host;
+        uint16_t port = enet_->port();
+        // Under Agones players come through the node's address and a port the fleet manager picked.
+        if (agones_ && fo.advertise.empty() && !agones_->publicAddress(host, port))
+            ServerLog::warning("the Agones SDK does not tell this server's address; redirects name " + host);
+        directory_ = std::make_unique<RedisDirectory>(fo.directory->host, fo.directory->port, host, port,
+                                                      fo.directoryTtl);
+        enet_->logic().setDirectory(directory_.get());
+        ServerLog::info("room directory redis://" + directory_->redisAddress() + ", this server is " + directory_->id() +
+                        " at " + host + ":" + std::to_string(port));
+        heartbeat();
+    }
+    if (fo.httpPort) {
+        http_ = std::make_unique<HttpEndpoint>(fo.httpHost, *fo.httpPort);
+        ServerLog::info("health and metrics on http://" + fo.httpHost + ":" + std::to_string(http_->port()));
+    }
+}
+
+FleetServer::~FleetServer() = default;
+
+uint16_t FleetServer::httpPort() const {
+    return http_ ? http_->port() : 0;
+}
+
+std::vector<RoomSeats> FleetServer::seats() const {
+    std::vector<RoomSeats> out;
+    for (const auto& [name, room] : enet_->logic().rooms())
+        out.push_back({name, room.open() ? room.maxPlayers - static_cast<int>(room.members.size()) : 0});
+    return out;
+}
+
+void FleetServer::heartbeat() {
+    int players = 0;
+    for (const auto& [name, room] : enet_->logic().rooms()) players += room.activeCount();
+    directory_->heartbeat(seats(), players);
+}
+
+void FleetServer::pump(int timeoutMs) {
+    enet_->pump(timeoutMs);
+    double now = seconds();
+    if (directory_ && now >= nextHeartbeat_) {
+        heartbeat();
+        nextHeartbeat_ = now + directory_->ttl() / 3.0;
+    }
+    if (http_ && now >= nextSnapshot_) {
+        MetricsSnapshot m = MetricsSnapshot::of(*enet_);
+        if (directory_) {
+            FleetTotals f = directory_->fleet();
+            m.fleet = MetricsSnapshot::Fleet{f.servers, f.players, f.rooms, directory_->reachable()};
+        }
+        http_->setReady(!directory_ || directory_->reachable());
+        http_->publish(std::move(m));
+        nextSnapshot_ = now + 0.5;
+    }
+    if (agones_ && now >= nextHealth_) {
+        if (nextHealth_ == 0) agones_->ready();
+        agones_->health();
+        nextHealth_ = now + 2;
+    }
+}
+
+void FleetServer::run(const std::atomic<bool>& stop) {
+    while (!stop.load()) pump(5);
+    if (http_) http_->setReady(false);
+    if (directory_) directory_->withdraw(seats());
+    enet_->shutdown();
+    if (agones_) agones_->shutdown();
+}
+
+} // namespace triada::server

@@ -1,0 +1,97 @@
+#include "tools/loadbot/BotGroup.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace triada::loadbot {
+
+namespace {
+// Send times travel as two ints of the state's values: whole seconds (mod 100000) and
+// microseconds; the third value is the sender's death count.
+void stamp(double t, std::vector<int>& values) {
+    double whole = std::floor(t);
+    values.push_back(static_cast<int>(std::fmod(whole, 100000.0)));
+    values.push_back(static_cast<int>((t - whole) * 1e6));
+}
+
+double unstamp(const std::vector<int>& v, double now) {
+    double t = v[0] + v[1] * 1e-6;
+    // Put the stamp back into the current 100000-second span.
+    double span = std::floor(now / 100000.0) * 100000.0;
+    t += span;
+    if (t > now + 50000) t -= 100000;
+    return t;
+}
+} // namespace
+
+double BotGroup::now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void BotGroup::add(std::unique_ptr<Bot> bot) {
+    listen(*bot);
+    bots_.push_back(std::move(bot));
+}
+
+void BotGroup::listen(Bot& bot) {
+    bot.conn.events.operationFailed = [&bot](RoomOperation, const std::string&) { bot.refused = true; };
+    bot.conn.events.state = [this, &bot](const NetState& s) {
+        if (s.values.size() < 3) return;
+        double t = now();
+        double sentAt = unstamp(s.values, t);
+        bot.seenDeaths[s.viewId / 1000] = s.values[2];
+        if (sentAt < windowStart_ || sentAt >= windowEnd_) return;
+        bot.received.fetch_add(1, std::memory_order_relaxed);
+        delays_.add(t - sentAt);
+    };
+}
+
+void BotGroup::service() {
+    for (auto& b : bots_) b->conn.service(0);
+}
+
+void BotGroup::sendState(Bot& bot, double t, bool inWindow, bool dying) {
+    if (!bot.conn.inRoom()) return;
+    if (dying) ++bot.deaths;
+    NetState s;
+    s.viewId = bot.viewId();
+    s.seq = ++bot.seq;
+    s.position = {static_cast<float>(bot.seq % 200) * 0.05f, -2.5f, 0};
+    s.scale = {2.15f, 2.15f, 1};
+    s.animBools = 1;
+    stamp(t, s.values);
+    s.values.push_back(bot.deaths);
+    bot.conn.sendState(s);
+    if (inWindow) bot.sent.fetch_add(1, std::memory_order_relaxed);
+}
+
+void BotGroup::stream(double period, double windowStart, double windowEnd, const std::atomic<bool>& stop) {
+    windowStart_ = windowStart;
+    windowEnd_ = windowEnd;
+    // Players start their 20 Hz at spread times, as real ones would.
+    std::vector<double> next(bots_.size());
+    double t0 = now();
+    for (size_t i = 0; i < bots_.size(); ++i) next[i] = t0 + period * static_cast<double>(i) / bots_.size();
+    while (!stop.load(std::memory_order_relaxed)) {
+        double t = now();
+        for (size_t i = 0; i < bots_.size(); ++i) {
+            if (t < next[i]) continue;
+            next[i] += period;
+            if (next[i] < t) next[i] = t + period;   // fell behind: skip rather than burst
+            dice_ = dice_ * 1664525u + 1013904223u;
+            bool inWindow = t >= windowStart && t < windowEnd;
+            sendState(*bots_[i], t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
+        }
+        service();
+        if (bytesAtStart_ == 0 && t >= windowStart) bytesAtStart_ = bytes();
+        if (bytesAtEnd_ == 0 && t >= windowEnd) bytesAtEnd_ = bytes();
+    }
+}
+
+uint64_t BotGroup::bytes() const {
+    uint64_t n = 0;
+    for (const auto& b : bots_) n += b->conn.bytesSent() + b->conn.bytesReceived();
+    return n;
+}
+
+} // namespace triada::loadbot

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace triada::loadbot {
+
+// The command line of triada-loadbot. Every count and time is bounded: the bot always stops.
+struct LoadbotOptions {
+    struct Address {
+        std::string host;
+        uint16_t port = 0;
+    };
+    std::vector<Address> servers;      // --server HOST:PORT, once per server
+    std::vector<Address> metrics;      // --metrics HOST:PORT, a server's HTTP endpoint
+    int players = 100;
+    double seconds = 10;
+    double rate = 20;
+    int threads = 3;
+    double reportEvery = 1;
+    bool soak = false;
+    bool help = false;
+
+    static constexpr int kMaxPlayers = 10000;
+    static constexpr double kMaxSeconds = 3600;
+
+    // Throws std::invalid_argument naming the bad flag.
+    static LoadbotOptions parse(int argc, const char* const* argv);
+    static std::string helpText();
+};
+
+} // namespace triada::loadbot

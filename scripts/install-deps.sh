@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libflatbuffers-dev flatbuffers-compiler
   redis-server libhiredis-dev libcpp-httplib-dev
+  iproute2 nftables vde2
   xvfb xauth
   clang libfuzzer-14-dev
 )

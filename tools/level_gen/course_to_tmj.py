@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import chapter_courses  # noqa: E402
 import level_frames  # noqa: E402
 import level_scenes as ls  # noqa: E402
+import story_objects  # noqa: E402
 
 LEVELS = os.path.join(ls.ASSETS, "levels")
 SCENES = os.path.join(ls.ASSETS, "scenes")
@@ -156,6 +157,11 @@ def build_map(name, course):
 
     coin_sound = [prop("a", "string", "AudioCoin")]
     add("HeroStart", course["start"], ls.HERO_Y, "Hero start")
+    if name in story_objects.MAP_TALKS:
+        lines = json.dumps({"sentences": story_objects.MAP_TALKS[name]}, ensure_ascii=False)
+        add("TalkZone", course["start"] + story_objects.MAP_TALK_FROM_START, ls.GROUND_TOP + 1.5, "TalkZone", 4, 3,
+            props=[prop("dialogue", "string", lines), prop("SDialogue", "string", level_frames.TALK_PROMPT),
+                   prop("dm", "string", "DialogueManager")])
     for i, (x, hh) in enumerate(course["coins"], 1):
         add("Coin", x, ls.GROUND_TOP + hh, "Coin %d" % i, props=coin_sound)
     add("Diamond", course["diamond"][0], ls.GROUND_TOP + course["diamond"][1], "Diamond")

@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_scenes as ls  # noqa: E402
+import story_objects  # noqa: E402
 
 FRAMES = os.path.join(ls.ASSETS, "frames")
 TEMPLATES = os.path.join(ls.ASSETS, "templates")
@@ -24,6 +25,8 @@ EXIT_TEMPLATES = {"Art": "Exit", "Kira": "Exit1", "Fill": "Exit3"}
 BACKDROP = ("Sky", "Hills", "Forest")
 # Sounds the map's pickups name in their "a" property.
 SHARED_SOUNDS = ("AudioCoin", "AudioDiamond")
+TALK_PROMPT = "Canvas/DialoguePrompt"
+CHAPTER_NUMBERS = {"Art": 1, "Kira": 2, "Fill": 3}  # the dialogue manager's `player`
 # A long course for sizing the backdrop; maps run right from the hero start.
 LONG_COURSE = {"start": -6, "ground": [(-12, 240)], "platforms": [], "coins": [], "diamond": (0, 0),
                "generator": ("Generator", 0), "return_zone": "LoadMenu",
@@ -48,6 +51,8 @@ def frame(ch):
     course = {o["name"] for o in ls.course_objects(ls.COURSES[level], ch) + ls.enemy_objects(ls.COURSES[level], ch)}
     objects = [o for o in scene["objects"] if o["name"] not in course or o["name"] in SHARED_SOUNDS]
     backdrop = [o for o in ls.course_objects(LONG_COURSE, ch) if o["name"] in BACKDROP]
+    canvas = next(o for o in objects if o["name"] == "Canvas")
+    story_objects.frame_talk(ls, CHAPTER_NUMBERS[ch], objects, canvas)
     return {"comment": "Written by tools/level_gen/level_frames.py; a level scene adds its map.",
             "objects": objects[:1] + backdrop + objects[1:]}
 
@@ -83,6 +88,8 @@ def templates():
     out["Wall"]["components"][0]["size"] = [1, 1]
     # Where a map's ground fighter patrols: a bare point the map places beside it.
     out["PatrolPoint"] = {"name": "PatrolPoint"}
+    # Its lines, prompt and manager are set by the map object's properties.
+    out["TalkZone"] = strip_scene_refs(story_objects.talk_zone(ls, "TalkZone", 0, None, [], TALK_PROMPT), None)
     for ch, name in EXIT_TEMPLATES.items():
         piece = copy.deepcopy(course_piece(ch, "Exit"))
         piece["name"] = name

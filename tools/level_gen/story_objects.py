@@ -51,6 +51,49 @@ STORY = {
     "Art NewYear(2)": {"music": "music_newyear", "snowmen": [2, 8, 24, 30, 44]},
 }
 
+# The talk zones of the map levels: the middle and the end of each chapter's story. Each stands
+# just past the hero start (course_to_tmj.py places it) and is served by the frame's prompt.
+MAP_TALKS = {
+    "Art 8": [
+        "Арт: Вот и застава. Ворота открыты, стражей нет.",
+        ELDER + ": Арт! Я шёл по твоим следам. Моргарт ушёл дальше, в горы.",
+        "Арт: А рогатые?",
+        ELDER + ": Идут за ним. Без него они разбегутся.",
+        "Арт: Тогда догоню его первым.",
+    ],
+    "Art 15": [
+        ELDER + ": Это последний перевал. За ним логово Моргарта.",
+        "Арт: Скоро лес снова будет спать спокойно.",
+        ELDER + ": Его страж сильнее всех, кого ты встречал.",
+        "Арт: Я дошёл сюда. Дойду и до конца.",
+    ],
+    "Kira 8": [
+        "Кира: Застава позади, а моих людей всё нет.",
+        "Моргарт: Ищешь их, Кира? Они спят там, куда тебе не дойти.",
+        "Кира: Двоих я уже разбудила. Разбужу и остальных.",
+        "Моргарт: Посмотрим, надолго ли тебя хватит.",
+    ],
+    "Kira 15": [
+        "Кира: Вот и твоё логово, Моргарт.",
+        "Моргарт: Упрямая. Даже куклы тебя не остановили.",
+        "Кира: Они не куклы. Это мои люди, и они идут домой.",
+        "Моргарт: Тогда подойди и забери их.",
+    ],
+    "Fill 8": [
+        HERBALIST + ": Филл, птенец растёт быстрее, чем я думала.",
+        "Филл: Он уже греет мне руки. Только шума в лесу боится.",
+        HERBALIST + ": Это разведчики Моргарта. Они ищут гнездо.",
+        "Филл: Пусть ищут. Я уведу их подальше.",
+    ],
+    "Fill 15": [
+        HERBALIST + ": Дальше края леса Моргарт не пройдёт.",
+        "Филл: Птенец со мной. Теперь он сам меня бережёт.",
+        HERBALIST + ": Огнептица помнит тех, кто её вырастил.",
+        "Филл: Тогда закончим это. Вместе.",
+    ],
+}
+MAP_TALK_FROM_START = 3.5  # as far past the start as the first level's zone
+
 GROUND_TOP = -3.25
 GROUND_LAYER_MASK = 1 << 10
 
@@ -72,6 +115,12 @@ def dialogue_hud(ui, zone_call):
                                    {"type": "BoxSlide", "param": "Open", "shown": [0, 300],
                                     "hidden": [0, -200]}])
     return [box, prompt]
+
+
+def frame_talk(ui, chapter, objs, canvas):
+    """A level frame's manager, box and prompt; the prompt talks in the zone the hero is in."""
+    objs.append(manager(ui, chapter, False))
+    canvas["children"] += dialogue_hud(ui, ui.call("DialogueManager", "TalkInZone"))
 
 
 def manager(ui, chapter, morgart):

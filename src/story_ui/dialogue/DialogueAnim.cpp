@@ -4,11 +4,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"
 #include "story_ui/dialogue/DialogueManager.h"
+#include "story_ui/dialogue/DialogueTrigger.h"
 
 namespace triada {
 
 void DialogueAnim::onTriggerEnter(Collider2D& other) {
-    if (other.gameObject().compareTag("Player")) SDialogue->setBool("Open", true);
+    if (!other.gameObject().compareTag("Player")) return;
+    SDialogue->setBool("Open", true);
+    if (DialogueManager* manager = dm.tryGet()) manager->enterZone(gameObject().getComponent<DialogueTrigger>());
 }
 
 void DialogueAnim::onTriggerExit(Collider2D&) {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "story_ui/dialogue/DialogueTrigger.h"
 #include "story_ui/hatching/PriorityStart.h"
 
 namespace triada {
@@ -39,6 +40,11 @@ void DialogueManager::StartDialogue(const triada::Dialogue& dialogue) {
     SDialogue->setBool("Open", false);
     sentences.assign(dialogue.sentences.begin(), dialogue.sentences.end());
     DisplayNextSentence();
+}
+
+void DialogueManager::TalkInZone() {
+    if (DialogueTrigger* zone = zone_.tryGet()) StartDialogue(zone->dialogue);
+    else Log::warning("DialogueManager TalkInZone: the hero is in no talk zone");
 }
 
 void DialogueManager::StartPriority(const triada::Dialogue& dialogue1) {
@@ -122,7 +128,8 @@ void DialogueManager::describe(TypeRegistry& r) {
             .field("player", &DialogueManager::player)
             .method("DisplayNextSentence", &DialogueManager::DisplayNextSentence)
             .method("EndDialogue", &DialogueManager::EndDialogue)
-            .method("Str", &DialogueManager::Str);
+            .method("Str", &DialogueManager::Str)
+            .method("TalkInZone", &DialogueManager::TalkInZone);
     });
 }
 

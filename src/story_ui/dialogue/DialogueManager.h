@@ -4,7 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/TypeRegistry.h"
-#include "story_ui/dialogue/Dialogue.h"
+#include "story_ui/dialogue/DialogueTrigger.h"
 
 #include <deque>
 #include <string>
@@ -41,6 +41,9 @@ public:
     void DisplayNextSentence();
     void EndDialogue();
     void Str();
+    // A level frame's prompt serves whichever talk zone of the map the hero last walked into.
+    void enterZone(DialogueTrigger* zone) { zone_ = zone; }
+    void TalkInZone();
 
     bool open() const;
     size_t queued() const { return sentences.size(); }
@@ -53,6 +56,7 @@ private:
 
     std::deque<std::string> sentences;
     RoutineId typing_ = 0;
+    Ref<DialogueTrigger> zone_;
 };
 
 } // namespace triada

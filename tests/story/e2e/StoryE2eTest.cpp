@@ -44,6 +44,36 @@ TEST_F(StoryRun, ArtLevelOneTalkZoneFromThePromptToTheClosedBox) {
     EXPECT_FALSE(component(closed, "Art", "ArtScript")["death"].get<bool>());
 }
 
+// The middle and the end of each chapter: in the talk zone past the map level's start the prompt
+// shows, and pressing it (frame 60) opens the box typing the level's first line.
+TEST_F(StoryRun, MapLevelTalkZonesTypeTheirFirstLine) {
+    const std::pair<const char*, std::string> levels[] = {
+        {"Art 8", "Арт: Вот и застава. Ворота открыты, стражей нет."},
+        {"Art 15", "Старик: Это последний перевал. За ним логово Моргарта."},
+        {"Kira 8", "Кира: Застава позади, а моих людей всё нет."},
+        {"Kira 15", "Кира: Вот и твоё логово, Моргарт."},
+        {"Fill 8", "Травница: Филл, птенец растёт быстрее, чем я думала."},
+        {"Fill 15", "Травница: Дальше края леса Моргарт не пройдёт."},
+    };
+    for (const auto& [level, first] : levels) {
+        SCOPED_TRACE(level);
+        const std::string args = "--scene \"" + std::string(level) + "\" --fields Text --frames ";
+        nlohmann::json inZone = play(level, args + "59", "map_talk.txt");
+        EXPECT_EQ(y(inZone, "DialoguePrompt"), kPromptShown) << "the hero stands in the talk zone";
+        EXPECT_EQ(y(inZone, "DialogueBox"), kBoxHidden);
+
+        nlohmann::json typing = play(level, args + "65", "map_talk.txt");
+        const std::string part = boxText(typing);
+        EXPECT_FALSE(part.empty());
+        EXPECT_LT(part.size(), first.size()) << "still typing";
+        EXPECT_EQ(first.compare(0, part.size(), part), 0) << part;
+
+        nlohmann::json typed = play(level, args + "150", "map_talk.txt");
+        EXPECT_EQ(boxText(typed), first);
+        EXPECT_EQ(y(typed, "DialogueBox"), kBoxShown);
+    }
+}
+
 // Art level 2: the hero turns back to the guardian at the old gate and beats it (the stored
 // "damage" the hero reads on its start makes one strike enough). From 14 guardians beaten the
 // count reaches 15, and the next level starts with the Krip ally at the hero's side.

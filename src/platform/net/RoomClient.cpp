@@ -249,8 +249,13 @@ void RoomClient::beginFrame(Engine&) {
 void RoomClient::lateUpdate(Engine&) {
     if (!conn_->inRoom()) return;
     double now = engine_.time().unscaledTime();
+    // Sending as soon as the room's bundle comes puts the members' states of a tick close
+    // together, so the server's next bundle need not wait for a late one.
+    if (conn_->bundlesReceived() != bundlesSeen_ && now - lastState_ >= kStatePeriod * 0.75) nextState_ = now;
+    bundlesSeen_ = conn_->bundlesReceived();
     if (now + 1e-9 < nextState_) return;
     nextState_ = std::max(nextState_ + kStatePeriod, now);
+    lastState_ = now;
     for (auto& [id, ref] : views_)
         if (PhotonView* v = ref.tryGet(); v && !v->remote_ && v->gameObject().activeInHierarchy())
             conn_->sendState(v->takeState(now));

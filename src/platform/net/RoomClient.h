@@ -89,6 +89,8 @@ private:
     bool wantConnection_ = false;
     int nextView_ = 0;
     double nextState_ = 0;
+    double lastState_ = -1e9;
+    uint64_t bundlesSeen_ = 0;
     std::string pendingScene_;
     std::map<int, Ref<PhotonView>> views_;   // the networked objects of the current scene
     std::string localServerBinary_;

@@ -302,6 +302,7 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         break;
     case Body::StateBundle: {
         const StateBundle* b = env->body_as_StateBundle();
+        ++bundles_;
         if (b->plain())
             for (const PackedState* p : *b->plain()) fire(events.state, netState(*p, nullptr));
         if (b->full())

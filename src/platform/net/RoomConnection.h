@@ -81,6 +81,8 @@ public:
     std::string nicknameOf(int actor) const;
     const std::string& nickname() const { return nickname_; }
     // Bytes this connection sent and received, ENet headers included.
+    // State bundles heard from the room: each one marks a tick of the room.
+    uint64_t bundlesReceived() const { return bundles_; }
     uint64_t bytesSent() const;
     uint64_t bytesReceived() const;
 
@@ -106,6 +108,7 @@ private:
     std::string keptRoom_;
     int keptActor_ = 0;
     uint64_t token_ = 0;
+    uint64_t bundles_ = 0;
     std::string host_;
     uint16_t port_ = 0;
     // A redirect heard during `service`, followed once its events are handled.

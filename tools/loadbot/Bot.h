@@ -15,6 +15,8 @@ struct Bot {
     bool creator = false;
     int deaths = 0;
     uint32_t seq = 0;
+    double lastSent = -1e9;
+    uint64_t bundlesSeen = 0;
     std::atomic<uint64_t> sent{0};       // states sent inside the measured window
     std::atomic<uint64_t> received{0};   // states received that were sent inside it
     std::map<int, int> seenDeaths;       // actor -> deaths

@@ -1,5 +1,6 @@
 #include "tools/loadbot/BotGroup.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -75,12 +76,18 @@ void BotGroup::stream(double period, double windowStart, double windowEnd, const
     while (!stop.load(std::memory_order_relaxed)) {
         double t = now();
         for (size_t i = 0; i < bots_.size(); ++i) {
+            Bot& bot = *bots_[i];
+            // As the game's client does: the next state is timed from the room's last bundle.
+            if (bot.conn.bundlesReceived() != bot.bundlesSeen)
+                next[i] = std::max(t + period - RoomConnection::kBundleLead, bot.lastSent + period * 0.5);
+            bot.bundlesSeen = bot.conn.bundlesReceived();
             if (t < next[i]) continue;
+            bot.lastSent = t;
             next[i] += period;
             if (next[i] < t) next[i] = t + period;   // fell behind: skip rather than burst
             dice_ = dice_ * 1664525u + 1013904223u;
             bool inWindow = t >= windowStart && t < windowEnd;
-            sendState(*bots_[i], t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
+            sendState(bot, t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
         }
         service();
         if (bytesAtStart_ == 0 && t >= windowStart) bytesAtStart_ = bytes();

@@ -249,9 +249,10 @@ void RoomClient::beginFrame(Engine&) {
 void RoomClient::lateUpdate(Engine&) {
     if (!conn_->inRoom()) return;
     double now = engine_.time().unscaledTime();
-    // Sending as soon as the room's bundle comes puts the members' states of a tick close
-    // together, so the server's next bundle need not wait for a late one.
-    if (conn_->bundlesReceived() != bundlesSeen_ && now - lastState_ >= kStatePeriod * 0.75) nextState_ = now;
+    // Every member times its next state from the room's last bundle, so the states of a tick
+    // reach the server together and its next bundle need not wait for a late one.
+    if (conn_->bundlesReceived() != bundlesSeen_)
+        nextState_ = std::max(now + kStatePeriod - RoomConnection::kBundleLead, lastState_ + kStatePeriod * 0.5);
     bundlesSeen_ = conn_->bundlesReceived();
     if (now + 1e-9 < nextState_) return;
     nextState_ = std::max(nextState_ + kStatePeriod, now);

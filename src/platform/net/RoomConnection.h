@@ -36,6 +36,10 @@ public:
     };
     Events events;
 
+    // An owner's next state goes this much sooner than a period after the room's last bundle
+    // (the way to the server and back), so the members of a room send theirs together.
+    static constexpr double kBundleLead = 0.002;
+
     RoomConnection();
     ~RoomConnection();
     RoomConnection(const RoomConnection&) = delete;

@@ -376,14 +376,19 @@ void RoomLogic::state(Client& c, const Envelope& env, double now) {
     if (!owns(*room, packedState->view_id(), c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
     // A second state of the same object starts the next tick.
-    if (room->bundle.has(packedState->view_id())) room->bundle.flush(*room, out_, relayed_);
+    if (room->bundle.has(packedState->view_id())) flushBundle(*room);
     room->bundle.add(c.actor, *s, now);
-    if (room->bundle.complete(*room)) room->bundle.flush(*room, out_, relayed_);
+    if (room->bundle.complete(*room)) flushBundle(*room);
+}
+
+void RoomLogic::flushBundle(Room& room) {
+    ++stats_.bundles;
+    room.bundle.flush(room, out_, relayed_);
 }
 
 void RoomLogic::flushBundles(double now) {
     for (auto& [name, room] : rooms_)
-        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) room.bundle.flush(room, out_, relayed_);
+        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) flushBundle(room);
 }
 
 void RoomLogic::hit(Client& c, const Envelope& env) {

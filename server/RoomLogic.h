@@ -69,6 +69,7 @@ private:
     void loadScene(Client& c, const wire::Envelope& env);
     void instantiate(Client& c, const wire::Envelope& env);
     void state(Client& c, const wire::Envelope& env, double now);
+    void flushBundle(Room& room);
     void hit(Client& c, const wire::Envelope& env);
     void spawnEvent(Client& c, const wire::Envelope& env);
 

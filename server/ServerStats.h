@@ -8,6 +8,7 @@ namespace triada::server {
 struct ServerStats {
     uint64_t received = 0;
     uint64_t relayedStates = 0;
+    uint64_t bundles = 0;         // state bundles flushed, each to every other member
     uint64_t malformed = 0;       // failed the verifier
     uint64_t oversized = 0;
     uint64_t rateLimited = 0;

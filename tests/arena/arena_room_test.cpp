@@ -223,5 +223,20 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     EXPECT_EQ(full - bHero->healthk, 70);
 }
 
+TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    // A few ticks for the two owners to fall into the room's timing.
+    net.frames(25);
+    const auto& stats = net.server.logic().stats();
+    uint64_t states0 = stats.relayedStates, bundles0 = stats.bundles;
+    net.frames(100);
+    uint64_t states = stats.relayedStates - states0, bundles = stats.bundles - bundles0;
+    // Two seconds of game time: 40 states from each hero.
+    EXPECT_NEAR(static_cast<double>(states), 80.0, 6.0);
+    EXPECT_LE(bundles * 10, states * 6) << bundles << " bundles for " << states << " states";
+}
+
 } // namespace
 } // namespace triada::test

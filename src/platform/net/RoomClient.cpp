@@ -12,6 +12,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene_io/TemplateLibrary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -251,8 +253,11 @@ void RoomClient::lateUpdate(Engine&) {
     double now = engine_.time().unscaledTime();
     // Every member times its next state from the room's last bundle, so the states of a tick
     // reach the server together and its next bundle need not wait for a late one.
-    if (conn_->bundlesReceived() != bundlesSeen_)
-        nextState_ = std::max(now + kStatePeriod - RoomConnection::kBundleLead, lastState_ + kStatePeriod * 0.5);
+    // Within a frame of the room's timing it keeps its own, so its states still average 20 Hz.
+    double frame = engine_.time().unscaledDeltaTime();
+    double fromBundle = now - frame + kStatePeriod - RoomConnection::kBundleLead;
+    if (conn_->bundlesReceived() != bundlesSeen_ && std::abs(nextState_ - fromBundle) > frame)
+        nextState_ = std::max(fromBundle, lastState_ + kStatePeriod * 0.5);
     bundlesSeen_ = conn_->bundlesReceived();
     if (now + 1e-9 < nextState_) return;
     nextState_ = std::max(nextState_ + kStatePeriod, now);

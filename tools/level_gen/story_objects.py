@@ -17,7 +17,17 @@ STORY = {
             "Арт: Пусть попробуют.",
         ]),
     },
-    "Art 2": {"light": [(14, True), (24, False)], "guardian": -10.5},
+    "Art 2": {
+        "light": [(14, True), (24, False)], "guardian": -10.5,
+        "talk": (-2.5, None, [
+            "Моргарт: Так это ты, Арт, гоняешь моих рогатых?",
+            "Арт: Уводи их обратно за холмы. Пока я прошу.",
+            "Моргарт: Дальше тебя ждут мои куклы. Разбудишь одну — встанут все.",
+            "Арт: Значит, встречу всех сразу.",
+            "Моргарт: Посмотрим, надолго ли тебя хватит.",
+        ]),
+        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [31, 33, 35, 37], "walker": 40, "goal": 43},
+    },
     "Kira 2": {"guardian": -10.5},
     "Kira 1": {
         "talk": (-2.5, None, [
@@ -43,7 +53,17 @@ STORY = {
             "Филл: Тише, малыш. Я рядом.",
         ]),
     },
-    "Fill 2": {"rain": True, "guardian": -10.5},
+    "Fill 2": {
+        "rain": True, "guardian": -10.5,
+        "talk": (-2.5, None, [
+            "Моргарт: Травница прячет от меня яйцо. Ты ведь знаешь, где оно, Филл?",
+            "Филл: Знаю. И ты его не получишь.",
+            "Моргарт: Дождь смоет твои следы, а мои куклы найдут гнездо.",
+            "Филл: Пусть сначала пройдут мимо меня.",
+            "Моргарт: Как скажешь. Они уже ждут.",
+        ]),
+        "morgart": {"figure": -1.2, "retreat": 9, "puppets": [30, 32, 34, 36], "walker": 38, "goal": 39.5},
+    },
     # The New Year courses (built by the level builder under these names): five snowmen 5 s after
     # the start, and in the first one Father Frost with his ice staff before the way home.
     "Art NewYear": {"music": "music_newyear", "snowmen": [8, 12.5, 17, 21.5, 26], "father_frost": 29},

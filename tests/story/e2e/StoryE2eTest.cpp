@@ -99,27 +99,49 @@ TEST_F(StoryRun, BeatingTheGuardianCountsItAndTheFifteenthBringsTheKrip) {
     }
 }
 
-// Kira level 1: Morgart talks in the zone; at the end of the talk he walks off through the hero,
-// passable for 2.5 s, and the dialogue manager leaves the scene with him.
-TEST_F(StoryRun, KiraLevelOneMorgartTalksThenWalksOff) {
-    const std::string args = "--scene \"Kira 1\" --fields Text,CapsuleCollider2D.isTrigger,KiraScript.death1 --frames ";
-    nlohmann::json talking = play("a", args + "559", "kira1_morgart.txt");
-    EXPECT_NE(object(talking, "DialogueManager"), nullptr);
-    EXPECT_EQ(boxText(talking), "Моргарт: Смелая. Встретимся у заставы.");
-    const float stood = (*object(talking, "Morgart"))["position"][0].get<float>();
+// Morgart's encounter, once in each chapter: he talks in the zone; at the end of the talk he walks
+// off through the hero, passable for 2.5 s, and the dialogue manager leaves the scene with him.
+struct MorgartCase {
+    const char* scene;
+    const char* script;
+    const char* lastLine;
+    const char* hero;      // the hero's object
+    const char* heroField; // Type.field of its dead flag
+};
 
-    nlohmann::json leaving = play("b", args + "600", "kira1_morgart.txt");
-    EXPECT_EQ(object(leaving, "DialogueManager"), nullptr) << "the manager leaves with the figure";
-    EXPECT_TRUE(component(leaving, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "passable";
-    EXPECT_EQ(y(leaving, "DialogueBox"), kBoxHidden);
+TEST_F(StoryRun, MorgartTalksThenWalksOffInEachChapter) {
+    const MorgartCase cases[] = {
+        {"Kira 1", "kira1_morgart.txt", "Моргарт: Смелая. Встретимся у заставы.", "Kira", "KiraScript.death1"},
+        {"Art 2", "morgart_talk.txt", "Моргарт: Посмотрим, надолго ли тебя хватит.", "Art", "ArtScript.death"},
+        {"Fill 2", "morgart_talk.txt", "Моргарт: Как скажешь. Они уже ждут.", "Fill", "FillScript.death"},
+    };
+    for (const MorgartCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        const std::string field = c.heroField;
+        const std::string type = field.substr(0, field.find('.')), flag = field.substr(field.find('.') + 1);
+        const std::string args = std::string("--scene \"") + c.scene +
+                                 "\" --fields Text,CapsuleCollider2D.isTrigger," + field + " --frames ";
+        const std::string store = std::string(c.hero) + "-";
+        nlohmann::json talking = play(store + "a", args + "559", c.script);
+        EXPECT_NE(object(talking, "DialogueManager"), nullptr);
+        EXPECT_EQ(boxText(talking), c.lastLine);
+        ASSERT_NE(object(talking, "Morgart"), nullptr);
+        const float stood = (*object(talking, "Morgart"))["position"][0].get<float>();
 
-    nlohmann::json gone = play("c", args + "700", "kira1_morgart.txt");
-    const auto& figure = *object(gone, "Morgart");
-    EXPECT_GT(figure["position"][0].get<float>(), stood + 3) << "towards its retreat point";
-    EXPECT_NEAR(figure["position"][1].get<float>(), (*object(talking, "Morgart"))["position"][1].get<float>(), 0.05f)
-        << "on the ground all the way";
-    EXPECT_FALSE(component(gone, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "solid again";
-    EXPECT_FALSE(component(gone, "Kira", "KiraScript")["death1"].get<bool>());
+        nlohmann::json leaving = play(store + "b", args + "600", c.script);
+        EXPECT_EQ(object(leaving, "DialogueManager"), nullptr) << "the manager leaves with the figure";
+        EXPECT_TRUE(component(leaving, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "passable";
+        EXPECT_EQ(y(leaving, "DialogueBox"), kBoxHidden);
+
+        nlohmann::json gone = play(store + "c", args + "700", c.script);
+        const auto& figure = *object(gone, "Morgart");
+        EXPECT_GT(figure["position"][0].get<float>(), stood + 3) << "towards its retreat point";
+        EXPECT_NEAR(figure["position"][1].get<float>(), (*object(talking, "Morgart"))["position"][1].get<float>(),
+                    0.05f)
+            << "on the ground all the way";
+        EXPECT_FALSE(component(gone, "Morgart", "CapsuleCollider2D")["isTrigger"].get<bool>()) << "solid again";
+        EXPECT_FALSE(component(gone, c.hero, type.c_str())[flag].get<bool>());
+    }
 }
 
 // Fill level 1: the egg behind the start. Its prompt starts the talk and, 3 s later, the hatching:

@@ -533,6 +533,11 @@ def health_bar(name, y, width=1.0):
                  "sortingOrder": 8}]}]
 
 
+# The chapter fighters fall with a puff and a sound; `Art` is the Effects' value that watches that
+# fighter (Enemy, Enemy1, Enemy3).
+FALL_WATCH = {"Enemy": 1, "Enemy1": 0, "Enemy3": 3}
+
+
 def ground_enemy(kind, name, x, health, damage, point=None):
     """A walking fighter (Enemy, Enemy1, Enemy3 or Enemyy) standing on the ground at x."""
     fields = {"type": kind, "flip": 0, "flip1": 180, "jumpForce": 9, "positionOfPatrol": 1,
@@ -548,6 +553,10 @@ def ground_enemy(kind, name, x, health, damage, point=None):
         fields.update({"Attak1": ref(name + "/SndStrike"), "Damagee": ref(name + "/SndHurt")})
     if point:
         fields["point"] = ref(point)
+    falls = []
+    if kind in FALL_WATCH:
+        falls = [{"type": "Effects", "effect": {"template": "DeathPuff"}, "AudioEffect": ref(name + "/SndFall"),
+                  "Art": FALL_WATCH[kind]}]
     return {
         "name": name, "tag": "Enemy", "layer": "Enemy", "position": [x, HERO_Y, 0],
         "components": [
@@ -555,7 +564,7 @@ def ground_enemy(kind, name, x, health, damage, point=None):
             {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
             {"type": "CapsuleCollider2D", "size": [ENEMY_W, HERO_H], "friction": 0},
             {"type": "Animator", "controller": kind},
-            fields],
+            fields] + falls,
         "children": [{"name": "AttackPos", "position": [0.9, 0]},
                      # A sensor ahead of the body, above the feet: a wall or a step in the way makes
                      # it hop. Its own layer meets only the ground and the default layer (death
@@ -563,7 +572,8 @@ def ground_enemy(kind, name, x, health, damage, point=None):
                      # no contacts among themselves.
                      {"name": "Sensor", "tag": "Enemy", "layer": "EnemySensor", "components": [
                          {"type": "BoxCollider2D", "size": [0.25, 0.7], "offset": [0.6, 0.15], "isTrigger": True}]},
-                     sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)] + health_bar(name, 0.95),
+                     sound("SndStrike", "hit", 0.5), sound("SndHurt", "hurt", 0.5)]
+                    + ([sound("SndFall", "explosion", 0.4)] if falls else []) + health_bar(name, 0.95),
     }
 
 
@@ -759,13 +769,17 @@ def course_objects(course, ch):
             {"type": "BoxCollider2D", "size": [1, 3], "isTrigger": True},
             {"type": "Animator", "controller": "Checkpoint"},
             {"type": "CheckpointController", "Checkpoint": ref(name), "Player": ref(hero)}]})
+    # The event courses have neither: their scenes bring their own way home.
     economy = economy_templates.templates()
-    gen, gx = course["generator"]
-    objs.append(dict(economy[gen], position=[gx, GROUND_TOP + 0.8]))
-    zone = economy[course["return_zone"]]
-    zone = dict(zone, position=[left + 0.5, GROUND_TOP + 2.25],
-                components=[dict(c, size=[1.0, 6]) if c["type"] == "BoxCollider2D" else c for c in zone["components"]])
-    objs.append(zone)
+    if "generator" in course:
+        gen, gx = course["generator"]
+        objs.append(dict(economy[gen], position=[gx, GROUND_TOP + 0.8]))
+    if "return_zone" in course:
+        zone = economy[course["return_zone"]]
+        zone = dict(zone, position=[left + 0.5, GROUND_TOP + 2.25],
+                    components=[dict(c, size=[1.0, 6]) if c["type"] == "BoxCollider2D" else c
+                                for c in zone["components"]])
+        objs.append(zone)
     objs.append({"name": "Exit", "position": [course["exit"], GROUND_TOP + 1.25], "components": [
         {"type": "SpriteRenderer", "sprite": "Exit", "size": [1.6, 2.5], "sortingOrder": 1},
         {"type": "BoxCollider2D", "size": [1.2, 3], "isTrigger": True},

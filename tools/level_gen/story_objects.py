@@ -287,19 +287,15 @@ def music_object(objs, tune=None):
 FIGHTERS = {1: "Enemy", 2: "Enemy1", 3: "Enemy3"}
 
 
-EFFECT_WATCH = {1: 1, 2: 0, 3: 3}  # the Effects' `Art` value that watches the chapter's fighter
 
 
 def fighter(ui, chapter, name, x, health, damage, **fields):
-    """A ground fighter of the chapter from the level generator's own, with role fields on top and
-    the death effect: a puff and a sound as it falls."""
+    """A ground fighter of the chapter from the level generator's own (which falls with a puff and
+    a sound), with role fields on top."""
     kind = FIGHTERS[chapter]
     point = name + " Point"
     body = ui.ground_enemy(kind, name, x, health, damage, point)
-    body["components"][-1].update(fields)
-    body["components"].append({"type": "Effects", "effect": {"template": "DeathPuff"},
-                               "AudioEffect": ui.ref(name + "/SndFall"), "Art": EFFECT_WATCH[chapter]})
-    body["children"].append(ui.sound("SndFall", "explosion", 0.4))
+    next(c for c in body["components"] if c["type"] == kind).update(fields)
     return [{"name": point, "position": [x, body["position"][1], 0]}, body]
 
 

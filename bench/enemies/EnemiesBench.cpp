@@ -1,12 +1,9 @@
 #include "enemies/ground/Enemy.h"
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
+#include "game/HeadlessGame.h"
 #include "heroes/art/ArtScript.h"
-#include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/SceneLoader.h"
 #include "platform/scene_io/TemplateLibrary.h"
 
@@ -21,35 +18,17 @@ namespace {
 constexpr int kEnemies = 200;
 constexpr double kFrame = 0.02; // one physics step per frame
 
-TypeRegistry& types() {
-    static TypeRegistry* t = [] {
-        auto* r = new TypeRegistry;
-        r->add<Transform>("Transform");
-        registerAllTypes(*r);
-        return r;
-    }();
-    return *t;
-}
-
 // Art 1 as shipped, its own foes taken away, and 200 ground fighters spread over the ground ahead
 // of a hero who cannot die, every one of them chasing.
 struct ChaseLevel {
-    MemoryPreferencesStore prefs;
-    Engine engine{types(), prefs};
-    SceneLoader loader{engine, TRIADA_BENCH_ASSETS};
+    HeadlessGame game{TRIADA_BENCH_ASSETS};
+    Engine& engine = game.engine;
     std::vector<Enemy*> enemies;
     Transform* hero = nullptr;
     Vec3 heroStart{0, 0, 0};
     int frames = 0;
 
     ChaseLevel() {
-        SceneLoader::readLayers(engine, TRIADA_BENCH_ASSETS);
-        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS));
-        engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_BENCH_ASSETS;
-        installGameModules(engine, opt);
         engine.scenes().loadNow("Art 1");
         for (const auto& o : engine.world().objects())
             if (o->compareTag("Enemy") || o->name().rfind("Chest", 0) == 0) engine.world().requestRemoval(*o);
@@ -60,7 +39,7 @@ struct ChaseLevel {
         hero = &player.transform();
         heroStart = hero->position();
         Vec3 at = heroStart;
-        Template fighter = loader.templates().get("Enemy");
+        Template fighter = game.loader.templates().get("Enemy");
         for (int i = 0; i < kEnemies; ++i) {
             // From 1.5 to 33 units ahead of the hero: on the first stretch of ground, short of the pit.
             float dx = 1.5f + 31.5f * static_cast<float>(i) / kEnemies;

@@ -1,13 +1,10 @@
 #include "enemies/flyers/Flyer.h"
 #include "enemies/ground/Enemy.h"
 #include "enemies/slugs/Slug.h"
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
+#include "game/HeadlessGame.h"
 #include "heroes/art/ArtScript.h"
-#include "platform/app/AppOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/SceneLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -19,31 +16,14 @@
 namespace triada {
 namespace {
 
-TypeRegistry& types() {
-    static TypeRegistry* t = [] {
-        auto* r = new TypeRegistry;
-        r->add<Transform>("Transform");
-        registerAllTypes(*r);
-        return r;
-    }();
-    return *t;
-}
-
 // "Art 1" with 200 enemies spread around the hero, a third each of ground fighters, slugs and
 // flyers, all with an aggro radius that takes in the whole level, so every one chases.
 class MixedLevel {
 public:
     static constexpr int kEnemies = 200;
 
-    MixedLevel() : engine(types(), prefs), loader(engine, TRIADA_BENCH_ASSETS) {
+    MixedLevel() : game(TRIADA_BENCH_ASSETS) {
         Log::setQuiet(true);
-        SceneLoader::readLayers(engine, TRIADA_BENCH_ASSETS);
-        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS));
-        engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_BENCH_ASSETS;
-        installGameModules(engine, opt);
         engine.scenes().loadNow("Art 1");
         // Exactly the 200 below: the level's own enemies go.
         for (auto& o : engine.world().objects())
@@ -70,7 +50,7 @@ public:
     }
 
     GameObject& spawn(const std::string& kind, float x, float y) {
-        return loader.templates().get(kind).build(engine, Vec3(x, y, 0), Quat(1, 0, 0, 0));
+        return game.loader.templates().get(kind).build(engine, Vec3(x, y, 0), Quat(1, 0, 0, 0));
     }
     SmallEnemy& smallEnemy(const std::string& kind, float x, float y) {
         SmallEnemy& e = *spawn(kind, x, y).getComponent<SmallEnemy>();
@@ -102,9 +82,8 @@ public:
         }
     }
 
-    MemoryPreferencesStore prefs;
-    Engine engine;
-    SceneLoader loader;
+    HeadlessGame game;
+    Engine& engine = game.engine;
     ArtScript* hero = nullptr;
     std::vector<Behaviour*> enemies;
 };

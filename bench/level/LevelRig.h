@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
-#include "platform/scene_io/SceneLoader.h"
+#include "game/HeadlessGame.h"
 
 #include <memory>
 #include <string>
@@ -14,15 +12,12 @@ namespace triada::bench {
 class LevelRig {
 public:
     LevelRig(const std::string& scene, int factor, bool offscreen);
-    Engine& engine() { return *engine_; }
+    Engine& engine() { return game_->engine; }
     int objects() const { return objects_; }
     void frames(int n);
 
 private:
-    TypeRegistry types_;
-    MemoryPreferencesStore prefs_;
-    std::unique_ptr<Engine> engine_;
-    std::unique_ptr<SceneLoader> loader_;
+    std::unique_ptr<HeadlessGame> game_;
     int objects_ = 0;
 };
 

@@ -1,8 +1,5 @@
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
+#include "game/HeadlessGame.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/SceneLoader.h"
 #include "platform/scene_io/TiledMapReader.h"
 
@@ -13,34 +10,13 @@
 namespace triada {
 namespace {
 
-// A headless game as the levels run in it: every type, the engine modules, the real assets.
-struct Game {
-    TypeRegistry types;
-    MemoryPreferencesStore prefs;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<SceneLoader> loader;
-
-    Game() {
-        types.add<Transform>("Transform");
-        registerAllTypes(types);
-        engine = std::make_unique<Engine>(types, prefs);
-        loader = std::make_unique<SceneLoader>(*engine, TRIADA_BENCH_ASSETS);
-        SceneLoader::readLayers(*engine, TRIADA_BENCH_ASSETS);
-        engine->scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_BENCH_ASSETS));
-        engine->scenes().setSource([this](Engine&, const std::string& name) { loader->load(name); });
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_BENCH_ASSETS;
-        installGameModules(*engine, opt);
-    }
-};
 
 // Loading a level scene whole: its frame, its map (or its scene file) and the first frame.
 void BM_LoadLevel(benchmark::State& state, const char* scene) {
-    Game game;
+    HeadlessGame game(TRIADA_BENCH_ASSETS);
     for (auto _ : state) {
-        game.engine->scenes().loadNow(scene);
-        game.engine->frame(0.02);
+        game.engine.scenes().loadNow(scene);
+        game.engine.frame(0.02);
     }
 }
 
@@ -52,9 +28,9 @@ BENCHMARK(BM_ReadMap)->Unit(benchmark::kMillisecond);
 
 // One frame of a map level in play, to compare with the levels written as scene files.
 void BM_LevelFrame(benchmark::State& state, const char* scene) {
-    Game game;
-    game.engine->scenes().loadNow(scene);
-    for (auto _ : state) game.engine->frame(0.02);
+    HeadlessGame game(TRIADA_BENCH_ASSETS);
+    game.engine.scenes().loadNow(scene);
+    for (auto _ : state) game.engine.frame(0.02);
 }
 
 // The game levels of the build order: Art 1-15, Kira 1-15, Fill 1-15.

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
-#include "platform/core/Engine.h"
+#include "game/HeadlessGame.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "platform/net/RoomClient.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
-#include "platform/scene_io/SceneLoader.h"
 #include "server/EnetServer.h"
 
 #include <functional>
@@ -26,20 +21,13 @@ namespace triada::test {
 // One player's game: a headless engine with the game's modules and its own store, talking to
 // the room server at `port`.
 struct ArenaClient {
-    MemoryPreferencesStore prefs;
-    Engine engine;
-    SceneLoader loader;
+    HeadlessGame game;
+    MemoryPreferencesStore& prefs = game.prefs;
+    Engine& engine = game.engine;
+    SceneLoader& loader = game.loader;
 
-    ArenaClient(uint16_t port, unsigned long long seed) : engine(types(), prefs), loader(engine, TRIADA_TEST_ASSETS) {
-        SceneLoader::readLayers(engine, TRIADA_TEST_ASSETS);
-        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_TEST_ASSETS));
-        engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
+    ArenaClient(uint16_t port, unsigned long long seed) : game(TRIADA_TEST_ASSETS, withServer(port)) {
         engine.random().seed(seed);
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_TEST_ASSETS;
-        opt.server = "127.0.0.1:" + std::to_string(port);
-        installGameModules(engine, opt);
     }
 
     const std::string& scene() { return engine.scenes().activeSceneName(); }
@@ -61,14 +49,10 @@ struct ArenaClient {
         dispatchPointer(*obj(name), down ? PointerPhase::Down : PointerPhase::Up, ev);
     }
 
-    static TypeRegistry& types() {
-        static TypeRegistry* t = [] {
-            auto* r = new TypeRegistry;
-            r->add<Transform>("Transform");
-            registerAllTypes(*r);
-            return r;
-        }();
-        return *t;
+    static AppOptions withServer(uint16_t port) {
+        AppOptions opt;
+        opt.server = "127.0.0.1:" + std::to_string(port);
+        return opt;
     }
 };
 

@@ -3,12 +3,9 @@
 // frame. A bad map must end in a SceneDataError naming it; nothing may crash.
 
 #include "MapFuzzTargets.h"
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
+#include "game/HeadlessGame.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/scene_io/MapSceneBuilder.h"
 #include "platform/scene_io/SceneLoader.h"
 #include "platform/scene_io/TiledMapReader.h"
@@ -22,25 +19,6 @@
 namespace triada {
 namespace {
 
-struct Game {
-    TypeRegistry types;
-    MemoryPreferencesStore prefs;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<SceneLoader> loader;
-
-    Game() {
-        types.add<Transform>("Transform");
-        registerAllTypes(types);
-        engine = std::make_unique<Engine>(types, prefs);
-        loader = std::make_unique<SceneLoader>(*engine, TRIADA_FUZZ_ASSETS);
-        SceneLoader::readLayers(*engine, TRIADA_FUZZ_ASSETS);
-        engine->scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_FUZZ_ASSETS));
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_FUZZ_ASSETS;
-        installGameModules(*engine, opt);
-    }
-};
 
 std::optional<std::string> testTileset(const std::string& path) {
     if (path != "t.tsj") return std::nullopt;
@@ -57,7 +35,7 @@ FuzzStats fuzzStats;
 
 int buildFuzzedMap(const uint8_t* data, size_t size) {
     using namespace triada;
-    static Game game;
+    static HeadlessGame game(TRIADA_FUZZ_ASSETS);
     TiledMap map;
     try {
         map = TiledMapReader::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.tmj", testTileset);
@@ -65,12 +43,12 @@ int buildFuzzedMap(const uint8_t* data, size_t size) {
         return 0; // the reader's half, fuzzed on its own
     }
     ++fuzzStats.read;
-    Engine& engine = *game.engine;
+    Engine& engine = game.engine;
     try {
         engine.replaceScene([&] {
             // The sound the test maps' coins name, as a frame would hold it.
             engine.world().create("AudioCoin").attach(engine.types().find("AudioSource")->create());
-            MapSceneBuilder(engine, game.loader->templates(), map, [&engine](const std::string& path) {
+            MapSceneBuilder(engine, game.loader.templates(), map, [&engine](const std::string& path) {
                 return engine.world().findIncludingInactive(path);
             }).build();
         });

@@ -1,11 +1,6 @@
 #pragma once
 
-#include "game/GameModules.h"
-#include "game/GameTypes.h"
-#include "platform/app/AppOptions.h"
-#include "platform/core/Engine.h"
-#include "platform/prefs/MemoryPreferencesStore.h"
-#include "platform/scene_io/SceneLoader.h"
+#include "game/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -17,15 +12,7 @@ namespace triada::testing {
 // installed, an in-memory store, and the project's assets. Step it with `frames(n)`.
 class GameFixture : public ::testing::Test {
 protected:
-    GameFixture() : engine(makeTypes(), prefs), loader(engine, TRIADA_TEST_ASSETS) {
-        SceneLoader::readLayers(engine, TRIADA_TEST_ASSETS);
-        engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(TRIADA_TEST_ASSETS));
-        engine.scenes().setSource([this](Engine&, const std::string& name) { loader.load(name); });
-        AppOptions opt;
-        opt.headless = true;
-        opt.assetsDir = TRIADA_TEST_ASSETS;
-        installGameModules(engine, opt);
-    }
+    GameFixture() : game(TRIADA_TEST_ASSETS) {}
 
     // Builds a scene from JSON text, replacing whatever is loaded.
     void loadJson(const std::string& json) {
@@ -37,19 +24,12 @@ protected:
     }
     GameObject* obj(const std::string& name) { return engine.world().findIncludingInactive(name); }
 
-    static TypeRegistry& makeTypes() {
-        static TypeRegistry* types = [] {
-            auto* t = new TypeRegistry;
-            t->add<Transform>("Transform");
-            registerAllTypes(*t);
-            return t;
-        }();
-        return *types;
-    }
+    static TypeRegistry& makeTypes() { return HeadlessGame::types(); }
 
-    MemoryPreferencesStore prefs;
-    Engine engine;
-    SceneLoader loader;
+    HeadlessGame game;
+    MemoryPreferencesStore& prefs = game.prefs;
+    Engine& engine = game.engine;
+    SceneLoader& loader = game.loader;
 };
 
 } // namespace triada::testing

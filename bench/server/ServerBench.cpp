@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     server::ServerLog::setLevel(server::ServerLog::Level::Warning);
 
     server::RoomRules rules;
-    server::EnetServer srv("127.0.0.1", 0, rules, 4000);
+    rules.maxConnections = 4000;
+    rules.connectionsPerAddress = 0; // every player of the bench comes from loopback
+    server::EnetServer srv("127.0.0.1", 0, rules);
     std::atomic<bool> stop{false};
     std::atomic<double> serverCpu{0};
     std::atomic<bool> measuring{false};

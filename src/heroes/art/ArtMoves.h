@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/BlowTables.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -35,8 +36,8 @@ template <class Hero> struct ArtMoves {
     static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kMeleeGain = 3;
     static constexpr int kShotGain = 4;
-    static constexpr int kUltimateFactor = 4;
-    static constexpr float kAttackReload = 1.0f;
+    static constexpr int kUltimateFactor = ArtBlowTable::kUltimateFactor;
+    static constexpr float kAttackReload = ArtBlowTable::kAttackReload;
     static constexpr float kUltimateHit = 1.0f;
     static constexpr float kUltimateReload = 8.0f;
     static constexpr float kGunReload = 1.5f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/BlowTables.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -13,7 +14,7 @@ namespace triada {
 // given here as a callable.
 template <class Hero> struct KiraMoves {
     static constexpr int kShotCost = 2;
-    static constexpr float kShotPeriod = 0.25f;
+    static constexpr float kShotPeriod = KiraShotDamage::kShotPeriod;
     static constexpr float kCelebration = 1.3f;
 
     void AttackReset() { self().gun = true; }

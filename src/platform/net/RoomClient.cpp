@@ -70,7 +70,7 @@ void RoomClient::wireEvents() {
         nextView_ = 0;
         callBehaviours([](RoomCallbacks& c) { c.OnJoinedRoom(); });
         const std::string& scene = conn_->roomScene();
-        if (syncScene_ && !scene.empty() && scene != engine_.scenes().activeSceneName()) LoadLevel(scene);
+        if (!scene.empty()) followRoomScene(scene);
     };
     e.leftRoom = [this] { callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); }); };
     e.operationFailed = [this](RoomOperation op, const std::string& reason) {
@@ -84,9 +84,7 @@ void RoomClient::wireEvents() {
         NetPlayer p{actor, conn_->nicknameOf(actor), true};
         callBehaviours([&](RoomCallbacks& c) { c.OnMasterClientSwitched(p); });
     };
-    e.loadScene = [this](const std::string& scene) {
-        if (syncScene_ && scene != engine_.scenes().activeSceneName()) LoadLevel(scene);
-    };
+    e.loadScene = [this](const std::string& scene) { followRoomScene(scene); };
     e.instantiated = [this](const NetObjectInfo& o) {
         if (o.scene == engine_.scenes().activeSceneName() && !engine_.scenes().loadPending()) spawn(o, false);
     };
@@ -102,6 +100,17 @@ void RoomClient::wireEvents() {
         if (engine_.scenes().loadPending() || !settings_.networkedTemplates.count(o.templateName)) return;
         spawn(o, false);
     };
+}
+
+void RoomClient::followRoomScene(const std::string& scene) {
+    if (!syncScene_ || scene == engine_.scenes().activeSceneName()) return;
+    if (!settings_.arenaScenes.count(scene) || !engine_.scenes().buildOrder().indexOf(scene)) {
+        Log::warning("room service: the room's master asked for scene '" + scene +
+                     "', which is not an arena scene of this game (assets/net.json); staying in '" +
+                     engine_.scenes().activeSceneName() + "'");
+        return;
+    }
+    LoadLevel(scene);
 }
 
 void RoomClient::setNickName(const std::string& nickname) {

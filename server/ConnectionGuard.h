@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+typedef struct _ENetHost ENetHost;
+typedef struct _ENetEvent ENetEvent;
+
+namespace triada::server {
+
+// Keeps the connection table for players: ENet's sizes cut to what the protocol needs, a cap on
+// the places one address holds, half-open connects let go after `pendingFor` seconds, and the
+// addresses of closed flooders kept out for a while (2 s, doubling to a minute). It reads every
+// datagram before ENet does, to count the messages refused for their size.
+class ConnectionGuard {
+public:
+    static constexpr size_t kMaxPacketBytes = 4096;
+    static constexpr size_t kMaxWaitingBytes = 64 * 1024;
+    static constexpr double kFirstBackOff = 2;
+    static constexpr double kLongestBackOff = 60;
+
+    ConnectionGuard(ENetHost* host, int perAddress, double pendingFor, std::function<void()> refusedSize);
+
+    // Runs `service` (which calls into ENet) with this guard reading the datagrams.
+    template <class F> auto watching(F service) {
+        current_ = this;
+        auto result = service();
+        current_ = nullptr;
+        return result;
+    }
+    // Lets go the connects that never completed in time.
+    void reapHalfOpen(double now);
+    // Keeps the address out, for longer each time it is closed.
+    void backOff(uint32_t address, double now);
+    bool keptOut(uint32_t address, double now) const;
+    uint64_t refusedConnects() const { return refusedConnects_; }
+
+private:
+    static int intercept(ENetHost* host, ENetEvent* event);
+    // True when the datagram is to be dropped before ENet sees it.
+    bool inspect(const uint8_t* data, size_t size, uint32_t from);
+
+    struct Penalty {
+        double until = 0;
+        double length = 0;
+    };
+    static thread_local ConnectionGuard* current_;
+    ENetHost* host_;
+    double pendingFor_;
+    std::function<void()> refusedSize_;
+    std::vector<double> pendingSince_;   // per peer slot; negative while not pending
+    std::map<uint32_t, Penalty> penalties_;
+    uint64_t refusedConnects_ = 0;
+    double now_ = 0;
+};
+
+} // namespace triada::server

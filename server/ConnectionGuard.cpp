@@ -34,15 +34,27 @@ ConnectionGuard::ConnectionGuard(ENetHost* host, int perAddress, double pendingF
 int ConnectionGuard::intercept(ENetHost* host, ENetEvent*) {
     ConnectionGuard* g = current_;
     if (!g || g->host_ != host) return 0;
-    return g->inspect(host->receivedData, host->receivedDataLength, host->receivedAddress.host) ? 1 : 0;
+    return g->inspect(host->receivedData, host->receivedDataLength, host->receivedAddress.host,
+                      host->receivedAddress.port)
+               ? 1
+               : 0;
 }
 
-bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from) {
+void ConnectionGuard::refuse(uint64_t sender, uint8_t channel, uint16_t sequence) {
+    if (refused_.size() > 4096) refused_.clear();
+    if (refused_.insert({sender, channel, sequence}).second && refusedSize_) refusedSize_();
+}
+
+bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, uint16_t port) {
+
     // The datagram's header: the peer id with its flags, then the send time when flagged.
     if (size < 2) return false;
     uint16_t peerId = read16(data);
     if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
     size_t at = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    // One sender: the address, the port and the server's place for it.
+    uint64_t sender = static_cast<uint64_t>(from) << 28 | static_cast<uint64_t>(port) << 12 |
+                      (peerId & ENET_PROTOCOL_MAXIMUM_PEER_ID);
     while (at + sizeof(ENetProtocolCommandHeader) <= size) {
         uint8_t command = data[at] & ENET_PROTOCOL_COMMAND_MASK;
         size_t length = enet_protocol_command_size(command);
@@ -63,15 +75,15 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from) {
         case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT: {
             payload = read16(c + 6);
             uint32_t fragment = read32(c + 12), total = read32(c + 16);
-            // ENet refuses such a message; the first fragment counts it once.
-            if (fragment == 0 && total > kMaxPacketBytes && refusedSize_) refusedSize_();
+            // ENet refuses such a message; its first fragment counts it.
+            if (fragment == 0 && total > kMaxPacketBytes) refuse(sender, c[1], read16(c + 4));
             break;
         }
         default: break;
         }
         if (command != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT && command != ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT &&
-            payload > kMaxPacketBytes && refusedSize_)
-            refusedSize_();
+            payload > kMaxPacketBytes)
+            refuse(sender, c[1], read16(c + 2));
         at += length + payload;
     }
     return false;
@@ -91,6 +103,7 @@ void ConnectionGuard::reapHalfOpen(double now) {
         else if (now - pendingSince_[i] >= pendingFor_) {
             enet_peer_reset(peer);
             pendingSince_[i] = -1;
+            ++halfOpenLetGo_;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 typedef struct _ENetHost ENetHost;
@@ -37,11 +39,12 @@ public:
     void backOff(uint32_t address, double now);
     bool keptOut(uint32_t address, double now) const;
     uint64_t refusedConnects() const { return refusedConnects_; }
+    uint64_t halfOpenLetGo() const { return halfOpenLetGo_; }
 
 private:
     static int intercept(ENetHost* host, ENetEvent* event);
     // True when the datagram is to be dropped before ENet sees it.
-    bool inspect(const uint8_t* data, size_t size, uint32_t from);
+    bool inspect(const uint8_t* data, size_t size, uint32_t from, uint16_t port);
 
     struct Penalty {
         double until = 0;
@@ -53,8 +56,11 @@ private:
     std::function<void()> refusedSize_;
     std::vector<double> pendingSince_;   // per peer slot; negative while not pending
     std::map<uint32_t, Penalty> penalties_;
+    // Refuses a message once however often its first fragment is sent again.
+    void refuse(uint64_t sender, uint8_t channel, uint16_t sequence);
     uint64_t refusedConnects_ = 0;
-    double now_ = 0;
+    uint64_t halfOpenLetGo_ = 0;
+    std::set<std::tuple<uint64_t, uint8_t, uint16_t>> refused_;
 };
 
 } // namespace triada::server

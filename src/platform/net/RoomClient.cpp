@@ -95,7 +95,7 @@ void RoomClient::wireEvents() {
         views_.erase(it);
     };
     e.state = [this](const NetState& s) { onState(s); };
-    e.hit = [this](int viewId, int damage, int) { onHit(viewId, damage); };
+    e.hit = [this](int viewId, int damage, int fromActor) { onHit(viewId, damage, fromActor); };
     e.spawnEvent = [this](const NetObjectInfo& o) {
         if (engine_.scenes().loadPending() || !settings_.networkedTemplates.count(o.templateName)) return;
         spawn(o, false);
@@ -223,13 +223,13 @@ void RoomClient::onState(const NetState& s) {
     v->receive(s, engine_.time().unscaledTime());
 }
 
-void RoomClient::onHit(int viewId, int damage) {
+void RoomClient::onHit(int viewId, int damage, int fromActor) {
     auto it = views_.find(viewId);
     PhotonView* v = it == views_.end() ? nullptr : it->second.tryGet();
     if (!v || v->remote_) return;
     for (const auto& c : v->gameObject().components())
         if (auto* f = dynamic_cast<NetworkedFields*>(c.get()))
-            engine_.world().guarded(*c, "network hit", [&] { f->applyNetHit(damage); });
+            engine_.world().guarded(*c, "network hit", [&] { f->applyNetHit(damage, fromActor); });
 }
 
 bool RoomClient::isConnected() const {

@@ -1,5 +1,7 @@
 #include "server/ConnectionGuard.h"
 
+#include "platform/net/protocol/Wire.h"
+
 #include <enet/enet.h>
 
 #include <algorithm>
@@ -25,8 +27,8 @@ uint32_t read32(const uint8_t* p) {
 
 ConnectionGuard::ConnectionGuard(ENetHost* host, int perAddress, double pendingFor, std::function<void()> refusedSize)
     : host_(host), pendingFor_(pendingFor), refusedSize_(std::move(refusedSize)), pendingSince_(host->peerCount, -1) {
-    host->maximumPacketSize = kMaxPacketBytes;
-    host->maximumWaitingData = kMaxWaitingBytes;
+    host->maximumPacketSize = wire::kMaxPacketBytes;
+    host->maximumWaitingData = wire::kMaxWaitingBytes;
     if (perAddress > 0) host->duplicatePeers = static_cast<size_t>(perAddress);
     host->intercept = &ConnectionGuard::intercept;
 }
@@ -76,13 +78,13 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, u
             payload = read16(c + 6);
             uint32_t fragment = read32(c + 12), total = read32(c + 16);
             // ENet refuses such a message; its first fragment counts it.
-            if (fragment == 0 && total > kMaxPacketBytes) refuse(sender, c[1], read16(c + 4));
+            if (fragment == 0 && total > wire::kMaxPacketBytes) refuse(sender, c[1], read16(c + 4));
             break;
         }
         default: break;
         }
         if (command != ENET_PROTOCOL_COMMAND_SEND_FRAGMENT && command != ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT &&
-            payload > kMaxPacketBytes)
+            payload > wire::kMaxPacketBytes)
             refuse(sender, c[1], read16(c + 2));
         at += length + payload;
     }

@@ -19,8 +19,6 @@ namespace triada::server {
 // datagram before ENet does, to count the messages refused for their size.
 class ConnectionGuard {
 public:
-    static constexpr size_t kMaxPacketBytes = 4096;
-    static constexpr size_t kMaxWaitingBytes = 64 * 1024;
     static constexpr double kFirstBackOff = 2;
     static constexpr double kLongestBackOff = 60;
 

@@ -16,6 +16,7 @@ std::atomic<int> threshold{static_cast<int>(ServerLog::Level::Info)};
 std::mutex lines;
 RateLimiter budget(ServerLog::kLinesPerSecond, ServerLog::kBurst);
 unsigned long long leftOut = 0;
+double lastNote = -1e9;
 
 double seconds() {
     using namespace std::chrono;
@@ -30,7 +31,8 @@ void ServerLog::setLevel(Level level) {
 void ServerLog::write(Level level, const std::string& msg) {
     if (static_cast<int>(level) < threshold) return;
     std::lock_guard<std::mutex> lock(lines);
-    if (!budget.allow(seconds())) {
+    double now = seconds();
+    if (!budget.allow(now)) {
         ++leftOut;
         return;
     }
@@ -42,7 +44,9 @@ void ServerLog::write(Level level, const std::string& msg) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &tm);
     static constexpr const char* kNames[] = {"debug", "info", "warning"};
-    if (leftOut > 0) {
+    // At most one note a second of what was left out.
+    if (leftOut > 0 && now - lastNote >= 1) {
+        lastNote = now;
         std::fprintf(stderr, "%sZ triada-server warning: %llu log lines left out (over %g a second)\n", stamp, leftOut,
                      kLinesPerSecond);
         leftOut = 0;

@@ -7,7 +7,7 @@ namespace triada::server {
 
 // The server's log: one line per connect, room change and refusal, to stderr with the UTC time.
 // At most `kLinesPerSecond` lines a second on average (bursts of `kBurst`), so a churn of
-// connections cannot fill the disk; the next line that passes tells how many were left out.
+// connections cannot fill the disk; once a second a line tells how many were left out.
 class ServerLog {
 public:
     static constexpr double kLinesPerSecond = 100;

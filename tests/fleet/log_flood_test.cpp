@@ -19,6 +19,7 @@ namespace {
 TEST(ServerLogFlood, AChurnOfRoomsDoesNotGrowTheLogWithoutBound) {
     const std::string log = ::testing::TempDir() + "churn_" + std::to_string(getpid()) + ".log";
     const std::string port = std::to_string(freeUdpPort());
+    auto started = std::chrono::steady_clock::now();
     ChildProcess server("/bin/sh", {"-c", "exec '" + std::string(TRIADA_SERVER) + "' --host 127.0.0.1 --port " + port +
                                               " --rate 100000 --burst 100000 2> '" + log + "'"});
     RoomConnection conn;
@@ -45,6 +46,7 @@ TEST(ServerLogFlood, AChurnOfRoomsDoesNotGrowTheLogWithoutBound) {
     }
     for (int i = 0; i < 50; ++i) conn.service(10);
     server.stop(SIGTERM);
+    double lived = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::ifstream in(log);
     int lines = 0, leftOutNotes = 0;
@@ -52,8 +54,8 @@ TEST(ServerLogFlood, AChurnOfRoomsDoesNotGrowTheLogWithoutBound) {
         if (line.find("log lines left out") != std::string::npos) ++leftOutNotes;
     std::remove(log.c_str());
     ASSERT_GT(churns, 2000) << "the churn was too slow to test anything";
-    // The burst, the rate over the run and the lines of start and stop.
-    EXPECT_LT(lines, 500 + 100 * (seconds + 1) + 20) << churns << " rooms made and left";
+    // The burst, the rate and a note a second over the server's life, and the lines of start and stop.
+    EXPECT_LT(lines, 500 + 101 * (lived + 1) + 10) << churns << " rooms made and left in " << lived << " s";
     EXPECT_GE(leftOutNotes, 1);
 }
 

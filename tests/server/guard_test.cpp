@@ -95,6 +95,22 @@ TEST(Guard, TemplatesOutsideTheCatalogAreNeitherMadeNorSpawned) {
     EXPECT_EQ(arena.net.server().logic().rooms().at("Arcades").objects.count(a.conn.actor() * 1000 + 2), 0u);
 }
 
+TEST(Guard, NamesThatDeceiveMakeNoRoomNorObject) {
+    Arena arena(2);
+    Peer& a = *arena.peers[0];
+    Peer& b = *arena.peers[1];
+    b.conn.leaveRoom(false);
+    ASSERT_TRUE(arena.net.until([&] { return b.left == 1; }));
+    for (const char* name : {"Arcades\u202E1", "\xff\xfeRoom", "Room\u2066x"}) b.conn.createRoom(name, 5);
+    ASSERT_TRUE(arena.net.until([&] { return b.failures.size() == 3; }));
+    EXPECT_EQ(arena.net.server().logic().rooms().size(), 1u);
+    a.conn.instantiate({a.conn.actor() * 1000 + 2, 0, "ArtNet\u202E", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+    ASSERT_TRUE(arena.net.until([&] { return a.failures.size() == 1; }));
+    a.conn.setNickname("\u202Eadmin");
+    arena.net.pumpFor(0.1);
+    EXPECT_EQ(arena.net.server().logic().rooms().at("Arcades").members[0].nickname, "admin");
+}
+
 TEST(Guard, AMessageOverTheTransportsSizeIsRefusedBeforeItIsHeldAndCounted) {
     Loopback net;
     // Four connections, each sending a megabyte at once.

@@ -88,6 +88,8 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     port_ = port;
     enet_->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (!enet_->host) return false;
+    enet_->host->maximumPacketSize = kMaxPacketBytes;
+    enet_->host->maximumWaitingData = kMaxWaitingBytes;
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0) {
         enet_host_destroy(enet_->host);

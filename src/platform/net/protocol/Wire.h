@@ -15,6 +15,10 @@ inline constexpr const char* kGameVersion = "2";
 inline constexpr int kMaxPlayers = 5;
 // Larger messages are dropped before they are decoded.
 inline constexpr size_t kMaxMessageBytes = 1200;
+// ENet refuses larger ones before it holds any of their bytes; it queues at most
+// kMaxWaitingBytes of a connection's messages for the program to take.
+inline constexpr size_t kMaxPacketBytes = 4096;
+inline constexpr size_t kMaxWaitingBytes = 64 * 1024;
 inline constexpr size_t kMaxNicknameChars = 16;
 inline constexpr size_t kMaxNameBytes = 64;
 // View ids are the owner's actor number times this, plus the owner's own counter.

@@ -103,6 +103,7 @@ void ConnectionGuard::reapHalfOpen(double now) {
         }
         if (pendingSince_[i] < 0) pendingSince_[i] = now;
         else if (now - pendingSince_[i] >= pendingFor_) {
+            backOff(peer->address.host, now);
             enet_peer_reset(peer);
             pendingSince_[i] = -1;
             ++halfOpenLetGo_;
@@ -112,6 +113,8 @@ void ConnectionGuard::reapHalfOpen(double now) {
 
 void ConnectionGuard::backOff(uint32_t address, double now) {
     Penalty& p = penalties_[address];
+    // The connections of one address let go together count once.
+    if (now < p.until) return;
     p.length = p.until > now - kLongestBackOff ? std::min(kLongestBackOff, std::max(kFirstBackOff, p.length * 2))
                                                 : kFirstBackOff;
     p.until = now + p.length;

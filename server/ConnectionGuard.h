@@ -15,8 +15,10 @@ namespace triada::server {
 
 // Keeps the connection table for players: ENet's sizes cut to what the protocol needs, a cap on
 // the places one address holds, half-open connects let go after `pendingFor` seconds, and the
-// addresses of closed flooders kept out for a while (2 s, doubling to a minute). It reads every
-// datagram before ENet does, to count the messages refused for their size.
+// addresses of flooders, of connects left half-open and of connections that said no Hello kept
+// out for a while (2 s, doubling to a minute while it goes on), so they cannot take back at once
+// the places they were let go from. It reads every datagram before ENet does, to count the
+// messages refused for their size and to drop the connects of addresses kept out.
 class ConnectionGuard {
 public:
     static constexpr double kFirstBackOff = 2;

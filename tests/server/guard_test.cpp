@@ -75,6 +75,15 @@ TEST(Guard, ANewcomerToARoomFullOfObjectsHearsEveryOne) {
         << "joined " << late.joined << ", objects " << late.conn.objects().size() << " of " << all;
     EXPECT_EQ(late.conn.players().size(), 5u);
     EXPECT_EQ(late.conn.objects().at(1016).templateName, "PhotonKiraBullet");
+
+    // A member who comes back hears its own objects too, but not as made by another.
+    Peer& back = *arena.peers[1];
+    back.conn.leaveRoom(true);
+    ASSERT_TRUE(arena.net.until([&] { return back.left == 1; }));
+    back.conn.rejoinRoom();
+    ASSERT_TRUE(arena.net.until([&] { return back.joined == 2 && back.conn.objects().size() == all; }));
+    arena.net.pumpFor(0.1);
+    for (const NetObjectInfo& o : back.instantiated) EXPECT_NE(o.owner, back.conn.actor()) << o.viewId;
 }
 
 TEST(Guard, TemplatesOutsideTheCatalogAreNeitherMadeNorSpawned) {

@@ -290,7 +290,8 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         if (!o || !inRoom()) break;
         NetObjectInfo info = object(*o);
         objects_[info.viewId] = info;
-        fire(events.instantiated, info);
+        // A large room's objects follow the join one by one, this member's own among them on a return.
+        if (info.owner != actor_) fire(events.instantiated, info);
         break;
     }
     case Body::Destroyed: {

@@ -26,7 +26,7 @@ uint32_t read32(const uint8_t* p) {
 } // namespace
 
 ConnectionGuard::ConnectionGuard(ENetHost* host, int perAddress, double pendingFor, std::function<void()> refusedSize)
-    : host_(host), pendingFor_(pendingFor), refusedSize_(std::move(refusedSize)), pendingSince_(host->peerCount, -1) {
+    : host_(host), perAddressCap_(perAddress > 0), pendingFor_(pendingFor), refusedSize_(std::move(refusedSize)), pendingSince_(host->peerCount, -1) {
     host->maximumPacketSize = wire::kMaxPacketBytes;
     host->maximumWaitingData = wire::kMaxWaitingBytes;
     if (perAddress > 0) host->duplicatePeers = static_cast<size_t>(perAddress);
@@ -92,6 +92,7 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, u
 }
 
 void ConnectionGuard::reapHalfOpen(double now) {
+    forgetOld(now);
     for (size_t i = 0; i < host_->peerCount; ++i) {
         ENetPeer* peer = &host_->peers[i];
         bool pending = peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
@@ -103,7 +104,7 @@ void ConnectionGuard::reapHalfOpen(double now) {
         }
         if (pendingSince_[i] < 0) pendingSince_[i] = now;
         else if (now - pendingSince_[i] >= pendingFor_) {
-            backOff(peer->address.host, now);
+            letGo(peer->address.host, now);
             enet_peer_reset(peer);
             pendingSince_[i] = -1;
             ++halfOpenLetGo_;
@@ -118,9 +119,24 @@ void ConnectionGuard::backOff(uint32_t address, double now) {
     p.length = p.until > now - kLongestBackOff ? std::min(kLongestBackOff, std::max(kFirstBackOff, p.length * 2))
                                                 : kFirstBackOff;
     p.until = now + p.length;
-    // Old penalties go, so the table stays as small as the flooders of the last minutes.
+}
+
+void ConnectionGuard::forgetOld(double now) {
+    // The table stays as small as the addresses that misbehaved in the last minutes.
     for (auto it = penalties_.begin(); it != penalties_.end();)
-        it = it->second.until < now - kLongestBackOff ? penalties_.erase(it) : std::next(it);
+        it = it->second.until < now - kLongestBackOff && now - it->second.letGoSince > kLetGoWindow
+                 ? penalties_.erase(it)
+                 : std::next(it);
+}
+
+void ConnectionGuard::letGo(uint32_t address, double now) {
+    if (!perAddressCap_) return;
+    Penalty& p = penalties_[address];
+    if (now - p.letGoSince > kLetGoWindow) {
+        p.letGoSince = now;
+        p.letGo = 0;
+    }
+    if (++p.letGo >= kLetGoBeforeBackOff) backOff(address, now);
 }
 
 bool ConnectionGuard::keptOut(uint32_t address, double now) const {

@@ -147,7 +147,7 @@ void EnetServer::drop(ClientId who, const std::string&) {
     auto it = peers_.find(who);
     if (it == peers_.end()) return;
     it->second->data = nullptr;
-    guard_->backOff(it->second->address.host, now());
+    guard_->letGo(it->second->address.host, now());
     enet_peer_disconnect_now(it->second, 0);
     peers_.erase(it);
     dropped_.push_back(who);

@@ -60,7 +60,8 @@ client, relays networked objects and their 20 Hz states, and passes hits to thei
   --max-connections N  places in the connection table (default 4000, at most 4095); one that
                        says no Hello within 2 s is let go, and so is a connect left half-open
   --per-address N      places one address may hold (default 32; 0: no limit, as for a load
-                       run from one machine)
+                       run from one machine); an address whose connections are let go
+                       half-open or without Hello 4 times in 10 s is kept out like a flooder's
   --net-config FILE    the arena scenes a master may load and the templates members may make
                        (default: the game's assets/net.json as built in)
   --verbose, -v        log debug lines too

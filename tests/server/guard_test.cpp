@@ -198,6 +198,13 @@ TEST(Guard, ConnectionsThatSayNoHelloAreLetGoAndNewPlayersGetIn) {
     }, 6.0)) << "the table stays full of silent connections";
     EXPECT_EQ(net.server().logic().clientCount(), 1u);
     EXPECT_EQ(net.server().logic().stats().silentClosed, 16u);
+
+    // One connection that went silent keeps nobody else of its address out.
+    RawClient shared("127.0.0.4", net.server().port(), 2);
+    shared.connect();
+    ASSERT_TRUE(net.until([&] { shared.service(); return shared.disconnected == 1; }, 4.0));
+    shared.connect();
+    EXPECT_TRUE(net.until([&] { shared.service(); return shared.connected == 2; }, 2.0));
 }
 
 TEST(Guard, HalfOpenConnectsHoldFewPlacesAndNotForLong) {

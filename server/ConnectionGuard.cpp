@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 
 namespace triada::server {
 
@@ -48,7 +47,6 @@ void ConnectionGuard::refuse(uint64_t sender, uint8_t channel, uint16_t sequence
 }
 
 bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, uint16_t port) {
-
     // The datagram's header: the peer id with its flags, then the send time when flagged.
     if (size < 2) return false;
     uint16_t peerId = read16(data);

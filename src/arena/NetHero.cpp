@@ -80,7 +80,7 @@ void NetHero::awaitRespawn() {
 void NetHero::applyNetHit(int damage, int fromActor) {
     if (!hitGate_.allows(damage, fromActor, engine().time().unscaledTime())) {
         Log::warning("arena: a hit of " + std::to_string(damage) + " from actor " + std::to_string(fromActor) +
-                     " on '" + gameObject().name() + "' is more than a hero can deal; refused");
+                     " on '" + gameObject().name() + "' is stronger or sooner than a hero strikes; refused");
         return;
     }
     TakeDamage(damage);

@@ -67,7 +67,8 @@ client, relays networked objects and their 20 Hz states, and passes hits to thei
   --verbose, -v        log debug lines too
   --help, -h           this text
 
-Logs go to stderr. SIGTERM or SIGINT stops the server cleanly: every connection is told.
+Logs go to stderr, at most 100 lines a second (a line a second tells how many were left out).
+SIGTERM or SIGINT stops the server cleanly: every connection is told.
 )";
 }
 

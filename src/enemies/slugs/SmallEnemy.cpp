@@ -118,9 +118,6 @@ void SmallEnemy::hurt(int amount, Hit how) {
 void SmallEnemy::EddScore() {
     ChapterHero h = hero();
     h.creditHit(engine(), row_.creditUpTo);
-    // The Kira and Fill heroes reload their counters from the store at the top of their frame;
-    // a hit landing before that (in the physics step) would be lost unless stored at once.
-    h.storeCounters(prefs());
 }
 
 void SmallEnemy::AndIce() {

@@ -695,6 +695,15 @@ CONTROLLERS = {
     "Krip": {"parameters": {}, "default": "Idle",
              "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],
              "transitions": []},
+    # Kira's clone fires by a trigger, one shot pose per round, and walks on afterwards; the hero
+    # holds her shooting poses by bools instead, so the two cannot share a controller.
+    "KiraClone": {"parameters": {"Attack": "trigger"},
+                  "default": "Idle",
+                  "states": [{"name": "Idle", "frames": ["Kira"], "fps": 4},
+                             {"name": "Shoot", "frames": ["Kira", "Kira"], "fps": 12, "loop": False}],
+                  "transitions": [{"from": "Any", "to": "Shoot", "conditions": [{"param": "Attack", "op": "trigger"}]},
+                                  {"from": "Shoot", "to": "Idle", "conditions": [], "hasExitTime": True,
+                                   "exitTime": 1}]},
 }
 
 
@@ -874,7 +883,7 @@ def templates():
             {"type": "CapsuleCollider2D", "size": [0.8, HERO_H], "friction": 0},
             # The clone's sight: enemies in it are shot, ground entering it makes the clone hop.
             {"type": "BoxCollider2D", "size": [5, HERO_H + 0.2], "offset": [2, 0], "isTrigger": True},
-            {"type": "Animator", "controller": "Kira"},
+            {"type": "Animator", "controller": "KiraClone"},
             {"type": "AudioSource", "clip": "shot", "volume": 0.4},
             {"type": "KiraScript", "CloneKira": 1, "speed": 4, "jumpForce": 9, "healthk": 100,
              "bullet": {"template": "KiraBullet"}, "firePoint": ref("KiraClone/FirePoint"),

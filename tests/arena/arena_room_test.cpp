@@ -223,6 +223,54 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     EXPECT_EQ(full - bHero->healthk, 70);
 }
 
+// Each player's coin-shop boosts come from that player's store and show on the other client:
+// B's health boost in the health A sees, A's damage boost in what A's swing takes off B; in the
+// Kira arena, B's health boost likewise.
+TEST(ArenaBoosts, EachHerosShopBoostShowsOnTheOtherClient) {
+    {
+        ArenaNet net(2);
+        net[0].prefs.setInt("timerRunnin", 1);  // A: +20 damage
+        net[1].prefs.setInt("timerRunnin1", 1); // B: +100 health
+        enterArena(net, "Lobby", "Arcades");
+        ASSERT_FALSE(HasFailure());
+        ArenaClient& a = net[0];
+        ArenaClient& b = net[1];
+        ArtScr1* aHero = heroOf<ArtScr1>(a, a);
+        ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+        ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
+        ASSERT_TRUE(aHero && bHero && bOnA);
+        EXPECT_EQ(bHero->health, 200);
+        EXPECT_EQ(aHero->health, 100) << "A bought no health";
+        ASSERT_TRUE(net.until([&] { return bOnA->health == 200; }, 60)) << "A sees " << bOnA->health;
+        EXPECT_EQ(aHero->da1mage, bHero->da1mage + 20) << "A's damage boost; B has none";
+
+        ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+        place(a, *aHero, 0.0f);
+        place(b, *bHero, 1.2f);
+        ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.2f) < 0.05f; }));
+        a.press("btnAttack", true);
+        ASSERT_TRUE(net.until([&] { return bHero->health < 200; }, 100));
+        a.press("btnAttack", false);
+        const int left = 200 - aHero->da1mage;
+        EXPECT_EQ(bHero->health, left);
+        ASSERT_TRUE(net.until([&] { return bOnA->health == left; }, 30));
+    }
+    {
+        ArenaNet net(2);
+        for (int i : {0, 1}) net[i].prefs.setInt("Or", 1);
+        net[1].prefs.setInt("timerRunnin1", 1);
+        enterArena(net, "Lobby1", "Arcades 1");
+        ASSERT_FALSE(HasFailure());
+        KiraScr1* bHero = heroOf<KiraScr1>(net[1], net[1]);
+        KiraScr1* bOnA = heroOf<KiraScr1>(net[0], net[1]);
+        KiraScr1* aHero = heroOf<KiraScr1>(net[0], net[0]);
+        ASSERT_TRUE(bHero && bOnA && aHero);
+        EXPECT_EQ(bHero->healthk, 200);
+        EXPECT_EQ(aHero->healthk, 100);
+        ASSERT_TRUE(net.until([&] { return bOnA->healthk == 200; }, 60)) << "A sees " << bOnA->healthk;
+    }
+}
+
 TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {
     ArenaNet net(2);
     enterArena(net, "Lobby", "Arcades");

@@ -271,6 +271,25 @@ TEST(ArenaBoosts, EachHerosShopBoostShowsOnTheOtherClient) {
     }
 }
 
+// Coins spent in the arena stay spent in the spender's store, and the other player's copy on
+// that client writes none of its own: each client's wallets are its own hero's.
+TEST(ArenaWallets, CoinsSpentInTheArenaStaySpentOnBothClients) {
+    ArenaNet net(2);
+    net[0].prefs.setInt("Money", 200);
+    net[1].prefs.setInt("Money", 90);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    for (int i : {0, 1}) {
+        ArtScr1* own = heroOf<ArtScr1>(net[i], net[i]);
+        ASSERT_NE(own, nullptr);
+        own->ButtonWave();
+        EXPECT_TRUE(own->waveUnlocked()) << "client " << i;
+    }
+    net.frames(5);
+    EXPECT_EQ(net[0].prefs.getInt("Money", -1), 115);
+    EXPECT_EQ(net[1].prefs.getInt("Money", -1), 5);
+}
+
 TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {
     ArenaNet net(2);
     enterArena(net, "Lobby", "Arcades");

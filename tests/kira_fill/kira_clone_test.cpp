@@ -168,5 +168,28 @@ TEST_F(KiraClones, TheLevelsClonePlaysItsShotPoseOnEveryRound) {
     for (const std::string& line : lines) EXPECT_EQ(line.find("setTrigger"), std::string::npos) << line;
 }
 
+// In the real level, a Kira of level 20 (her level-1 counter full, as play leaves it) keeps the
+// clone button through both clones, their shots at a fighter and a third press that does nothing.
+TEST_F(KiraClones, TheLevelsCloneButtonStaysFromLevelTwentyThroughEveryPress) {
+    prefs.setInt("Lev", 20);
+    prefs.setInt("sc", 20);
+    loadScene("Kira 1");
+    frames(2);
+    KiraScript* kira = nullptr;
+    for (KiraScript* k : engine.world().findBehaviours<KiraScript>())
+        if (!k->isClone()) kira = k;
+    ASSERT_NE(kira, nullptr);
+    ASSERT_TRUE(obj("ButtonClone")->activeSelf());
+    for (int press = 1; press <= 3; ++press) {
+        kira->btnKiraClone();
+        frames(100); // the clones walk on and shoot the first fighter
+        EXPECT_TRUE(obj("ButtonClone")->activeSelf()) << "after press " << press;
+        EXPECT_EQ(kira->Lev, 20);
+    }
+    EXPECT_EQ(count("KiraClone"), 2) << "the third press made none";
+    EXPECT_EQ(text("CountCloneText"), "0/2");
+    EXPECT_GT(kira->counters[19], 0) << "the clones' hits earned level-20 experience";
+}
+
 } // namespace
 } // namespace triada::testing

@@ -17,7 +17,7 @@ COPY src/platform/net/protocol/ src/platform/net/protocol/
 COPY assets/net.json assets/net.json
 COPY src/arena/ArenaBlows.h src/arena/ArtArenaRaises.h src/arena/
 COPY src/heroes/common/BlowTables.h src/heroes/common/
-COPY src/heroes/art/ArtUpgrade.h src/heroes/art/
+COPY src/heroes/art/ArtUpgrade.h src/heroes/art/ArtShopBoosts.h src/heroes/art/
 RUN cmake -S server/deploy -B /build -DCMAKE_BUILD_TYPE=Release \
  && cmake --build /build -j"$(nproc)" --target triada-server
 

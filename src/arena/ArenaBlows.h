@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arena/ArtArenaRaises.h"
+#include "heroes/art/ArtShopBoosts.h"
 #include "heroes/common/BlowTables.h"
 
 #include <algorithm>
@@ -11,10 +12,11 @@ namespace triada {
 // from the heroes' own tables with every boost and upgrade in force. The victim's owner and the
 // room server both refuse a hit beyond them.
 struct ArenaBlows {
-    // Art's swing: the arena start bonus on a low stored damage, then the Damage rows, which add
-    // while the damage is below a branch's cap; the ultimate strikes several swings at once.
+    // Art's swing: the arena start bonus on a low stored damage and every damage boost of the
+    // coin shops, then the Damage rows, which add while the damage is below a branch's cap; the
+    // ultimate strikes several swings at once.
     static constexpr int strongestArtBlow() {
-        int swing = ArtBlowTable::kDamageBelow - 1 + ArtBlowTable::kDamageBonus;
+        int swing = ArtBlowTable::kDamageBelow - 1 + ArtBlowTable::kDamageBonus + ArtShopBoosts::damageInForce();
         for (const ArtUpgrade::Row& row : ArtArenaRaises::kRows)
             if (row.stat == ArtUpgrade::Stat::Damage)
                 for (const ArtUpgrade::Branch& b : row.branches)

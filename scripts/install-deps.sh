@@ -7,7 +7,7 @@ packages=(
   libbox2d-dev libsqlite3-dev sqlite3 libenet-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libflatbuffers-dev flatbuffers-compiler
-  redis-server libhiredis-dev libcpp-httplib-dev
+  redis-server libhiredis-dev libcpp-httplib-dev libboost-dev
   iproute2 nftables vde2
   xvfb xauth
   clang libfuzzer-14-dev

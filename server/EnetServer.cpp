@@ -28,7 +28,7 @@ ClientId idOf(ENetPeer* peer) {
 }
 } // namespace
 
-EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) : logic_(*this, rules) {
+EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) : logic_(router_, rules) {
     ensureEnet();
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0)
@@ -46,6 +46,10 @@ EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) 
 
 EnetServer::~EnetServer() {
     if (host_) enet_host_destroy(host_);
+}
+
+int EnetServer::socketHandle() const {
+    return static_cast<int>(host_->socket);
 }
 
 double EnetServer::now() const {

@@ -2,6 +2,7 @@
 
 #include "server/ConnectionGuard.h"
 #include "server/Outbox.h"
+#include "server/OutboxRouter.h"
 #include "server/RoomLogic.h"
 #include "server/metrics/TrafficMeter.h"
 
@@ -43,11 +44,17 @@ public:
     void drop(ClientId who, const std::string& reason) override;
     void closeAndBackOff(ClientId who, const std::string& reason) override;
     const ConnectionGuard& guard() const { return *guard_; }
+    ConnectionGuard& guard() { return *guard_; }
+    // The logic's outbox: another transport attaches here to get its connections' replies.
+    OutboxRouter& router() { return router_; }
+    // The UDP socket, for a loop that waits on it together with other sockets.
+    int socketHandle() const;
 
 private:
     double now() const;
     ENetHost* host_ = nullptr;
     uint16_t port_ = 0;
+    OutboxRouter router_{*this};
     RoomLogic logic_;
     std::map<ClientId, ENetPeer*> peers_;
     ClientId nextId_ = 1;

@@ -25,6 +25,7 @@ ServerOptions ServerOptions::parse(int argc, const char* const* argv) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--verbose" || a == "-v") o.verbose = true;
         else if (a == "--port" || a == "-p") o.port = static_cast<uint16_t>(number(a, need(argc, argv, i), 0, 65535));
+        else if (a == "--ws-port") o.wsPort = static_cast<uint16_t>(number(a, need(argc, argv, i), 0, 65535));
         else if (a == "--host") o.host = need(argc, argv, i);
         else if (a == "--version") o.rules.version = need(argc, argv, i);
         else if (a == "--player-ttl") o.rules.playerTtl = number(a, need(argc, argv, i), 0, 86400);
@@ -50,6 +51,9 @@ creates rooms by name, joins players to a random open room, follows each room's 
 client, relays networked objects and their 20 Hz states, and passes hits to their owners.
 
   --port N, -p N       UDP port to listen on (default 5055; 0 picks a free one, logged)
+  --ws-port N          also take players over WebSocket on this TCP port (binary frames, one
+                       message a frame; 0 picks a free one, logged): browsers join the same
+                       rooms under the same limits; put TLS (wss://) in a proxy in front
   --host ADDRESS       address to listen on (default 0.0.0.0, every interface)
   --version V          the game version served (default 2)
   --player-ttl SECS    how long a player who left keeps its place (default 30; 0: never)

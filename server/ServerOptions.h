@@ -3,6 +3,7 @@
 #include "server/RoomRules.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace triada::server {
@@ -12,6 +13,8 @@ struct ServerOptions {
     bool help = false;
     std::string host = "0.0.0.0";
     uint16_t port = 5055;
+    // The WebSocket port for browsers, none when unset.
+    std::optional<uint16_t> wsPort;
     bool verbose = false;
     RoomRules rules;
 

@@ -4,6 +4,7 @@
 #include "server/directory/RedisDirectory.h"
 #include "server/fleet/AgonesSdk.h"
 #include "server/http/HttpEndpoint.h"
+#include "server/ws/WsServer.h"
 
 #include <chrono>
 
@@ -19,6 +20,12 @@ FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
     : enet_(std::make_unique<EnetServer>(so.host, so.port, so.rules)) {
     ServerLog::info("listening on " + so.host + ":" + std::to_string(enet_->port()) + " (UDP), game version " +
                     so.rules.version);
+    if (so.wsPort) {
+        ws_ = std::make_unique<WsServer>(so.host, *so.wsPort, so.rules, enet_->logic(), enet_->guard());
+        ws_->wakeOn(enet_->socketHandle());
+        enet_->router().attach(*ws_);
+        ServerLog::info("listening on " + so.host + ":" + std::to_string(ws_->port()) + " (WebSocket)");
+    }
     if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);
     if (fo.directory) {
         std::string host = !fo.advertise.empty() ? fo.advertise : so.host == "0.0.0.0" ? "127.0.0.1" : so.host;
@@ -39,7 +46,9 @@ FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
     }
 }
 
-FleetServer::~FleetServer() = default;
+FleetServer::~FleetServer() {
+    if (ws_) enet_->router().detach();
+}
 
 uint16_t FleetServer::httpPort() const {
     return http_ ? http_->port() : 0;
@@ -59,7 +68,13 @@ void FleetServer::heartbeat() {
 }
 
 void FleetServer::pump(int timeoutMs) {
-    enet_->pump(timeoutMs);
+    if (ws_) {
+        // One wait for both sockets, then each transport takes what is there.
+        ws_->poll(timeoutMs);
+        enet_->pump(0);
+    } else {
+        enet_->pump(timeoutMs);
+    }
     double now = seconds();
     if (directory_ && now >= nextHeartbeat_) {
         heartbeat();
@@ -86,6 +101,7 @@ void FleetServer::run(const std::atomic<bool>& stop) {
     while (!stop.load()) pump(5);
     if (http_) http_->setReady(false);
     if (directory_) directory_->withdraw(seats());
+    if (ws_) ws_->shutdown();
     enet_->shutdown();
     if (agones_) agones_->shutdown();
 }

@@ -13,6 +13,7 @@ namespace triada::server {
 class AgonesSdk;
 class HttpEndpoint;
 class RedisDirectory;
+class WsServer;
 struct RoomSeats;
 
 // triada-server as one member of a fleet: the room server, with the room directory, the HTTP
@@ -24,6 +25,8 @@ public:
     ~FleetServer();
 
     EnetServer& server() { return *enet_; }
+    // The WebSocket transport, when `--ws-port` asked for it.
+    WsServer* webSocket() { return ws_.get(); }
     uint16_t httpPort() const;
     // Serves until `stop` turns true, then leaves the directory and says goodbye to everyone.
     void run(const std::atomic<bool>& stop);
@@ -35,6 +38,7 @@ private:
     void heartbeat();
 
     std::unique_ptr<EnetServer> enet_;
+    std::unique_ptr<WsServer> ws_;
     std::unique_ptr<RedisDirectory> directory_;
     std::unique_ptr<HttpEndpoint> http_;
     std::unique_ptr<AgonesSdk> agones_;

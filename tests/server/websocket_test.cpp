@@ -1,0 +1,228 @@
+// The room server's WebSocket side: browser players share rooms with ENet players under the
+// same limits, on a real server on loopback.
+#include "server/Loopback.h"
+#include "server/WsPlayer.h"
+#include "server/fleet/FleetServer.h"
+#include "server/ws/WsServer.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+namespace triada::test {
+namespace {
+
+using namespace triada::wire;
+
+// One server with both transports, pumped on the test's thread with its clients.
+struct MixedServer {
+    std::unique_ptr<server::FleetServer> fleet;
+    std::vector<std::unique_ptr<Peer>> desks;
+    std::vector<std::unique_ptr<WsPlayer>> browsers;
+
+    explicit MixedServer(server::RoomRules rules = {}) {
+        server::ServerOptions so;
+        so.host = "127.0.0.1";
+        so.port = 0;
+        so.wsPort = 0;
+        so.rules = std::move(rules);
+        fleet = std::make_unique<server::FleetServer>(so, server::FleetOptions{});
+    }
+    server::WsServer& ws() { return *fleet->webSocket(); }
+    const server::ServerStats& stats() { return fleet->server().logic().stats(); }
+
+    Peer& desk(const std::string& nickname) {
+        desks.push_back(std::make_unique<Peer>());
+        desks.back()->conn.connect("127.0.0.1", fleet->server().port(), "2", nickname);
+        EXPECT_TRUE(until([&] { return desks.back()->welcomed; }));
+        return *desks.back();
+    }
+    WsPlayer& browser(const std::string& from = "127.0.0.1", int receiveBuffer = 0) {
+        browsers.push_back(std::make_unique<WsPlayer>(ws().port(), from, receiveBuffer));
+        return *browsers.back();
+    }
+    void pumpOnce() {
+        fleet->pump(0);
+        for (auto& d : desks) d->conn.service(0);
+        for (auto& b : browsers) b->poll();
+    }
+    bool until(const std::function<bool()>& done, double seconds = 3.0) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            pumpOnce();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+};
+
+std::vector<uint8_t> joinRoom(const std::string& name) {
+    return encode(Body::JoinRoom, [&](auto& f) { return CreateJoinRoomDirect(f, name.c_str()); });
+}
+std::vector<uint8_t> instantiate(int viewId, int actor) {
+    return encode(Body::Instantiate, [&](auto& f) {
+        Vec3f p(0, 0, 0);
+        Quatf q(1, 0, 0, 0);
+        return CreateInstantiate(f, CreateNetObjectDirect(f, viewId, actor, "ArtNet", "Arcades", &p, &q));
+    });
+}
+std::vector<uint8_t> state(int viewId, uint16_t seq) {
+    return encode(Body::State, [&](flatbuffers::FlatBufferBuilder& f) {
+        PackedState p(viewId, seq, 0, packed(0.5f, kPositionStep), 0, packed(1, kScaleStep), packed(1, kScaleStep));
+        return CreateState(f, &p, 0, f.CreateVector(std::vector<int>{100, 0, 0}));
+    });
+}
+std::vector<uint8_t> hit(int viewId, int damage, int actor) {
+    return encode(Body::Hit, [&](auto& f) { return CreateHit(f, viewId, damage, actor); });
+}
+
+// The view ids of the states a browser heard in its bundles.
+std::vector<std::pair<int, int>> bundledStates(const WsPlayer& b) {
+    std::vector<std::pair<int, int>> out;
+    for (const Envelope* e : b.heard(Body::StateBundle)) {
+        const StateBundle* s = e->body_as_StateBundle();
+        if (s->plain())
+            for (const PackedState* p : *s->plain()) out.emplace_back(p->view_id(), p->seq());
+        if (s->full())
+            for (const State* st : *s->full()) out.emplace_back(st->s()->view_id(), st->s()->seq());
+    }
+    return out;
+}
+
+// A browser player in the room of a desktop one: it joins by name, and each sees the other's
+// hero, its states and its hits.
+TEST(WebSocket, BrowserAndDesktopShareARoom) {
+    MixedServer net;
+    Peer& desk = net.desk("Desk");
+    desk.conn.createRoom("Arcades", 5);
+    ASSERT_TRUE(net.until([&] { return desk.joined == 1; }));
+    int deskHero = desk.conn.actor() * 1000 + 1;
+    desk.conn.instantiate({deskHero, 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+
+    WsPlayer& web = net.browser();
+    ASSERT_TRUE(net.until([&] { return web.open; }));
+    web.hello("Web");
+    ASSERT_TRUE(net.until([&] { return !web.heard(Body::Welcome).empty(); }));
+    web.send(joinRoom("Arcades"));
+    ASSERT_TRUE(net.until([&] { return !web.heard(Body::JoinedRoom).empty(); }));
+    const JoinedRoom* joined = web.heard(Body::JoinedRoom)[0]->body_as_JoinedRoom();
+    int webActor = joined->actor();
+    ASSERT_TRUE(joined->objects() && joined->objects()->size() == 1u);
+    EXPECT_EQ(joined->objects()->Get(0)->view_id(), deskHero);
+    int webHero = webActor * 1000 + 1;
+    web.send(instantiate(webHero, webActor));
+    ASSERT_TRUE(net.until([&] { return desk.instantiated.size() == 1; }));
+    EXPECT_EQ(desk.instantiated[0].viewId, webHero);
+    ASSERT_EQ(desk.entered.size(), 1u);
+    EXPECT_EQ(desk.entered[0].nickname, "Web");
+
+    for (uint16_t seq = 1; seq <= 3; ++seq) {
+        web.send(state(webHero, seq));
+        NetState s;
+        s.viewId = deskHero;
+        s.seq = seq;
+        s.values = {100, 0, 0};
+        desk.conn.sendState(s);
+        net.until([] { return false; }, 0.06);
+    }
+    ASSERT_TRUE(net.until([&] {
+        auto seen = bundledStates(web);
+        return !desk.states.empty() && !seen.empty() && seen.back() == std::make_pair(deskHero, 3);
+    }));
+    EXPECT_EQ(desk.states.back().viewId, webHero);
+    EXPECT_EQ(desk.states.back().seq, 3u);
+
+    web.send(hit(deskHero, 10, webActor));
+    desk.conn.sendHit(webHero, 12);
+    ASSERT_TRUE(net.until([&] { return !desk.hits.empty() && !web.heard(Body::Hit).empty(); }));
+    EXPECT_EQ(desk.hits[0], (std::array<int, 3>{deskHero, 10, webActor}));
+    const Hit* h = web.heard(Body::Hit)[0]->body_as_Hit();
+    EXPECT_EQ(h->view_id(), webHero);
+    EXPECT_EQ(h->damage(), 12);
+    EXPECT_EQ(net.stats().refusedHits, 0u);
+    EXPECT_GT(net.ws().meter().messagesIn(), 0u);
+    EXPECT_GT(net.ws().meter().bytesOut(), 0u);
+}
+
+// The connection guards hold over WebSocket: sizes refused and counted, no Hello let go after
+// 2 s, the places of one address capped.
+TEST(WebSocket, SameLimitsAsOverEnet) {
+    server::RoomRules rules;
+    rules.connectionsPerAddress = 2;
+    MixedServer net(rules);
+
+    // Over the logic's size but within a frame's: dropped unread, the connection stays.
+    WsPlayer& big = net.browser("127.0.0.2");
+    ASSERT_TRUE(net.until([&] { return big.open; }));
+    big.hello("Big");
+    ASSERT_TRUE(net.until([&] { return !big.heard(Body::Welcome).empty(); }));
+    big.send(std::vector<uint8_t>(kMaxMessageBytes + 1, 7));
+    ASSERT_TRUE(net.until([&] { return net.stats().oversized == 1; }));
+    // Over what a frame may carry: refused, counted, and the connection closed.
+    big.send(std::vector<uint8_t>(kMaxPacketBytes + 1, 7));
+    ASSERT_TRUE(net.until([&] { return big.closed && net.stats().oversized == 2; }));
+
+    // A third place for one address is refused before the upgrade.
+    WsPlayer& a = net.browser("127.0.0.3");
+    WsPlayer& b = net.browser("127.0.0.3");
+    ASSERT_TRUE(net.until([&] { return a.open && b.open; }));
+    WsPlayer& c = net.browser("127.0.0.3");
+    ASSERT_TRUE(net.until([&] { return c.closed; }));
+    EXPECT_FALSE(c.open);
+    EXPECT_EQ(net.ws().refusedConnects(), 1u);
+
+    // a and b never say Hello: let go after 2 s, not before.
+    net.until([] { return false; }, 1.5);
+    EXPECT_FALSE(a.closed);
+    ASSERT_TRUE(net.until([&] { return a.closed && b.closed && net.fleet->server().logic().clientCount() == 0; }, 2.0));
+    EXPECT_EQ(net.stats().silentClosed, 2u);
+    EXPECT_EQ(net.stats().oversized, 2u);
+    EXPECT_EQ(net.ws().connectionCount(), 0u);
+}
+
+// A browser that stops reading gets the latest states when it reads again, not every state it
+// missed: the server leaves out the stale ones rather than queueing them.
+TEST(WebSocket, SlowReceiverGetsTheLatestStates) {
+    server::RoomRules rules;
+    rules.messageRate = 100000;
+    rules.messageBurst = 100000;
+    MixedServer net(rules);
+    Peer& desk = net.desk("Desk");
+    desk.conn.createRoom("Arcades", 5);
+    ASSERT_TRUE(net.until([&] { return desk.joined == 1; }));
+    int deskHero = desk.conn.actor() * 1000 + 1;
+    desk.conn.instantiate({deskHero, 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+
+    WsPlayer& web = net.browser("127.0.0.1", 2048);
+    ASSERT_TRUE(net.until([&] { return web.open; }));
+    web.hello("Slow");
+    web.send(joinRoom("Arcades"));
+    ASSERT_TRUE(net.until([&] { return !web.heard(Body::JoinedRoom).empty(); }));
+
+    // The browser stops reading while the desktop player streams; its socket fills.
+    const uint16_t sent = 20000;
+    for (uint16_t seq = 1; seq <= sent; ++seq) {
+        NetState s;
+        s.viewId = deskHero;
+        s.seq = seq;
+        s.values = {100, 0, 0};
+        s.triggers = {"attack with a name long enough to fill the socket's buffers sooner"};
+        desk.conn.sendState(s);
+        desk.conn.service(0);
+        net.fleet->pump(0);
+    }
+    net.until([&] { return false; }, 0.3);
+    EXPECT_GT(net.ws().staleStatesLeftOut(), 0u);
+    // Reading again, it hears the states that were not left out, ending with the last one;
+    // each state went in a bundle of its own (the desktop hero is the room's only object).
+    ASSERT_TRUE(net.until([&] {
+        auto seen = bundledStates(web);
+        return !seen.empty() && seen.back() == std::make_pair(deskHero, static_cast<int>(sent));
+    }));
+    EXPECT_EQ(bundledStates(web).size() + net.ws().staleStatesLeftOut(), sent);
+    EXPECT_TRUE(web.open);
+}
+
+} // namespace
+} // namespace triada::test

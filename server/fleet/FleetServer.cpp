@@ -82,6 +82,7 @@ void FleetServer::pump(int timeoutMs) {
     }
     if (http_ && now >= nextSnapshot_) {
         MetricsSnapshot m = MetricsSnapshot::of(*enet_);
+        if (ws_) m.addTransport("websocket", ws_->connectionCount(), ws_->meter(), ws_->staleStatesLeftOut());
         if (directory_) {
             FleetTotals f = directory_->fleet();
             m.fleet = MetricsSnapshot::Fleet{f.servers, f.players, f.rooms, directory_->reachable()};

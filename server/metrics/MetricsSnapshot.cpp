@@ -18,7 +18,18 @@ MetricsSnapshot MetricsSnapshot::of(const EnetServer& server) {
     m.bytesOut = t.bytesOut();
     for (size_t i = 0; i < m.delayBuckets.size(); ++i) m.delayBuckets[i] = t.bucket(i);
     m.delaySum = t.delaySum();
+    m.transports.push_back({"enet", m.connections, m.messagesIn, m.bytesIn, m.messagesOut, m.bytesOut, 0});
     return m;
+}
+
+void MetricsSnapshot::addTransport(const std::string& name, size_t count, const TrafficMeter& t, uint64_t leftOut) {
+    Transport one{name, static_cast<int>(count), t.messagesIn(), t.bytesIn(), t.messagesOut(), t.bytesOut(), leftOut};
+    connections += one.connections;
+    messagesIn += one.messagesIn;
+    bytesIn += one.bytesIn;
+    messagesOut += one.messagesOut;
+    bytesOut += one.bytesOut;
+    transports.push_back(std::move(one));
 }
 
 } // namespace triada::server

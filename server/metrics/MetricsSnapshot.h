@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace triada::server {
 
@@ -29,8 +31,18 @@ struct MetricsSnapshot {
         bool directoryReachable = false;
     };
     std::optional<Fleet> fleet;
+    // Each transport's share of the connections and the traffic (the totals above hold them all).
+    struct Transport {
+        std::string name;
+        int connections = 0;
+        uint64_t messagesIn = 0, bytesIn = 0, messagesOut = 0, bytesOut = 0;
+        uint64_t statesLeftOut = 0;   // for a receiver still taking the earlier ones
+    };
+    std::vector<Transport> transports;
 
     static MetricsSnapshot of(const EnetServer& server);
+    // Counts another transport's connections and traffic in, under its own label too.
+    void addTransport(const std::string& name, size_t connections, const TrafficMeter& meter, uint64_t statesLeftOut);
 };
 
 } // namespace triada::server

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 #include <unistd.h>
 
 namespace triada::server {
@@ -81,6 +82,27 @@ std::string MetricsText::render(const MetricsSnapshot& m) {
     w.sample("triada_relay_delay_seconds_bucket", cumulative, "le=\"+Inf\"");
     w.sample("triada_relay_delay_seconds_sum", m.delaySum);
     w.sample("triada_relay_delay_seconds_count", cumulative);
+
+    using Figure = uint64_t MetricsSnapshot::Transport::*;
+    const std::tuple<const char*, const char*, const char*, Figure> byTransport[] = {
+        {"triada_transport_messages_received_total", "counter", "Messages received, by transport.",
+         &MetricsSnapshot::Transport::messagesIn},
+        {"triada_transport_messages_sent_total", "counter", "Messages sent, by transport.",
+         &MetricsSnapshot::Transport::messagesOut},
+        {"triada_transport_received_bytes_total", "counter", "Message bytes received, by transport (framing not counted).",
+         &MetricsSnapshot::Transport::bytesIn},
+        {"triada_transport_sent_bytes_total", "counter", "Message bytes sent, by transport (framing not counted).",
+         &MetricsSnapshot::Transport::bytesOut},
+        {"triada_states_left_out_total", "counter",
+         "States left out for a receiver still taking the earlier ones, by transport.",
+         &MetricsSnapshot::Transport::statesLeftOut},
+    };
+    w.family("triada_transport_connections", "gauge", "Connected clients, by transport.");
+    for (const auto& t : m.transports) w.sample("triada_transport_connections", t.connections, "transport=\"" + t.name + "\"");
+    for (const auto& [name, type, help, figure] : byTransport) {
+        w.family(name, type, help);
+        for (const auto& t : m.transports) w.sample(name, t.*figure, "transport=\"" + t.name + "\"");
+    }
 
     if (m.fleet) {
         w.single("triada_fleet_servers", "gauge", "Servers with a current heartbeat in the room directory.",

@@ -3,9 +3,11 @@
 #include "server/Loopback.h"
 #include "server/WsPlayer.h"
 #include "server/fleet/FleetServer.h"
+#include "server/metrics/MetricsParse.h"
 #include "server/ws/WsServer.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <sys/socket.h>
 
@@ -20,13 +22,13 @@ struct MixedServer {
     std::vector<std::unique_ptr<Peer>> desks;
     std::vector<std::unique_ptr<WsPlayer>> browsers;
 
-    explicit MixedServer(server::RoomRules rules = {}) {
+    explicit MixedServer(server::RoomRules rules = {}, server::FleetOptions fo = {}) {
         server::ServerOptions so;
         so.host = "127.0.0.1";
         so.port = 0;
         so.wsPort = 0;
         so.rules = std::move(rules);
-        fleet = std::make_unique<server::FleetServer>(so, server::FleetOptions{});
+        fleet = std::make_unique<server::FleetServer>(so, fo);
     }
     server::WsServer& ws() { return *fleet->webSocket(); }
     const server::ServerStats& stats() { return fleet->server().logic().stats(); }
@@ -93,7 +95,10 @@ std::vector<std::pair<int, int>> bundledStates(const WsPlayer& b) {
 // A browser player in the room of a desktop one: it joins by name, and each sees the other's
 // hero, its states and its hits.
 TEST(WebSocket, BrowserAndDesktopShareARoom) {
-    MixedServer net;
+    server::FleetOptions withMetrics;
+    withMetrics.httpHost = "127.0.0.1";
+    withMetrics.httpPort = 0;
+    MixedServer net({}, withMetrics);
     Peer& desk = net.desk("Desk");
     desk.conn.createRoom("Arcades", 5);
     ASSERT_TRUE(net.until([&] { return desk.joined == 1; }));
@@ -141,8 +146,20 @@ TEST(WebSocket, BrowserAndDesktopShareARoom) {
     EXPECT_EQ(h->view_id(), webHero);
     EXPECT_EQ(h->damage(), 12);
     EXPECT_EQ(net.stats().refusedHits, 0u);
-    EXPECT_GT(net.ws().meter().messagesIn(), 0u);
-    EXPECT_GT(net.ws().meter().bytesOut(), 0u);
+
+    // The figures tell the transports apart and add them up.
+    net.until([] { return false; }, 0.6);
+    httplib::Client http("127.0.0.1", net.fleet->httpPort());
+    auto res = http.Get("/metrics");
+    ASSERT_TRUE(res);
+    auto m = server::parseMetrics(res->body);
+    EXPECT_EQ(m["triada_transport_connections{transport=\"websocket\"}"], 1);
+    EXPECT_EQ(m["triada_transport_connections{transport=\"enet\"}"], 1);
+    EXPECT_EQ(m["triada_connections"], 2);
+    double wsIn = m["triada_transport_messages_received_total{transport=\"websocket\"}"];
+    EXPECT_EQ(wsIn, 7);   // Hello, the join, the hero, 3 states, a hit
+    EXPECT_EQ(m["triada_messages_received_total"], wsIn + m["triada_transport_messages_received_total{transport=\"enet\"}"]);
+    EXPECT_GT(m["triada_transport_sent_bytes_total{transport=\"websocket\"}"], 0);
 }
 
 // The connection guards hold over WebSocket: sizes refused and counted, no Hello let go after

@@ -1,14 +1,14 @@
 # triada-server in a container: built on Debian, run on Debian slim as a user without rights.
 #
 #     podman build -f Containerfile -t triada-server .
-#     podman run --rm -p 5055:5055/udp -p 8080:8080 triada-server
+#     podman run --rm -p 5055:5055/udp -p 5056:5056 -p 8080:8080 triada-server
 #
 # The build needs only the room server and its libraries, not the game's SDL or Box2D.
 FROM debian:bookworm AS build
 RUN apt-get update -qq \
  && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
       build-essential cmake pkg-config libenet-dev libflatbuffers-dev flatbuffers-compiler \
-      libhiredis-dev libcpp-httplib-dev nlohmann-json3-dev \
+      libhiredis-dev libcpp-httplib-dev nlohmann-json3-dev libboost-dev \
  && rm -rf /var/lib/apt/lists/*
 WORKDIR /src
 COPY server/ server/
@@ -29,6 +29,7 @@ RUN apt-get update -qq \
  && useradd --system --uid 10001 --no-create-home --shell /usr/sbin/nologin triada
 COPY --from=build /build/server/triada-server /usr/local/bin/triada-server
 USER 10001
-EXPOSE 5055/udp 8080/tcp
+# Boost.Beast (the WebSocket side) is headers only: nothing of it to install here.
+EXPOSE 5055/udp 5056/tcp 8080/tcp
 # The fleet manager passes --directory, --advertise and --agones-sdk-port; SIGTERM stops cleanly.
-ENTRYPOINT ["/usr/local/bin/triada-server", "--port", "5055", "--http-port", "8080"]
+ENTRYPOINT ["/usr/local/bin/triada-server", "--port", "5055", "--ws-port", "5056", "--http-port", "8080"]

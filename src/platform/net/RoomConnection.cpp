@@ -2,23 +2,13 @@
 
 #include "platform/net/protocol/Wire.h"
 
-#include <enet/enet.h>
-
 #include <algorithm>
-#include <mutex>
 
 namespace triada {
 
 using namespace triada::wire;
 
 namespace {
-void ensureEnet() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (enet_initialize() == 0) std::atexit(enet_deinitialize);
-    });
-}
-
 std::string str(const flatbuffers::String* s) {
     return s ? s->str() : std::string();
 }
@@ -54,105 +44,75 @@ template <class F, class... A> void fire(const F& f, A&&... a) {
 }
 } // namespace
 
-struct RoomConnection::Enet {
-    ENetHost* host = nullptr;
-    ENetPeer* peer = nullptr;
-    bool open = false;   // the transport is connected (the version may not be accepted yet)
-
-    ~Enet() {
-        if (host) enet_host_destroy(host);
-    }
-    void send(const std::vector<uint8_t>& bytes, bool reliable) {
-        if (!peer || !open) return;
-        ENetPacket* p = enet_packet_create(bytes.data(), bytes.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
-        if (enet_peer_send(peer, reliable ? kControlChannel : kStateChannel, p) != 0) enet_packet_destroy(p);
-    }
-};
-
-RoomConnection::RoomConnection() : enet_(std::make_unique<Enet>()) {}
+RoomConnection::RoomConnection() = default;
 
 RoomConnection::~RoomConnection() {
-    if (enet_->peer && enet_->open) {
-        enet_peer_disconnect_now(enet_->peer, 0);
-        enet_host_flush(enet_->host);
-    }
+    closeLink();
+}
+
+void RoomConnection::closeLink() {
+    if (link_ && link_->open()) link_->close();
+    link_.reset();
+}
+
+void RoomConnection::transmit(const std::vector<uint8_t>& bytes, bool reliable) {
+    if (link_) link_->send(bytes, reliable);
 }
 
 bool RoomConnection::connect(const std::string& host, uint16_t port, const std::string& version,
                              const std::string& nickname) {
-    ensureEnet();
-    if (enet_->host) return true;
+    if (link_) return true;
     version_ = version;
     nickname_ = nickname;
     host_ = host;
     port_ = port;
-    enet_->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
-    if (!enet_->host) return false;
-    enet_->host->maximumPacketSize = kMaxPacketBytes;
-    enet_->host->maximumWaitingData = kMaxWaitingBytes;
-    ENetAddress address{};
-    if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0) {
-        enet_host_destroy(enet_->host);
-        enet_->host = nullptr;
+    link_ = RoomLink::make(transport_);
+    opened_ = false;
+    if (!link_->start(host, port)) {
+        link_.reset();
         return false;
     }
-    address.port = port;
-    enet_->peer = enet_host_connect(enet_->host, &address, kChannels, 0);
-    if (!enet_->peer) {
-        enet_host_destroy(enet_->host);
-        enet_->host = nullptr;
-        return false;
-    }
-    // A server that does not answer is given up after about 3 s rather than ENet's 30.
-    enet_peer_timeout(enet_->peer, 0, 2000, 3000);
     return true;
 }
 
 void RoomConnection::disconnect() {
-    if (!enet_->host) return;
-    if (enet_->peer && enet_->open) {
-        enet_peer_disconnect_now(enet_->peer, 0);
-        enet_host_flush(enet_->host);
-    }
-    enet_ = std::make_unique<Enet>();
+    if (!link_) return;
+    closeLink();
     welcomed_ = false;
     forgetRoom();
 }
 
 bool RoomConnection::connecting() const {
-    return enet_->host != nullptr && !welcomed_;
+    return link_ != nullptr && !welcomed_;
 }
 
 void RoomConnection::service(int timeoutMs) {
-    if (!enet_->host) return;
-    ENetEvent ev;
-    int got = enet_host_service(enet_->host, &ev, static_cast<enet_uint32>(timeoutMs));
-    while (got > 0 && enet_->host) {
-        switch (ev.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-            enet_->open = true;
-            enet_->send(encode(Body::Hello, [&](auto& fbb) {
+    if (!link_) return;
+    std::vector<RoomLink::Event> events;
+    link_->service(timeoutMs, events);
+    const RoomLink* link = link_.get();
+    for (const RoomLink::Event& ev : events) {
+        switch (ev.kind) {
+        case RoomLink::Event::Kind::Opened:
+            opened_ = true;
+            transmit(encode(Body::Hello, [&](auto& fbb) {
                 return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str());
             }), true);
             break;
-        case ENET_EVENT_TYPE_RECEIVE:
-            handle(ev.packet->data, ev.packet->dataLength);
-            enet_packet_destroy(ev.packet);
+        case RoomLink::Event::Kind::Message:
+            handle(ev.bytes.data(), ev.bytes.size());
             break;
-        case ENET_EVENT_TYPE_DISCONNECT: {
-            std::string reason = refusal_.empty() ? (enet_->open ? "the server closed the connection"
-                                                                 : "no server answers")
+        case RoomLink::Event::Kind::Closed: {
+            std::string reason = refusal_.empty() ? (opened_ ? "the server closed the connection" : "no server answers")
                                                   : refusal_;
             dropConnection(reason);
             return;
         }
-        default:
-            break;
         }
-        if (!enet_->host) return;
-        got = enet_host_check_events(enet_->host, &ev);
+        // What was handled may have let the link go (a refusal) or replaced it.
+        if (link_.get() != link) return;
     }
-    if (enet_->host) enet_host_flush(enet_->host);
+    if (link_) link_->flush();
     if (redirect_) followRedirect();
 }
 
@@ -160,11 +120,7 @@ void RoomConnection::followRedirect() {
     Redirect r = std::move(*redirect_);
     redirect_.reset();
     // The fleet's other server is told who we are again; the game sees one join, not a reconnect.
-    if (enet_->peer && enet_->open) {
-        enet_peer_disconnect_now(enet_->peer, 0);
-        enet_host_flush(enet_->host);
-    }
-    enet_ = std::make_unique<Enet>();
+    closeLink();
     welcomed_ = false;
     joinOnWelcome_ = r.room;
     redirectedJoin_ = true;
@@ -175,7 +131,7 @@ void RoomConnection::followRedirect() {
 }
 
 void RoomConnection::dropConnection(const std::string& reason) {
-    enet_ = std::make_unique<Enet>();
+    link_.reset();
     welcomed_ = false;
     bool wasInRoom = inRoom();
     // The server keeps a lost player's place for a while: `rejoinRoom` after reconnecting takes it.
@@ -331,28 +287,28 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
 
 void RoomConnection::setNickname(const std::string& nickname) {
     nickname_ = nickname;
-    enet_->send(encode(Body::SetNickname, [&](auto& fbb) { return CreateSetNicknameDirect(fbb, nickname.c_str()); }), true);
+    transmit(encode(Body::SetNickname, [&](auto& fbb) { return CreateSetNicknameDirect(fbb, nickname.c_str()); }), true);
     for (NetPlayer& p : players_)
         if (p.actor == actor_) p.nickname = cleanNickname(nickname);
 }
 
 void RoomConnection::createRoom(const std::string& name, int maxPlayers) {
-    enet_->send(encode(Body::CreateRoom, [&](auto& fbb) {
+    transmit(encode(Body::CreateRoom, [&](auto& fbb) {
         return CreateCreateRoomDirect(fbb, name.c_str(), static_cast<uint8_t>(std::clamp(maxPlayers, 0, 255)));
     }), true);
 }
 
 void RoomConnection::joinRandomRoom() {
-    enet_->send(encode(Body::JoinRandom, [](auto& fbb) { return CreateJoinRandom(fbb); }), true);
+    transmit(encode(Body::JoinRandom, [](auto& fbb) { return CreateJoinRandom(fbb); }), true);
 }
 
 void RoomConnection::joinRoom(const std::string& name) {
-    enet_->send(encode(Body::JoinRoom, [&](auto& fbb) { return CreateJoinRoomDirect(fbb, name.c_str()); }), true);
+    transmit(encode(Body::JoinRoom, [&](auto& fbb) { return CreateJoinRoomDirect(fbb, name.c_str()); }), true);
 }
 
 void RoomConnection::rejoinRoom() {
     std::string name = keptRoom_;
-    enet_->send(encode(Body::Rejoin, [&](auto& fbb) { return CreateRejoinDirect(fbb, name.c_str(), keptActor_, token_); }),
+    transmit(encode(Body::Rejoin, [&](auto& fbb) { return CreateRejoinDirect(fbb, name.c_str(), keptActor_, token_); }),
                 true);
 }
 
@@ -361,17 +317,17 @@ void RoomConnection::leaveRoom(bool keepInactive) {
         keptRoom_ = room_;
         keptActor_ = actor_;
     }
-    enet_->send(encode(Body::LeaveRoom, [&](auto& fbb) { return CreateLeaveRoom(fbb, keepInactive); }), true);
+    transmit(encode(Body::LeaveRoom, [&](auto& fbb) { return CreateLeaveRoom(fbb, keepInactive); }), true);
 }
 
 void RoomConnection::loadScene(const std::string& scene) {
     roomScene_ = scene;
-    enet_->send(encode(Body::LoadScene, [&](auto& fbb) { return CreateLoadSceneDirect(fbb, scene.c_str()); }), true);
+    transmit(encode(Body::LoadScene, [&](auto& fbb) { return CreateLoadSceneDirect(fbb, scene.c_str()); }), true);
 }
 
 void RoomConnection::instantiate(const NetObjectInfo& o) {
     objects_[o.viewId] = o;
-    enet_->send(encode(Body::Instantiate, [&](auto& fbb) {
+    transmit(encode(Body::Instantiate, [&](auto& fbb) {
         Vec3f p(o.position.x, o.position.y, o.position.z);
         Quatf q(o.rotation.w, o.rotation.x, o.rotation.y, o.rotation.z);
         return CreateInstantiate(fbb, CreateNetObjectDirect(fbb, o.viewId, actor_, o.templateName.c_str(),
@@ -380,7 +336,7 @@ void RoomConnection::instantiate(const NetObjectInfo& o) {
 }
 
 void RoomConnection::sendState(const NetState& s) {
-    enet_->send(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
+    transmit(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<flatbuffers::String>> triggers;
         for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
         auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
@@ -393,11 +349,11 @@ void RoomConnection::sendState(const NetState& s) {
 }
 
 void RoomConnection::sendHit(int viewId, int damage) {
-    enet_->send(encode(Body::Hit, [&](auto& fbb) { return CreateHit(fbb, viewId, damage, actor_); }), true);
+    transmit(encode(Body::Hit, [&](auto& fbb) { return CreateHit(fbb, viewId, damage, actor_); }), true);
 }
 
 void RoomConnection::sendSpawnEvent(const std::string& templateName, Vec3 position, Quat rotation) {
-    enet_->send(encode(Body::SpawnEvent, [&](auto& fbb) {
+    transmit(encode(Body::SpawnEvent, [&](auto& fbb) {
         Vec3f p(position.x, position.y, position.z);
         Quatf q(rotation.w, rotation.x, rotation.y, rotation.z);
         return CreateSpawnEventDirect(fbb, templateName.c_str(), &p, &q, actor_);
@@ -405,7 +361,7 @@ void RoomConnection::sendSpawnEvent(const std::string& templateName, Vec3 positi
 }
 
 void RoomConnection::sendRaw(const std::vector<uint8_t>& bytes, bool reliable) {
-    enet_->send(bytes, reliable);
+    transmit(bytes, reliable);
 }
 
 std::string RoomConnection::nicknameOf(int actor) const {
@@ -415,11 +371,11 @@ std::string RoomConnection::nicknameOf(int actor) const {
 }
 
 uint64_t RoomConnection::bytesSent() const {
-    return enet_->host ? enet_->host->totalSentData : 0;
+    return link_ ? link_->bytesSent() : 0;
 }
 
 uint64_t RoomConnection::bytesReceived() const {
-    return enet_->host ? enet_->host->totalReceivedData : 0;
+    return link_ ? link_->bytesReceived() : 0;
 }
 
 } // namespace triada

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/NetTypes.h"
+#include "platform/net/RoomLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@
 
 namespace triada {
 
-// One client's connection to a room server over ENet: it sends the room operations and turns
+// One client's connection to a room server over ENet (or WebSocket): it sends the room operations and turns
 // what the server says into events and the room's current members, master, scene and objects.
 // Nothing happens between calls to `service`, which runs on the caller's thread.
 class RoomConnection {
@@ -45,6 +46,8 @@ public:
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
 
+    // The transport of the next `connect`: ENet unless told otherwise.
+    void setTransport(RoomTransport transport) { transport_ = transport; }
     // Starts connecting; false when the address cannot be resolved or no socket is free.
     bool connect(const std::string& host, uint16_t port, const std::string& version, const std::string& nickname);
     void disconnect();
@@ -86,20 +89,24 @@ public:
     const std::map<int, NetObjectInfo>& objects() const { return objects_; }
     std::string nicknameOf(int actor) const;
     const std::string& nickname() const { return nickname_; }
-    // Bytes this connection sent and received, ENet headers included.
+    // Bytes this connection sent and received, the transport's framing included.
     // State bundles heard from the room: each one marks a tick of the room.
     uint64_t bundlesReceived() const { return bundles_; }
     uint64_t bytesSent() const;
     uint64_t bytesReceived() const;
 
 private:
-    struct Enet;
+    void transmit(const std::vector<uint8_t>& bytes, bool reliable);
+    // Says goodbye to the server when connected and forgets the link.
+    void closeLink();
     void handle(const uint8_t* data, size_t size);
     void dropConnection(const std::string& reason);
     void forgetRoom();
     void followRedirect();
 
-    std::unique_ptr<Enet> enet_;
+    std::unique_ptr<RoomLink> link_;
+    RoomTransport transport_ = RoomTransport::Enet;
+    bool opened_ = false;   // the link connected (the version may not be accepted yet)
     std::string version_;
     std::string nickname_;
     bool welcomed_ = false;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace triada {
+
+// How a room client reaches its server: ENet over UDP, or WebSocket over TCP where UDP cannot go.
+enum class RoomTransport { Enet, WebSocket };
+
+// One connection to a room server, as the room client needs it: opened, messages, closed.
+// Nothing happens between calls to `service`, which runs on the caller's thread.
+class RoomLink {
+public:
+    struct Event {
+        enum class Kind { Opened, Message, Closed } kind;
+        std::vector<uint8_t> bytes;
+    };
+    static std::unique_ptr<RoomLink> make(RoomTransport transport);
+
+    virtual ~RoomLink() = default;
+    // Starts connecting; false when the address cannot be resolved or no socket is free.
+    virtual bool start(const std::string& host, uint16_t port) = 0;
+    // What happened since the last call, waiting at most `timeoutMs` for the first of it.
+    virtual void service(int timeoutMs, std::vector<Event>& out) = 0;
+    // Sends what is queued now rather than at the next `service`.
+    virtual void flush() = 0;
+    // Reliable messages arrive in order; a state may be dropped (an older one arriving late is).
+    virtual void send(const std::vector<uint8_t>& bytes, bool reliable) = 0;
+    // Says goodbye to the server at once.
+    virtual void close() = 0;
+    virtual bool open() const = 0;
+    // Bytes on the wire, the transport's framing included (not the IP and UDP or TCP headers).
+    virtual uint64_t bytesSent() const = 0;
+    virtual uint64_t bytesReceived() const = 0;
+};
+
+} // namespace triada

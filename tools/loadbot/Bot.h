@@ -13,6 +13,7 @@ namespace triada::loadbot {
 struct Bot {
     RoomConnection conn;
     bool creator = false;
+    bool webSocket = false;
     int deaths = 0;
     uint32_t seq = 0;
     double lastSent = -1e9;

@@ -43,7 +43,7 @@ void BotGroup::listen(Bot& bot) {
         bot.seenDeaths[s.viewId / 1000] = s.values[2];
         if (sentAt < windowStart_ || sentAt >= windowEnd_) return;
         bot.received.fetch_add(1, std::memory_order_relaxed);
-        delays_.add(t - sentAt);
+        delays_[bot.webSocket ? 1 : 0].add(t - sentAt);
     };
 }
 
@@ -90,14 +90,21 @@ void BotGroup::stream(double period, double windowStart, double windowEnd, const
             sendState(bot, t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
         }
         service();
-        if (bytesAtStart_ == 0 && t >= windowStart) bytesAtStart_ = bytes();
-        if (bytesAtEnd_ == 0 && t >= windowEnd) bytesAtEnd_ = bytes();
+        if (!startRead_ && t >= windowStart) {
+            startRead_ = true;
+            for (bool ws : {false, true}) bytesAtStart_[ws] = bytes(ws);
+        }
+        if (!endRead_ && t >= windowEnd) {
+            endRead_ = true;
+            for (bool ws : {false, true}) bytesAtEnd_[ws] = bytes(ws);
+        }
     }
 }
 
-uint64_t BotGroup::bytes() const {
+uint64_t BotGroup::bytes(bool webSocket) const {
     uint64_t n = 0;
-    for (const auto& b : bots_) n += b->conn.bytesSent() + b->conn.bytesReceived();
+    for (const auto& b : bots_)
+        if (b->webSocket == webSocket) n += b->conn.bytesSent() + b->conn.bytesReceived();
     return n;
 }
 

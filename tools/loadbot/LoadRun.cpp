@@ -36,8 +36,14 @@ bool LoadRun::connectAll() {
         for (int k = 0; k < 5; ++k) {
             auto bot = std::make_unique<Bot>();
             bot->creator = k == 0;
-            // Creators spread over the servers; joiners ask the next one, which may send them on.
-            pending.emplace_back(bot.get(), &opt_.servers[(r + (k == 0 ? 0 : 1)) % servers]);
+            bot->webSocket = r < opt_.wsPlayers / 5;
+            if (bot->webSocket) {
+                bot->conn.setTransport(RoomTransport::WebSocket);
+                pending.emplace_back(bot.get(), &opt_.wsServer);
+            } else {
+                // Creators spread over the servers; joiners ask the next one, which may send them on.
+                pending.emplace_back(bot.get(), &opt_.servers[(r + (k == 0 ? 0 : 1)) % servers]);
+            }
             groups_[static_cast<size_t>(r) % groups_.size()].add(std::move(bot));
         }
     // A few hundred at a time: a burst of thousands of handshakes overflows the server's socket,
@@ -130,9 +136,15 @@ uint64_t LoadRun::receivedTotal() {
     return n;
 }
 
-DelayHistogram::Counts LoadRun::delays() const {
+DelayHistogram::Counts LoadRun::delays(bool webSocket) const {
     DelayHistogram::Counts c;
-    for (const BotGroup& g : groups_) c += g.delays().read();
+    for (const BotGroup& g : groups_) c += g.delays(webSocket).read();
+    return c;
+}
+
+DelayHistogram::Counts LoadRun::delays() const {
+    DelayHistogram::Counts c = delays(false);
+    c += delays(true);
     return c;
 }
 
@@ -179,10 +191,11 @@ void LoadRun::stream() {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     stop = true;
     for (auto& t : threads) t.join();
-    for (BotGroup& g : groups_) {
-        enetBytesBefore_ += g.bytesAtStart();
-        enetBytesAfter_ += g.bytesAtEnd();
-    }
+    for (BotGroup& g : groups_)
+        for (bool ws : {false, true}) {
+            bytesBefore_[ws] += g.bytesAtStart(ws);
+            bytesAfter_[ws] += g.bytesAtEnd(ws);
+        }
 }
 
 void LoadRun::summary(double elapsed) {
@@ -206,8 +219,18 @@ void LoadRun::summary(double elapsed) {
     std::printf("%-34s %15.3f%%\n", "states lost", expected > 0 ? 100.0 * (1.0 - heard / expected) : 0.0);
     std::printf("%-34s %16.2f\n", "relay delay p50 ms (send to hear)", d.quantile(0.5) * 1e3);
     std::printf("%-34s %16.2f\n", "relay delay p99 ms (send to hear)", d.quantile(0.99) * 1e3);
-    std::printf("%-34s %16.0f\n", "bytes per player per second", (enetBytesAfter_ - enetBytesBefore_) / elapsed / players);
+    double wsPlayers = opt_.wsPlayers, enetPlayers = players - wsPlayers;
+    if (enetPlayers > 0)
+        std::printf("%-34s %16.0f\n", "bytes per player per second", (bytesAfter_[0] - bytesBefore_[0]) / elapsed / enetPlayers);
     std::printf("%-34s\n", "  (ENet, sent + received, headers included)");
+    if (wsPlayers > 0) {
+        DelayHistogram::Counts e = delays(false), w = delays(true);
+        std::printf("%-34s %16.2f\n", "p99 ms, heard over ENet", e.quantile(0.99) * 1e3);
+        std::printf("%-34s %16.2f\n", "p99 ms, heard over WebSocket", w.quantile(0.99) * 1e3);
+        std::printf("%-34s %16.0f\n", "bytes per WebSocket player per s",
+                    (bytesAfter_[1] - bytesBefore_[1]) / elapsed / wsPlayers);
+        std::printf("%-34s\n", "  (frames sent + received, headers included; not TCP's)");
+    }
     for (size_t i = 0; i < after_.size() && i < before_.size(); ++i) {
         const ServerScrape &a = before_[i], &b = after_[i];
         std::printf("\nserver /metrics at %s:%u%s\n", b.at.host.c_str(), b.at.port, a.ok && b.ok ? "" : " (not read)");

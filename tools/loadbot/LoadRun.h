@@ -28,11 +28,12 @@ private:
     uint64_t sentTotal();
     uint64_t receivedTotal();
     DelayHistogram::Counts delays() const;
+    DelayHistogram::Counts delays(bool webSocket) const;
 
     LoadbotOptions opt_;
     std::vector<BotGroup> groups_;
     std::vector<ServerScrape> before_, firstMinute_, after_;
-    uint64_t enetBytesBefore_ = 0, enetBytesAfter_ = 0;
+    uint64_t bytesBefore_[2] = {0, 0}, bytesAfter_[2] = {0, 0};   // ENet, WebSocket
     int inRoomsAtStart_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "server/FlagNumber.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace triada::loadbot {
@@ -28,6 +29,8 @@ LoadbotOptions LoadbotOptions::parse(int argc, const char* const* argv) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--server") o.servers.push_back(address(a, value()));
         else if (a == "--metrics") o.metrics.push_back(address(a, value()));
+        else if (a == "--ws-server") o.wsServer = address(a, value());
+        else if (a == "--ws-players") o.wsPlayers = static_cast<int>(flagNumber(a, value(), 0, kMaxPlayers));
         else if (a == "--players") {
             o.players = static_cast<int>(flagNumber(a, value(), 5, kMaxPlayers));
             playersGiven = true;
@@ -47,6 +50,8 @@ LoadbotOptions LoadbotOptions::parse(int argc, const char* const* argv) {
         if (o.reportEvery < 10) o.reportEvery = 10;
     }
     o.players = o.players / 5 * 5;
+    o.wsPlayers = std::min(o.wsPlayers, o.players) / 5 * 5;
+    if (o.wsPlayers > 0 && o.wsServer.port == 0) throw std::invalid_argument("--ws-players needs --ws-server HOST:PORT");
     if (o.servers.empty()) o.servers.push_back({"127.0.0.1", 5055});
     return o;
 }
@@ -68,6 +73,10 @@ beside the servers' own /metrics when --metrics is given.
   --players N          players, rounded down to whole rooms of five (5 to 10000; default 100)
   --seconds S          how long to stream (1 to 3600; default 10)
   --rate HZ            states a second per player (default 20)
+  --ws-server HOST:PORT  the server's WebSocket port (its --ws-port), for the players below
+  --ws-players N       of the players, this many (whole rooms of five) over WebSocket, as from
+                       a browser; the rest over ENet (default 0). Joiners may land in rooms of
+                       either; the figures are given for each transport
   --threads T          threads servicing the players (default 3)
   --report-every S     seconds between progress lines (default 1)
   --soak               100 rooms of five for 30 minutes; then checks the servers' memory against

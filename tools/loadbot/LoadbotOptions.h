@@ -14,6 +14,8 @@ struct LoadbotOptions {
     };
     std::vector<Address> servers;      // --server HOST:PORT, once per server
     std::vector<Address> metrics;      // --metrics HOST:PORT, a server's HTTP endpoint
+    Address wsServer;                  // --ws-server HOST:PORT, a server's WebSocket port
+    int wsPlayers = 0;                 // of the players, those over WebSocket
     int players = 100;
     double seconds = 10;
     double rate = 20;

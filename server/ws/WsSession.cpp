@@ -44,7 +44,8 @@ void WsSession::read() {
             return self->finish();
         }
         auto data = self->in_.cdata();
-        self->server_->received(self->id_, static_cast<const uint8_t*>(data.data()), data.size());
+        // A connection being closed has nothing more to say to the rooms.
+        if (!self->closing_) self->server_->received(self->id_, static_cast<const uint8_t*>(data.data()), data.size());
         self->in_.consume(self->in_.size());
         if (self->server_) self->read();
     });

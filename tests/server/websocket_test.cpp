@@ -162,11 +162,66 @@ TEST(WebSocket, BrowserAndDesktopShareARoom) {
     EXPECT_GT(m["triada_transport_sent_bytes_total{transport=\"websocket\"}"], 0);
 }
 
+// The game's own room client over WebSocket, as the web build connects, in a room with one over
+// ENet: the same events on both sides, and leaving tells the other.
+TEST(WebSocket, TheRoomClientOverWebSocketMeetsOneOverEnet) {
+    MixedServer net;
+    Peer& desk = net.desk("Desk");
+    net.desks.push_back(std::make_unique<Peer>());
+    Peer& web = *net.desks.back();
+    web.conn.setTransport(RoomTransport::WebSocket);
+    ASSERT_TRUE(web.conn.connect("127.0.0.1", net.ws().port(), "2", "Web"));
+    ASSERT_TRUE(net.until([&] { return web.welcomed; }));
+    EXPECT_EQ(net.ws().connectionCount(), 1u);
+
+    desk.conn.createRoom("Arcades", 5);
+    ASSERT_TRUE(net.until([&] { return desk.joined == 1; }));
+    web.conn.joinRandomRoom();
+    ASSERT_TRUE(net.until([&] { return web.joined == 1; }));
+    EXPECT_EQ(web.conn.roomName(), "Arcades");
+    EXPECT_EQ(web.conn.master(), desk.conn.actor());
+    int deskHero = desk.conn.actor() * 1000 + 1, webHero = web.conn.actor() * 1000 + 1;
+    desk.conn.instantiate({deskHero, 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+    web.conn.instantiate({webHero, 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+    ASSERT_TRUE(net.until([&] { return desk.instantiated.size() == 1 && web.instantiated.size() == 1; }));
+
+    for (uint32_t seq = 1; seq <= 3; ++seq) {
+        NetState s;
+        s.seq = seq;
+        s.values = {100, 0, 0};
+        s.viewId = deskHero;
+        desk.conn.sendState(s);
+        s.viewId = webHero;
+        s.position = {0.5f * static_cast<float>(seq), 0, 0};
+        web.conn.sendState(s);
+        net.until([] { return false; }, 0.06);
+    }
+    ASSERT_TRUE(net.until([&] {
+        return !desk.states.empty() && desk.states.back().seq == 3 && !web.states.empty() && web.states.back().seq == 3;
+    }));
+    EXPECT_EQ(desk.states.back().viewId, webHero);
+    EXPECT_FLOAT_EQ(desk.states.back().position.x, 1.5f);
+    EXPECT_EQ(web.states.back().viewId, deskHero);
+
+    web.conn.sendHit(deskHero, 10);
+    ASSERT_TRUE(net.until([&] { return !desk.hits.empty(); }));
+    EXPECT_EQ(desk.hits[0], (std::array<int, 3>{deskHero, 10, web.conn.actor()}));
+
+    web.conn.leaveRoom(false);
+    ASSERT_TRUE(net.until([&] { return desk.leftPlayers.size() == 1 && web.left == 1; }));
+    EXPECT_EQ(desk.leftPlayers[0].nickname, "Web");
+    ASSERT_EQ(desk.destroyed.size(), 1u);
+    EXPECT_EQ(desk.destroyed[0], webHero);
+    web.conn.disconnect();
+    ASSERT_TRUE(net.until([&] { return net.ws().connectionCount() == 0; }));
+}
+
 // The connection guards hold over WebSocket: sizes refused and counted, no Hello let go after
 // 2 s, the places of one address capped.
 TEST(WebSocket, SameLimitsAsOverEnet) {
     server::RoomRules rules;
     rules.connectionsPerAddress = 2;
+    rules.floodSecondsBeforeClose = 1;
     MixedServer net(rules);
 
     // Over the logic's size but within a frame's: dropped unread, the connection stays.
@@ -189,8 +244,22 @@ TEST(WebSocket, SameLimitsAsOverEnet) {
     EXPECT_FALSE(c.open);
     EXPECT_EQ(net.ws().refusedConnects(), 1u);
 
+    // A flooder is closed, and its address kept out for a while.
+    WsPlayer& flooder = net.browser("127.0.0.4");
+    ASSERT_TRUE(net.until([&] { return flooder.open; }));
+    flooder.hello("Flood");
+    ASSERT_TRUE(net.until([&] {
+        for (int i = 0; i < 20 && flooder.open; ++i) flooder.send(state(4001, 1));
+        return flooder.closed;
+    }));
+    EXPECT_EQ(net.stats().floodClosed, 1u);
+    WsPlayer& again = net.browser("127.0.0.4");
+    ASSERT_TRUE(net.until([&] { return again.closed; }));
+    EXPECT_FALSE(again.open);
+    EXPECT_EQ(net.ws().refusedConnects(), 2u);
+
     // a and b never say Hello: let go after 2 s, not before.
-    net.until([] { return false; }, 1.5);
+    net.until([] { return false; }, 1.0);
     EXPECT_FALSE(a.closed);
     ASSERT_TRUE(net.until([&] { return a.closed && b.closed && net.fleet->server().logic().clientCount() == 0; }, 2.0));
     EXPECT_EQ(net.stats().silentClosed, 2u);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     if (!ctrl_) return;
     for (const AnimParameter& p : ctrl_->parameters())
         params_[p.name] = Param{p.type, p.defaultValue};
+    const AnimParameter* speed = ctrl_->parameter("speedY");
+    const AnimParameter* hurt = ctrl_->parameter("hurt");
+    followsSpeed_ = speed && speed->type == AnimParamType::Float;
+    followsHurt_ = hurt && hurt->type == AnimParamType::Bool;
     enter(ctrl_->stateIndex(ctrl_->defaultState()));
 }
 
@@ -234,9 +239,18 @@ void Animator::showSprite() {
     if (auto* sr = gameObject().getComponent<SpriteRenderer>()) sr->sprite = currentSprite();
 }
 
+void Animator::followObject() {
+    if (followsSpeed_)
+        if (auto* body = gameObject().getComponent<Rigidbody2D>()) params_.find("speedY")->second.value = body->velocity().y;
+    if (followsHurt_)
+        if (auto* sr = gameObject().getComponent<SpriteRenderer>())
+            params_.find("hurt")->second.value = sr->sharedMaterial().name == "Blink" ? 1 : 0;
+}
+
 void Animator::advance(double dt) {
     if (!ctrl_ || state_ < 0) return;
     if (dt > 0) {
+        followObject();
         time_ += dt;
         uint64_t entry = entries_;
         fireEvents(eventMark_, time_);

@@ -16,6 +16,9 @@ namespace triada {
 // after updates, timers and routines by scaled frame time (time scale 0 freezes it), fires the
 // animation events of the frames reached, takes at most one transition (consuming the triggers
 // it used) and, when the object has a SpriteRenderer, shows the current frame's sprite there.
+// Two parameters, when a controller declares them, follow what the object already shows: the
+// float "speedY" its body's vertical speed, the bool "hurt" whether its sprite shows the hit
+// flash ("Blink" material); falls, landings and hurt poses need nothing more from the game.
 class Animator : public Component {
 public:
     // Scene field: the controller's name, assets/anim/<controller>.json. Loaded and checked on
@@ -67,11 +70,13 @@ private:
     void fireEvents(double from, double to);
     void callEvent(const std::string& method);
     void showSprite();
+    void followObject();
     void warnOnce(const std::string& message);
 
     std::shared_ptr<const AnimatorController> ctrl_;
     std::map<std::string, Param, std::less<>> params_;
     std::set<std::string> warned_;
+    bool followsSpeed_ = false, followsHurt_ = false;
     int state_ = -1;
     double time_ = 0;       // seconds in the current state, not wrapped
     double eventMark_ = -1; // events up to this state time have fired

@@ -1,5 +1,6 @@
 #include "platform/render/art/SpriteArt.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace triada {
@@ -23,7 +24,17 @@ const SpriteArt* findSpriteArt(const std::string& name) {
         return m;
     }();
     auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    if (it != index.end()) return it->second;
+    // Named pieces are made on first ask and kept (their painters are small).
+    static std::mutex lock;
+    static std::unordered_map<std::string, SpriteArt> made;
+    std::lock_guard<std::mutex> hold(lock);
+    auto m = made.find(name);
+    if (m != made.end()) return m->second.paint ? &m->second : nullptr;
+    SpriteArt art;
+    bool ok = worldSettingArt(name, art);
+    auto& slot = made.emplace(name, ok ? std::move(art) : SpriteArt{}).first->second;
+    return ok ? &slot : nullptr;
 }
 
 } // namespace triada

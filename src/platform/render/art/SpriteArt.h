@@ -25,6 +25,10 @@ std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();
 std::vector<SpriteArt> storyArt();
 
+// The places' skies, background layers, decorations and ground pieces, by a name that carries
+// the setting (and a piece's size); false for a name that is not one of them.
+bool worldSettingArt(const std::string& name, SpriteArt& out);
+
 // Every procedural sprite by name; nullptr for a name none of the families paints.
 const SpriteArt* findSpriteArt(const std::string& name);
 const std::vector<SpriteArt>& allSpriteArt();

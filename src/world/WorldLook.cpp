@@ -1,0 +1,135 @@
+#include "world/WorldLook.h"
+
+#include "world/GroundDresser.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Transform.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParallaxLayer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/art/WorldSetting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+#include <string_view>
+
+namespace triada {
+
+namespace {
+
+// Each chapter moves through three places over its fifteen levels.
+struct ChapterPlaces {
+    std::string_view prefix;
+    const char* places[3];
+};
+constexpr ChapterPlaces kChapters[] = {
+    {"Art ", {"ArtMeadow", "ArtForest", "ArtRuins"}},
+    {"Kira ", {"KiraHarbour", "KiraFactory", "KiraRooftops"}},
+    {"Fill ", {"FillHills", "FillCaves", "FillPeaks"}},
+};
+constexpr int kLevelsPerPlace = 5;
+
+constexpr float kFarFactor = 0.8f;
+
+// A background layer is drawn as pieces of its painted picture's shape (twice as wide as high),
+// every other one mirrored so they meet without a seam, instead of one picture stretched over
+// the whole level.
+void drawInPieces(World& world, GameObject& layer, const std::string& sprite) {
+    auto* sr = layer.getComponent<SpriteRenderer>();
+    Vec2 full = sr->size;
+    int n = std::max(1, int(std::lround(full.x / (full.y * 2))));
+    float piece = full.x / float(n);
+    Vec3 centre = layer.transform().position();
+    float left = centre.x - full.x / 2;
+    sr->sprite = sprite;
+    sr->size = {piece, full.y};
+    layer.transform().setPosition({left + piece / 2, centre.y, centre.z});
+    for (int i = 1; i < n; ++i) {
+        GameObject& part = world.create(layer.name() + " " + std::to_string(i + 1), &layer.transform());
+        auto& copy = part.addComponent<SpriteRenderer>();
+        copy.sprite = sprite;
+        copy.size = sr->size;
+        copy.color = sr->color;
+        copy.sortingLayer = sr->sortingLayer;
+        copy.sortingOrder = sr->sortingOrder;
+        copy.flipX = i % 2 == 1;
+        part.transform().setPosition({left + piece * (float(i) + 0.5f), centre.y, centre.z});
+    }
+}
+
+void dressBackground(World& world, const WorldSetting& s) {
+    struct Layer {
+        GameObject* obj;
+        std::string sprite;
+    };
+    std::vector<Layer> layers;
+    GameObject* hills = nullptr;
+    for (auto& obj : world.objects()) {
+        auto* sr = obj->getComponent<SpriteRenderer>();
+        if (!sr) continue;
+        std::string to = sr->sprite == "Sky"      ? s.name + "/Sky"
+                         : sr->sprite == "Hills"  ? s.name + "/Mid"
+                         : sr->sprite == "Forest" ? s.name + "/Near"
+                                                  : std::string();
+        if (to.empty()) continue;
+        bool parallax = obj->getComponent<ParallaxLayer>() != nullptr;
+        if (parallax && sr->sprite == "Hills") hills = obj.get();
+        if (parallax && sr->sprite != "Sky") layers.push_back({obj.get(), to});
+        else sr->sprite = to;
+    }
+    for (const Layer& l : layers) drawInPieces(world, *l.obj, l.sprite);
+    if (!hills) return;
+    // The far layer spans what the hills' span shows of the level, at its own slower pace.
+    auto* hillSprite = hills->getComponent<SpriteRenderer>();
+    float hillFactor = hills->getComponent<ParallaxLayer>()->factor;
+    float hillWidth = hillSprite->size.x * float(hills->transform().children().size() + 1);
+    Vec3 at = hills->transform().position();
+    float hillCentre = at.x - hillSprite->size.x / 2 + hillWidth / 2;
+    float course = hillFactor < 1 ? std::max(0.0f, hillWidth - 24.0f) / (1 - hillFactor) : hillWidth;
+    float start = hillCentre - course * (1 - hillFactor) / 2;
+    GameObject& far = world.create("World Far");
+    auto& sr = far.addComponent<SpriteRenderer>();
+    sr.size = {course * (1 - kFarFactor) + 26.0f, hillSprite->size.y * 1.3f};
+    sr.sortingLayer = hillSprite->sortingLayer;
+    sr.sortingOrder = hillSprite->sortingOrder - 5;
+    far.addComponent<ParallaxLayer>().factor = kFarFactor;
+    far.transform().setPosition({start + course * (1 - kFarFactor) / 2, at.y + hillSprite->size.y * 0.35f, at.z + 0.5f});
+    drawInPieces(world, far, s.name + "/Far");
+}
+
+void dressCameraAndMusic(World& world, const WorldSetting& s) {
+    for (auto& obj : world.objects()) {
+        if (auto* cam = obj->getComponent<Camera>()) cam->backgroundColor = s.skyBottom;
+        if (auto* music = obj->getComponent<AudioSource>(); music && music->clip.rfind("music_level", 0) == 0)
+            music->clip = s.music;
+    }
+}
+
+} // namespace
+
+const WorldSetting* WorldLook::settingFor(const std::string& scene) {
+    if (scene.rfind("NewYear", 0) == 0) return findWorldSetting("Winter");
+    for (const ChapterPlaces& c : kChapters) {
+        if (scene.rfind(c.prefix, 0) != 0) continue;
+        int level = std::atoi(scene.c_str() + c.prefix.size());
+        if (level < 1) return nullptr;
+        return findWorldSetting(c.places[std::min(2, (level - 1) / kLevelsPerPlace)]);
+    }
+    return nullptr;
+}
+
+void WorldLook::sceneLoaded(Engine& engine) {
+    const WorldSetting* s = settingFor(engine.scenes().activeSceneName());
+    if (!s) return;
+    dressBackground(engine.world(), *s);
+    dressCameraAndMusic(engine.world(), *s);
+    GroundDresser(engine.world(), *s).dress();
+}
+
+} // namespace triada

@@ -2,6 +2,7 @@
 
 #include "world/GroundDresser.h"
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -111,6 +112,18 @@ void dressCameraAndMusic(World& world, const WorldSetting& s) {
     }
 }
 
+// Pickups and the exit that stand still in the scene data get their loop (spin, glint,
+// flutter, swirl): controllers of the same name in assets/anim.
+void animateProps(World& world) {
+    static const char* kLooping[] = {"Coin", "Diamond", "Ticket", "Exit"};
+    for (auto& obj : world.objects()) {
+        auto* sr = obj->getComponent<SpriteRenderer>();
+        if (!sr || obj->getComponent<Animator>()) continue;
+        for (const char* name : kLooping)
+            if (sr->sprite == name) obj->addComponent<Animator>().controller = name;
+    }
+}
+
 } // namespace
 
 const WorldSetting* WorldLook::settingFor(const std::string& scene) {
@@ -130,6 +143,7 @@ void WorldLook::sceneLoaded(Engine& engine) {
     dressBackground(engine.world(), *s);
     dressCameraAndMusic(engine.world(), *s);
     GroundDresser(engine.world(), *s).dress();
+    animateProps(engine.world());
 }
 
 } // namespace triada

@@ -11,6 +11,8 @@ const std::vector<SpriteArt>& allSpriteArt() {
         for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt})
             for (SpriteArt& art : family())
                 out.push_back(std::move(art));
+        for (SpriteArt& art : posedArt(out))
+            out.push_back(std::move(art));
         return out;
     }();
     return all;

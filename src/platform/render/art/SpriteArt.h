@@ -24,6 +24,8 @@ std::vector<SpriteArt> pickupArt();
 std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();
 std::vector<SpriteArt> storyArt();
+// Frames of foes, pickups and props made by moving the poses the families above paint.
+std::vector<SpriteArt> posedArt(const std::vector<SpriteArt>& painted);
 
 // The places' skies, background layers, decorations and ground pieces, by a name that carries
 // the setting (and a piece's size); false for a name that is not one of them.

@@ -15,6 +15,7 @@
 #include "platform/ui/MenuNavigator.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
+#include "world/HitFeedback.h"
 #include "world/WorldLook.h"
 
 namespace triada {
@@ -45,6 +46,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);
     renderer.setArtDirectory(options.assetsDir + "/art");
     engine.addModule(std::make_unique<WorldLook>());
+    engine.addModule(std::make_unique<HitFeedback>());
 
     // Keys and pad buttons press on-screen buttons, so input comes before the UI's pointer routing.
     ActionBindings defaults = ActionBindings::fromFile(options.assetsDir + "/input_bindings.json");

@@ -8,7 +8,7 @@ namespace triada {
 const std::vector<SpriteArt>& allSpriteArt() {
     static const std::vector<SpriteArt> all = [] {
         std::vector<SpriteArt> out;
-        for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt})
+        for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt, feedbackArt})
             for (SpriteArt& art : family())
                 out.push_back(std::move(art));
         for (SpriteArt& art : posedArt(out))

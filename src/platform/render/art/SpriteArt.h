@@ -24,6 +24,7 @@ std::vector<SpriteArt> pickupArt();
 std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();
 std::vector<SpriteArt> storyArt();
+std::vector<SpriteArt> feedbackArt(); // damage digits, sparks, dust, the edge flash
 // Frames of foes, pickups and props made by moving the poses the families above paint.
 std::vector<SpriteArt> posedArt(const std::vector<SpriteArt>& painted);
 

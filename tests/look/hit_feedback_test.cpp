@@ -1,0 +1,86 @@
+#include "support/GameFixture.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/World.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/SpriteRenderer.h"
+#include "world/HitFeedback.h"
+
+#include <string>
+
+namespace triada::testing {
+namespace {
+
+class HitFeedbackTest : public GameFixture {
+protected:
+    // Calls the foe's own operation for a shot's damage (a swing's is halved by the foe).
+    void strike(const std::string& foe, int amount) {
+        for (auto& c : obj(foe)->components()) {
+            auto* b = typeCast<Behaviour>(c.get());
+            const MethodInfo* m = b && b->type() ? b->type()->method("TakeDamage1") : nullptr;
+            if (m && m->takesInt) return m->call(*b, amount);
+        }
+        FAIL() << foe << " has no TakeDamage1";
+    }
+    std::string shown(const char* name) {
+        std::string out;
+        for (auto& o : engine.world().objects())
+            if (o->name() == name && o->activeInHierarchy()) out += o->getComponent<SpriteRenderer>()->sprite + " ";
+        return out;
+    }
+    int count(const char* name) {
+        int n = 0;
+        for (auto& o : engine.world().objects()) n += o->name() == name && o->activeInHierarchy() ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(HitFeedbackTest, AHitShowsItsDamageRisingWithSparksAndThenGoes) {
+    loadScene("Art 1");
+    frames(2);
+    strike("Enemy 1", 12);
+    frames(1);
+    EXPECT_EQ(shown("Damage Number"), "Digit/1 Digit/2 ");
+    EXPECT_GE(count("Hit Spark"), 6);
+    float y0 = obj("Damage Number")->transform().position().y;
+    frames(15);
+    EXPECT_NEAR(obj("Damage Number")->transform().position().y - y0, 0.3f, 0.05f) << "rises 0.6 units in 0.6 s";
+    frames(20);
+    EXPECT_EQ(count("Damage Number"), 0);
+    EXPECT_EQ(count("Hit Spark"), 0);
+    EXPECT_EQ(engine.module<HitFeedback>()->effectCount(), 0u);
+}
+
+TEST_F(HitFeedbackTest, TheHerosWoundFlashesTheScreenEdgesOnlyWithTheSetting) {
+    for (bool setting : {true, false}) {
+        SCOPED_TRACE(setting ? "flash on" : "flash off");
+        loadScene("Art 1");
+        engine.module<RenderModule>()->setHitFlash(setting);
+        frames(2);
+        auto* hero = obj("Art")->getComponent<SpriteRenderer>();
+        hero->setMaterial(Material::load("Blink"));
+        frames(1);
+        EXPECT_EQ(engine.module<HitFeedback>()->edgeFlash() > 0, setting);
+        hero->setMaterial(Material::load("Default"));
+        frames(25);
+        EXPECT_EQ(engine.module<HitFeedback>()->edgeFlash(), 0.0f) << "gone within 0.35 s";
+    }
+}
+
+TEST_F(HitFeedbackTest, JumpingAndLandingRaiseDust) {
+    loadScene("Art 1");
+    frames(5);
+    obj("Art")->transform().setPosition(obj("Art")->transform().position() + Vec3{0, 3, 0});
+    int most = 0;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        most = std::max(most, count("Dust"));
+    }
+    EXPECT_GE(most, 2) << "the landing after a fall";
+}
+
+} // namespace
+} // namespace triada::testing

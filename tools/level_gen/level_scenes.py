@@ -650,9 +650,10 @@ def enemy_objects(course, ch):
 
 
 def enemy_controller(kind):
-    """Animations of a ground fighter: idle, walk, strike, hurt (the hit flash), shield, summon, death."""
-    def state(name, pose, frames=1, fps=6, loop=True):
-        st = {"name": name, "frames": [kind + p for p in pose] if isinstance(pose, list) else [kind + pose] * frames,
+    """Animations of a ground fighter: idle, walk, strike (with its wind-up), hurt (the hit flash),
+    shield, summon, death. Frames are "<kind>/<clip>/<index>", made from the fighter's poses."""
+    def state(name, clip, frames, fps, loop=True):
+        st = {"name": name, "frames": ["%s/%s/%d" % (kind, clip, i) for i in range(frames)] if clip else frames,
               "fps": fps}
         if not loop:
             st["loop"] = False
@@ -662,13 +663,13 @@ def enemy_controller(kind):
                        "Attack": "trigger", "Attack1": "trigger", "Hurt": "trigger", "death": "trigger"},
         "default": "Idle",
         "states": [
-            state("Idle", ["", " Walk"], fps=2),
-            state("Run", [" Walk", "", " Walk", ""], fps=8),
-            state("Attack", [" Attack", " Attack", ""], fps=10, loop=False),
-            state("Hurt", [" Hurt", " Hurt"], fps=14, loop=False),
-            state("Shield", " Shield"),
-            state("Appeal", [" Attack", ""], fps=4),
-            state("Death", [" Hurt", " Dead", " Dead", " Dead"], fps=8, loop=False),
+            state("Idle", "idle", 4, 6),
+            state("Run", "walk", 6, 10),
+            state("Attack", "strike", 5, 16.667, loop=False),
+            state("Hurt", "hurt", 2, 14, loop=False),
+            state("Shield", "shield", 4, 6),
+            state("Appeal", None, [kind + "/strike/2", kind + "/idle/0"], 4),
+            state("Death", "death", 5, 10, loop=False),
         ],
         "transitions": [
             {"from": "Any", "to": "Death", "conditions": [{"param": "death", "op": "trigger"}]},
@@ -689,8 +690,9 @@ def enemy_controller(kind):
 
 CONTROLLERS = {
     "Chest": {"parameters": {"death": "trigger"}, "default": "Idle",
-              "states": [{"name": "Idle", "frames": ["Chest"], "fps": 2},
-                         {"name": "Broken", "frames": ["Chest Broken"], "fps": 2, "loop": False}],
+              "states": [{"name": "Idle", "frames": ["Chest/idle/0", "Chest/idle/1"], "fps": 2},
+                         {"name": "Broken", "frames": ["Chest/crack/0", "Chest/crack/1", "Chest/crack/2"], "fps": 6,
+                          "loop": False}],
               "transitions": [{"from": "Any", "to": "Broken", "conditions": [{"param": "death", "op": "trigger"}]}]},
     "Krip": {"parameters": {}, "default": "Idle",
              "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],

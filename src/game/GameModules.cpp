@@ -16,6 +16,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
 #include "world/HitFeedback.h"
+#include "world/LevelDoneCard.h"
 #include "world/WorldLook.h"
 
 namespace triada {
@@ -47,6 +48,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     renderer.setArtDirectory(options.assetsDir + "/art");
     engine.addModule(std::make_unique<WorldLook>());
     engine.addModule(std::make_unique<HitFeedback>());
+    engine.addModule(std::make_unique<LevelDoneCard>());
 
     // Keys and pad buttons press on-screen buttons, so input comes before the UI's pointer routing.
     ActionBindings defaults = ActionBindings::fromFile(options.assetsDir + "/input_bindings.json");

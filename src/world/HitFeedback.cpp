@@ -44,6 +44,13 @@ void HitFeedback::report(Engine& engine, Vec3 at, int amount, Kind kind) {
     self->sound(engine, "hit");
 }
 
+void HitFeedback::celebrate(Engine& engine, Vec3 at) {
+    auto* self = engine.module<HitFeedback>();
+    if (!self) return;
+    self->burst(engine, at + Vec3{0, 0.6f, 0}, "Spark", 14, 2.6f, 0.4f, 0.9f);
+    self->sound(engine, "levelup");
+}
+
 GameObject& HitFeedback::sprite(Engine& engine, const char* name, const std::string& art, Vec3 at, Vec2 size,
                                 int order) {
     GameObject& obj = engine.world().create(name);

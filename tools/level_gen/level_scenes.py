@@ -239,8 +239,8 @@ def common_hud(ch, hero):
     energy_caption = "Щит" if ch == "Art" else "Энергия"
     potions = "ConHealthf" if ch == "Fill" else "ConHealth"
     items = [
-        bar("healthBar", TL, (20, -14), (280, 34), "#ef4444", caption="Здоровье"),
-        bar("SheildBar", TL, (20, -52), (280, 34), c["energyColor"], caption=energy_caption),
+        bar("healthBar", TL, (20, -14), (320, 34), "#ef4444", caption="Здоровье"),
+        bar("SheildBar", TL, (20, -52), (320, 34), c["energyColor"], caption=energy_caption),
         plate("LevelPlate", (0.5, 1), (0, -10), (520, 40), pivot=(0.5, 1)),
         bar("LevelBar", (0.5, 1), (20, -17), (370, 24), "#22c55e", pivot=(0.5, 1), fill=0),
         text_obj("LevelCaption", (0.5, 1), (-205, -13), (70, 34), "Ур.", 26, HUD_INK, "Right", True,
@@ -275,7 +275,7 @@ def common_hud(ch, hero):
 
 def art_hud(hero):
     items = [
-        bar("JetBootsBar", TL, (20, -90), (280, 34), "#f97316", caption="Реактивные ботинки"),
+        bar("JetBootsBar", TL, (20, -90), (320, 34), "#f97316", caption="Реактивные ботинки"),
         control("AttackButton", (-230, 70), (100, 100), icon_sprite="IconAttack", behaviours=[{"type": "btn"}]),
         control("ShieldButton", (-90, 230), (90, 90), icon_sprite="IconShield", behaviours=[{"type": "BTN1"}]),
         control("UltimateButton", (-220, 200), (84, 84), icon_sprite="IconUltimate",

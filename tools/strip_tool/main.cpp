@@ -1,4 +1,5 @@
 // triada-strip OUT.png --scene NAME --object NAME [--run AXIS] [--press BUTTON@FRAME]...
+//              (a press holds the button from FRAME for four frames)
 //              [--frames N] [--scale K] [--assets DIR]
 // Plays a scene headless (0.02 s frames) with the "Horizontal" axis held at AXIS, presses the
 // named on-screen buttons at their frames, and records the sprite the object draws after each
@@ -66,17 +67,22 @@ int main(int argc, char** argv) {
     std::vector<std::string> shown;
     for (int f = 1; f <= o.frames; ++f) {
         game.engine.input().overrideAxis("Horizontal", o.axis);
+        // A press is held for a few frames, as a finger would: the heroes read a held button.
+        constexpr int kHeld = 4;
         for (auto& [button, at] : o.presses) {
-            if (at != f) continue;
+            if (at != f && at + kHeld != f) continue;
             GameObject* b = game.engine.world().find(button);
             if (!b) {
                 std::fprintf(stderr, "triada-strip: no active object '%s' at frame %d\n", button.c_str(), f);
                 return 1;
             }
             PointerEvent ev;
-            dispatchPointer(*b, PointerPhase::Down, ev);
-            dispatchPointer(*b, PointerPhase::Up, ev);
-            dispatchPointer(*b, PointerPhase::Click, ev);
+            if (at == f) {
+                dispatchPointer(*b, PointerPhase::Down, ev);
+            } else {
+                dispatchPointer(*b, PointerPhase::Up, ev);
+                dispatchPointer(*b, PointerPhase::Click, ev);
+            }
         }
         game.engine.frame(0.02);
         GameObject* obj = game.engine.world().findIncludingInactive(o.object);

@@ -221,10 +221,10 @@ struct Painter {
         leg(backHip, p.hipBack, p.kneeBack, shade(dark, 0.85f), bodyW * 0.36f);
         arm(lean(hip, {-2, -14}), p.armBack, p.elbowBack, shade(dark, 0.85f));
         leg(frontHip, p.hipFront, p.kneeFront, dark, bodyW * 0.38f);
-        limb(hip + Vec2{0, -1}, neck, bodyW, l.suit);
+        limb(hip + Vec2{0, -bodyW * 0.3f}, neck, bodyW, l.suit);
         limb(lean(hip, {-bodyW * 0.45f, -4}), lean(hip, {bodyW * 0.45f, -4}), 3, l.trim); // belt
         poly({lean(hip, {-3, -18}), lean(hip, {3, -18}), lean(hip, {0, -11})}, l.trim);
-        head(lean(hip, {2, -28}), 9);
+        head(lean(hip, {2, -27}), 8.5f);
         auto [hand, fore] = arm(shoulder, p.armFront, p.elbowFront, l.suit);
         prop(hand, fore);
         dot(hand, 2.8f, l.skin);

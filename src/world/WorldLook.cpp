@@ -96,11 +96,11 @@ void dressBackground(World& world, const WorldSetting& s) {
     float start = hillCentre - course * (1 - hillFactor) / 2;
     GameObject& far = world.create("World Far");
     auto& sr = far.addComponent<SpriteRenderer>();
-    sr.size = {course * (1 - kFarFactor) + 26.0f, hillSprite->size.y * 1.3f};
+    sr.size = {course * (1 - kFarFactor) + 26.0f, hillSprite->size.y};
     sr.sortingLayer = hillSprite->sortingLayer;
     sr.sortingOrder = hillSprite->sortingOrder - 5;
     far.addComponent<ParallaxLayer>().factor = kFarFactor;
-    far.transform().setPosition({start + course * (1 - kFarFactor) / 2, at.y + hillSprite->size.y * 0.35f, at.z + 0.5f});
+    far.transform().setPosition({start + course * (1 - kFarFactor) / 2, at.y + hillSprite->size.y * 0.3f, at.z + 0.5f});
     drawInPieces(world, far, s.name + "/Far");
 }
 

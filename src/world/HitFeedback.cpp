@@ -44,6 +44,11 @@ void HitFeedback::report(Engine& engine, Vec3 at, int amount, Kind kind) {
     self->sound(engine, "hit");
 }
 
+void HitFeedback::sparkle(Engine& engine, Vec3 at) {
+    auto* self = engine.module<HitFeedback>();
+    if (self && self->effects_.size() < kMostEffects) self->burst(engine, at, "Spark", 6, 1.8f, 0.22f, 0.3f);
+}
+
 void HitFeedback::celebrate(Engine& engine, Vec3 at) {
     auto* self = engine.module<HitFeedback>();
     if (!self) return;

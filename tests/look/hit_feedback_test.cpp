@@ -70,6 +70,19 @@ TEST_F(HitFeedbackTest, TheHerosWoundFlashesTheScreenEdgesOnlyWithTheSetting) {
     }
 }
 
+TEST_F(HitFeedbackTest, ACoinSparklesWhenTaken) {
+    loadScene("Art 1");
+    frames(2);
+    obj("Art")->transform().setPosition(obj("Coin 1")->transform().position());
+    int most = 0;
+    for (int i = 0; i < 5; ++i) {
+        frames(1);
+        most = std::max(most, count("Hit Spark"));
+    }
+    EXPECT_GE(most, 6);
+    EXPECT_EQ(count("Coin 1"), 0);
+}
+
 TEST_F(HitFeedbackTest, JumpingAndLandingRaiseDust) {
     loadScene("Art 1");
     frames(5);

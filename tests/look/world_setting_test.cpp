@@ -6,7 +6,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/art/SpriteArt.h"
 #include "platform/render/art/WorldSetting.h"
+#include "platform/anim/AnimatorController.h"
 #include "world/WorldLook.h"
+
+#include <filesystem>
 
 #include <map>
 #include <set>
@@ -88,6 +91,29 @@ TEST_F(WorldScenes, AMapLevelIsDressedInItsPlace) {
                           "ArtForest/Deco"})
         EXPECT_GT(kinds[k], 0) << k;
     EXPECT_GE(parallax.size(), 4u) << "sky and three layers follow the camera";
+}
+
+} // namespace
+} // namespace triada::testing
+
+namespace triada::testing {
+namespace {
+
+// Every frame a shipped controller names is painted by the game (a misspelt frame would draw
+// the magenta placeholder).
+TEST(ShippedFrames, EveryControllersFramesArePainted) {
+    namespace fs = std::filesystem;
+    int frames = 0;
+    for (auto& entry : fs::directory_iterator(fs::path(TRIADA_TEST_ASSETS) / "anim")) {
+        if (entry.path().extension() != ".json") continue;
+        auto ctrl = AnimatorController::loadFile(entry.path().string(), entry.path().stem().string());
+        for (const AnimState& s : ctrl->states())
+            for (const std::string& f : s.frames) {
+                ++frames;
+                EXPECT_NE(findSpriteArt(f), nullptr) << entry.path().filename() << ", state " << s.name << ": " << f;
+            }
+    }
+    EXPECT_GT(frames, 300);
 }
 
 } // namespace

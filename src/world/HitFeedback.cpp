@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiModule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,9 @@ constexpr float kNumberRise = 0.6f, kNumberLife = 0.6f; // units over seconds
 constexpr float kFlashSeconds = 0.35f;
 constexpr int kEffectsOrder = 20; // above the actors, below the foreground mist
 constexpr size_t kMostEffects = 400;
+// The hero's death clip plays before the panels that follow it show; they are there (and take
+// presses) all along.
+constexpr float kDeathVeil = 0.6f;
 
 Color colourOf(HitFeedback::Kind k) {
     switch (k) {
@@ -133,6 +137,7 @@ void HitFeedback::watchHero(Engine& engine) {
         if (state == "Land") dust(engine, feet, std::clamp(heroFall_ / 20.0f, 0.0f, 1.0f));
         if (state == "Jump" || state == "Jump2") heroFall_ = 0;
         if (state == "Land") heroFall_ = 0;
+        if (state == "Death") veil_ = kDeathVeil;
         heroState_ = state;
     }
 }
@@ -159,6 +164,12 @@ void HitFeedback::showEdgeFlash(Engine& engine, float dt) {
 
 void HitFeedback::lateUpdate(Engine& engine) {
     float dt = engine.time().deltaTime();
+    if (!veilSet_) {
+        if (auto* ui = engine.module<UiModule>())
+            ui->setVeiled([this](const GameObject& o) { return veil_ > 0 && (o.name() == "Panel" || o.name() == "PanelDeath"); });
+        veilSet_ = true;
+    }
+    veil_ = std::max(0.0f, veil_ - engine.time().unscaledDeltaTime());
     watchHero(engine);
     showEdgeFlash(engine, dt);
     if (dt <= 0) return;
@@ -181,6 +192,7 @@ void HitFeedback::sceneUnloading(Engine&) {
     flash_ = 0;
     heroFlashing_ = false;
     heroState_.clear();
+    veil_ = 0;
 }
 
 } // namespace triada

@@ -34,6 +34,8 @@ public:
 
     size_t effectCount() const { return effects_.size(); }
     float edgeFlash() const { return flash_; }
+    // Whether the death panels are kept out of sight this frame (the hero's death is playing).
+    bool veilingDeathPanels() const { return veil_ > 0; }
 
 private:
     struct Effect {
@@ -59,6 +61,8 @@ private:
     std::string heroState_;
     float heroFall_ = 0;     // the fastest fall since the hero left the ground
     uint32_t dice_ = 12345;
+    float veil_ = 0;     // real seconds the death panels stay out of sight
+    bool veilSet_ = false;
 };
 
 } // namespace triada

@@ -247,22 +247,29 @@ void Animator::followObject() {
             params_.find("hurt")->second.value = sr->sharedMaterial().name == "Blink" ? 1 : 0;
 }
 
-void Animator::advance(double dt) {
+void Animator::take(const AnimTransition& t) {
+    for (const AnimCondition& c : t.conditions)
+        if (c.op == AnimOp::Trigger) params_[c.param].value = 0;
+    enter(ctrl_->stateIndex(t.to));
+    uint64_t entry = entries_;
+    fireEvents(eventMark_, 0);
+    if (entries_ == entry) eventMark_ = 0;
+}
+
+void Animator::advance(double scaledDt, double realDt) {
     if (!ctrl_ || state_ < 0) return;
-    if (dt > 0) {
+    double dt = ctrl_->states()[size_t(state_)].unscaled ? realDt : scaledDt;
+    if (dt <= 0 && realDt > 0) {
+        followObject();
+        const AnimTransition* t = pickTransition();
+        if (t && ctrl_->states()[size_t(ctrl_->stateIndex(t->to))].unscaled) take(*t);
+    } else if (dt > 0) {
         followObject();
         time_ += dt;
         uint64_t entry = entries_;
         fireEvents(eventMark_, time_);
         if (entries_ == entry) eventMark_ = time_;
-        if (const AnimTransition* t = pickTransition()) {
-            for (const AnimCondition& c : t->conditions)
-                if (c.op == AnimOp::Trigger) params_[c.param].value = 0;
-            enter(ctrl_->stateIndex(t->to));
-            entry = entries_;
-            fireEvents(eventMark_, 0);
-            if (entries_ == entry) eventMark_ = 0;
-        }
+        if (const AnimTransition* t = pickTransition()) take(*t);
     }
     showSprite();
 }

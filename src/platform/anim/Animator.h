@@ -53,8 +53,10 @@ public:
 
     void awake() override;
 
-    // Module side: one frame of `dt` scaled seconds.
-    void advance(double dt);
+    // Module side: one frame of `dt` scaled seconds (and `realDt` unscaled ones, for states on
+    // real time; while the game is stopped only a move into such a state is taken).
+    void advance(double dt) { advance(dt, dt); }
+    void advance(double dt, double realDt);
 
 private:
     struct Param {
@@ -71,6 +73,7 @@ private:
     void callEvent(const std::string& method);
     void showSprite();
     void followObject();
+    void take(const AnimTransition& t);
     void warnOnce(const std::string& message);
 
     std::shared_ptr<const AnimatorController> ctrl_;

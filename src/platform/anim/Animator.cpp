@@ -235,16 +235,25 @@ void Animator::fireEvents(double from, double to) {
     }
 }
 
+SpriteRenderer* Animator::renderer() {
+    if (!renderer_.valid()) renderer_ = gameObject().getComponent<SpriteRenderer>();
+    return renderer_.tryGet();
+}
+
 void Animator::showSprite() {
-    if (auto* sr = gameObject().getComponent<SpriteRenderer>()) sr->sprite = currentSprite();
+    if (auto* sr = renderer()) {
+        const std::string& frame = currentSprite();
+        if (sr->sprite != frame) sr->sprite = frame;
+    }
 }
 
 void Animator::followObject() {
-    if (followsSpeed_)
-        if (auto* body = gameObject().getComponent<Rigidbody2D>()) params_.find("speedY")->second.value = body->velocity().y;
+    if (followsSpeed_) {
+        if (!body_.valid()) body_ = gameObject().getComponent<Rigidbody2D>();
+        if (auto* body = body_.tryGet()) params_.find("speedY")->second.value = body->velocity().y;
+    }
     if (followsHurt_)
-        if (auto* sr = gameObject().getComponent<SpriteRenderer>())
-            params_.find("hurt")->second.value = sr->sharedMaterial().name == "Blink" ? 1 : 0;
+        if (auto* sr = renderer()) params_.find("hurt")->second.value = sr->sharedMaterial().name == "Blink" ? 1 : 0;
 }
 
 void Animator::take(const AnimTransition& t) {

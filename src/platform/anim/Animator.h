@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <map>
@@ -19,6 +20,9 @@ namespace triada {
 // Two parameters, when a controller declares them, follow what the object already shows: the
 // float "speedY" its body's vertical speed, the bool "hurt" whether its sprite shows the hit
 // flash ("Blink" material); falls, landings and hurt poses need nothing more from the game.
+class Rigidbody2D;
+class SpriteRenderer;
+
 class Animator : public Component {
 public:
     // Scene field: the controller's name, assets/anim/<controller>.json. Loaded and checked on
@@ -80,6 +84,10 @@ private:
     std::map<std::string, Param, std::less<>> params_;
     std::set<std::string> warned_;
     bool followsSpeed_ = false, followsHurt_ = false;
+    // The object's renderer and body, found once: every frame reads them.
+    SpriteRenderer* renderer();
+    Ref<SpriteRenderer> renderer_;
+    Ref<Rigidbody2D> body_;
     int state_ = -1;
     double time_ = 0;       // seconds in the current state, not wrapped
     double eventMark_ = -1; // events up to this state time have fired

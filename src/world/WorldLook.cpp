@@ -36,7 +36,7 @@ constexpr ChapterPlaces kChapters[] = {
 };
 constexpr int kLevelsPerPlace = 5;
 
-constexpr float kFarFactor = 0.8f;
+constexpr float kFarFactor = 0.8f, kCloudFactor = 0.9f;
 
 // A background layer is drawn as pieces of its painted picture's shape (twice as wide as high),
 // every other one mirrored so they meet without a seam, instead of one picture stretched over
@@ -94,14 +94,22 @@ void dressBackground(World& world, const WorldSetting& s) {
     float hillCentre = at.x - hillSprite->size.x / 2 + hillWidth / 2;
     float course = hillFactor < 1 ? std::max(0.0f, hillWidth - 24.0f) / (1 - hillFactor) : hillWidth;
     float start = hillCentre - course * (1 - hillFactor) / 2;
-    GameObject& far = world.create("World Far");
-    auto& sr = far.addComponent<SpriteRenderer>();
-    sr.size = {course * (1 - kFarFactor) + 26.0f, hillSprite->size.y};
-    sr.sortingLayer = hillSprite->sortingLayer;
-    sr.sortingOrder = hillSprite->sortingOrder - 5;
-    far.addComponent<ParallaxLayer>().factor = kFarFactor;
-    far.transform().setPosition({start + course * (1 - kFarFactor) / 2, at.y + hillSprite->size.y * 0.3f, at.z + 0.5f});
-    drawInPieces(world, far, s.name + "/Far");
+    // The far layer, and a band of clouds above it that drifts past slower still.
+    auto band = [&](const char* name, const std::string& sprite, float factor, float height, float rise, int order) {
+        GameObject& obj = world.create(name);
+        auto& sr = obj.addComponent<SpriteRenderer>();
+        sr.size = {course * (1 - factor) + 26.0f, height};
+        sr.sortingLayer = hillSprite->sortingLayer;
+        sr.sortingOrder = order;
+        obj.addComponent<ParallaxLayer>().factor = factor;
+        obj.transform().setPosition({start + course * (1 - factor) / 2, at.y + rise, at.z + 0.5f});
+        drawInPieces(world, obj, sprite);
+    };
+    band("World Far", s.name + "/Far", kFarFactor, hillSprite->size.y, hillSprite->size.y * 0.3f,
+         hillSprite->sortingOrder - 5);
+    if (s.sky == SkyDetail::Clouds || s.sky == SkyDetail::Smog)
+        band("World Clouds", s.name + "/Clouds", kCloudFactor, hillSprite->size.y * 0.7f, hillSprite->size.y * 0.6f,
+             hillSprite->sortingOrder - 7);
 }
 
 void dressCameraAndMusic(World& world, const WorldSetting& s) {

@@ -391,6 +391,16 @@ bool worldSettingArt(const std::string& name, SpriteArt& out) {
         static const Layer layers[] = {{"Far", &WorldSetting::farLine, &WorldSetting::far, 0},
                                        {"Mid", &WorldSetting::midLine, &WorldSetting::mid, 1},
                                        {"Near", &WorldSetting::nearLine, &WorldSetting::near, 2}};
+        if (kind == "Clouds") { // a band of clouds, 512 x 256, clear below
+            out.width = 512;
+            out.height = 256;
+            out.paint = [s](ArtCanvas& c) {
+                Dice d{41};
+                Color puff = s->sky == SkyDetail::Smog ? withAlpha(shade(s->far, 1.3f), 0.55f) : rgb(0xffffff, 0.8f);
+                for (int i = 0; i < 5; ++i) cloud(c, 50.0f + 100.0f * float(i) + d.next(-20, 20), d.next(70, 150), d.next(16, 26), puff);
+            };
+            return true;
+        }
         if (kind == "Sky") {
             out.width = out.height = 256;
             out.paint = [s](ArtCanvas& c) { paintSky(c, *s); };

@@ -48,6 +48,20 @@ void HitFeedback::report(Engine& engine, Vec3 at, int amount, Kind kind) {
     self->sound(engine, "hit");
 }
 
+void HitFeedback::kill(Engine& engine, Vec3 at) {
+    auto* self = engine.module<HitFeedback>();
+    if (!self || self->effects_.size() > kMostEffects) return;
+    self->dust(engine, at - Vec3{0, 0.3f, 0}, 1.0f);
+    GameObject* camObj = engine.world().findWithTag("MainCamera");
+    auto* cam = camObj ? camObj->getComponent<Camera>() : nullptr;
+    if (!cam) return;
+    // The level bar sits at the top centre of the screen.
+    Vec3 target = camObj->transform().position() + Vec3{0, cam->orthographicSize - 0.35f, 0};
+    const float life = 0.6f, size = 0.45f;
+    GameObject& s = self->sprite(engine, "Experience Spark", "Spark", at, {size, size}, kEffectsOrder + 2);
+    self->effects_.push_back({&s, (Vec3{target.x, target.y, 0} - Vec3{at.x, at.y, 0}) / life, 0, life, -0.8f, {size, size}});
+}
+
 void HitFeedback::sparkle(Engine& engine, Vec3 at) {
     auto* self = engine.module<HitFeedback>();
     if (self && self->effects_.size() < kMostEffects) self->burst(engine, at, "Spark", 6, 1.8f, 0.22f, 0.3f);

@@ -24,6 +24,8 @@ public:
 
     // A hit of `amount` at `at`: nothing when the engine has no HitFeedback.
     static void report(Engine& engine, Vec3 at, int amount, Kind kind = Kind::Damage);
+    // A foe beaten at `at`: a puff, and a spark of the experience it pays flying to the level bar.
+    static void kill(Engine& engine, Vec3 at);
     // A pickup taken at `at`: a small sparkle.
     static void sparkle(Engine& engine, Vec3 at);
     // A level completed at `at`: a shower of sparks and the fanfare.

@@ -54,6 +54,24 @@ TEST_F(HitFeedbackTest, AHitShowsItsDamageRisingWithSparksAndThenGoes) {
     EXPECT_EQ(engine.module<HitFeedback>()->effectCount(), 0u);
 }
 
+// The beating hit also sends the experience it pays up to the level bar, with a puff.
+TEST_F(HitFeedbackTest, AKillSendsASparkToTheLevelBar) {
+    loadScene("Art 1");
+    frames(2);
+    strike("Enemy 1", 1000);
+    frames(1);
+    ASSERT_EQ(count("Experience Spark"), 1);
+    EXPECT_GE(count("Dust"), 2);
+    GameObject* spark = obj("Experience Spark");
+    float camTop = obj("Main Camera")->transform().position().y + 5.5f;
+    float y0 = spark->transform().position().y;
+    frames(28);
+    ASSERT_EQ(count("Experience Spark"), 1);
+    EXPECT_GT(spark->transform().position().y, y0 + 0.5f * (camTop - y0)) << "on its way up";
+    frames(5);
+    EXPECT_EQ(count("Experience Spark"), 0);
+}
+
 TEST_F(HitFeedbackTest, TheHerosWoundFlashesTheScreenEdgesOnlyWithTheSetting) {
     for (bool setting : {true, false}) {
         SCOPED_TRACE(setting ? "flash on" : "flash off");

@@ -16,6 +16,7 @@ void showEnemyHealth(GameObject* bar, float health, float full) {
         Transform* owner = bar->transform().parent();
         Vec3 at = owner ? owner->position() : bar->transform().position();
         HitFeedback::report(bar->engine(), at, int(std::lround(before - std::max(health, 0.0f))));
+        if (health <= 0 && before > 0) HitFeedback::kill(bar->engine(), at);
     }
     bar->transform().setLocalScale(Vec3(health / full, health > 0 ? 1.0f : 0.0f, 0.0f));
 }

@@ -247,7 +247,8 @@ def common_hud(ch, hero):
                  pivot=(0.5, 1)),
         text_obj("LevelText", (0.5, 1), (235, -13), (50, 34), "1", 28, HUD_INK, "Left", True,
                  pivot=(0.5, 1)),
-        plate("PursePlate", TR, (-310, -68), (200, 118)),
+        # Art's purse also counts the guardians beaten towards the Krip ally: one row more.
+        plate("PursePlate", TR, (-310, -84 if ch == "Art" else -68), (200, 150 if ch == "Art" else 118)),
         {"name": "MoneyIcon", "components": [rect(TR, (-385, -32), (32, 32)),
                                              {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
         text_obj("MoneyTxT", TR, (-305, -32), (110, 34), "0", 30, HUD_INK, "Left", True),
@@ -256,7 +257,8 @@ def common_hud(ch, hero):
         text_obj("DiamondTxT", TR, (-305, -68), (110, 34), "0", 30, HUD_INK, "Left", True),
         text_obj("ScoreCaption", TR, (-350, -104), (100, 30), "Врагов:", 24, HUD_INK, "Left"),
         text_obj("ScoRE", TR, (-255, -104), (80, 30), "0", 26, HUD_INK, "Left", True),
-        button("PauseButton", TR, (-50, -46), (68, 68), sprite="Pause", on_click=[call(cam, "Pause")]),
+        button("PauseButton", TR, (-50, -46), (68, 68), sprite="Pause",
+               on_click=[call(cam, "Pause"), call("ClickSound", "audio")]),
         {"name": "Joystick", "components": [rect(BL, (140, 140), (180, 180)),
                                             {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.6]},
                                             {"type": "JoystickController"}],
@@ -276,6 +278,9 @@ def common_hud(ch, hero):
 def art_hud(hero):
     items = [
         bar("JetBootsBar", TL, (20, -90), (320, 34), "#f97316", caption="Реактивные ботинки"),
+        # Guardians beaten towards the Krip ally ("n/15"), written by the hero's KripProgress.
+        text_obj("GuardianCaption", TR, (-350, -136), (100, 30), "Стражи:", 24, HUD_INK, "Left"),
+        text_obj("Progress3", TR, (-255, -136), (80, 30), "0/15", 26, HUD_INK, "Left", True),
         control("AttackButton", (-230, 70), (100, 100), icon_sprite="IconAttack", behaviours=[{"type": "btn"}]),
         control("ShieldButton", (-90, 230), (90, 90), icon_sprite="IconShield", behaviours=[{"type": "BTN1"}]),
         control("UltimateButton", (-220, 200), (84, 84), icon_sprite="IconUltimate",
@@ -472,6 +477,7 @@ def art_hero(x):
         "bulletText": ref(hud + "ShotgunPanel/BulletText"), "levelText": ref(hud + "LevelText"),
         "ConHealth": ref(hud + "PotionButton/ConHealth"), "ScoRE": ref(hud + "ScoRE"),
     })
+    h["components"].append({"type": "KripProgress"})
     return h
 
 
@@ -710,6 +716,15 @@ CONTROLLERS = {
     "Krip": {"parameters": {}, "default": "Idle",
              "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],
              "transitions": []},
+    # Kira's clone fires by a trigger, one shot pose per round, and walks on afterwards; the hero
+    # holds her shooting poses by bools instead, so the two cannot share a controller.
+    "KiraClone": {"parameters": {"Attack": "trigger"},
+                  "default": "Idle",
+                  "states": [{"name": "Idle", "frames": ["Kira/idle/%d" % i for i in range(4)], "fps": 6},
+                             {"name": "Shoot", "frames": ["Kira/shot/0", "Kira/shot/1"], "fps": 12, "loop": False}],
+                  "transitions": [{"from": "Any", "to": "Shoot", "conditions": [{"param": "Attack", "op": "trigger"}]},
+                                  {"from": "Shoot", "to": "Idle", "conditions": [], "hasExitTime": True,
+                                   "exitTime": 1}]},
 }
 
 
@@ -811,6 +826,11 @@ def shops(ch):
     return [{"name": "Shops", "components": comps}, {"name": "Diam", "components": diam}]
 
 
+# In the Art chapter the ally fires a round of its own every 2 s while the hero's shotgun is held.
+KRIP_GUN = {"Art": [{"type": "Gun", "firePoint": ref("Krip/KripAttack"),
+                     "gunBtn": ref("Canvas/ShotgunPanel/FireButton"), "bullet": {"template": "ArtBullet"}}]}
+
+
 def level_scene(name):
     ch = name.split()[0]
     c = CHAPTERS[ch]
@@ -827,13 +847,17 @@ def level_scene(name):
                   {"type": "UIScript", "PanelPause": ref("Canvas/PanelPause"), "PanelDeath": ref("Canvas/PanelDeath"),
                    "Panel": ref("Canvas/Panel"), "Text": ref("Canvas/Panel/Panel Window/ContinueText"), "Time1": 5,
                    "Ads": ref("Ads"), "ArtOrKiraOrFill": c["who"]},
-                  {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3}]}
+                  {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3},
+                  {"type": "Flip", "Flipp1": 1, "Flipp2": -1}]}
     objs = [camera]
     objs += course_objects(course, ch)
     objs.append({"name": "Ads", "components": [{"type": "AdsManager", "money": ref(hero)}]})
     objs.append({"name": "LevelController", "components": [{"type": c["controller"]}]})
     objs.append({"name": "AddHealth_0", "components": [{"type": "Animator"}]})
     objs.append(sound("AddHealth(Audio)", "heal"))
+    # The pause button's click.
+    objs.append({"name": "ClickSound", "components": [{"type": "AudioSource", "clip": "click", "volume": 0.6},
+                                                      {"type": "rpl"}]})
     objs += enemy_objects(course, ch)
     objs.append(make_hero(start))
     # The ally waits beside the hero; enemies entering its sight make it fight. It comes after the
@@ -847,7 +871,7 @@ def level_scene(name):
         {"type": "Animator", "controller": "Krip"},
         {"type": "AudioSource", "clip": "hit", "volume": 0.5},
         {"type": "Krip", "attackPos": ref("Krip/KripAttack"), "attackRange": 1, "isEnemy": ENEMY_LAYER_MASK,
-         "damage": 15, "Attak1": ref("Krip")}],
+         "damage": 15, "Attak1": ref("Krip")}] + KRIP_GUN.get(ch, []),
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
@@ -890,7 +914,7 @@ def templates():
             {"type": "CapsuleCollider2D", "size": [0.8, HERO_H], "friction": 0},
             # The clone's sight: enemies in it are shot, ground entering it makes the clone hop.
             {"type": "BoxCollider2D", "size": [5, HERO_H + 0.2], "offset": [2, 0], "isTrigger": True},
-            {"type": "Animator", "controller": "Kira"},
+            {"type": "Animator", "controller": "KiraClone"},
             {"type": "AudioSource", "clip": "shot", "volume": 0.4},
             {"type": "KiraScript", "CloneKira": 1, "speed": 4, "jumpForce": 9, "healthk": 100,
              "bullet": {"template": "KiraBullet"}, "firePoint": ref("KiraClone/FirePoint"),

@@ -255,8 +255,8 @@ def common_hud(ch, hero):
         {"name": "DiamondIcon", "components": [rect(TR, (-385, -68), (32, 32)),
                                                {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
         text_obj("DiamondTxT", TR, (-305, -68), (110, 34), "0", 30, HUD_INK, "Left", True),
-        text_obj("ScoreCaption", TR, (-350, -104), (100, 30), "Врагов:", 24, HUD_INK, "Left"),
-        text_obj("ScoRE", TR, (-255, -104), (80, 30), "0", 26, HUD_INK, "Left", True),
+        text_obj("ScoreCaption", TR, (-345, -104), (110, 30), "Врагов:", 24, HUD_INK, "Left"),
+        text_obj("ScoRE", TR, (-250, -104), (80, 30), "0", 26, HUD_INK, "Left", True),
         button("PauseButton", TR, (-50, -46), (68, 68), sprite="Pause",
                on_click=[call(cam, "Pause"), call("ClickSound", "audio")]),
         {"name": "Joystick", "components": [rect(BL, (140, 140), (180, 180)),
@@ -279,8 +279,8 @@ def art_hud(hero):
     items = [
         bar("JetBootsBar", TL, (20, -90), (320, 34), "#f97316", caption="Реактивные ботинки"),
         # Guardians beaten towards the Krip ally ("n/15"), written by the hero's KripProgress.
-        text_obj("GuardianCaption", TR, (-350, -136), (100, 30), "Стражи:", 24, HUD_INK, "Left"),
-        text_obj("Progress3", TR, (-255, -136), (80, 30), "0/15", 26, HUD_INK, "Left", True),
+        text_obj("GuardianCaption", TR, (-345, -138), (110, 30), "Стражи:", 24, HUD_INK, "Left"),
+        text_obj("Progress3", TR, (-250, -138), (80, 30), "0/15", 26, HUD_INK, "Left", True),
         control("AttackButton", (-230, 70), (100, 100), icon_sprite="IconAttack", behaviours=[{"type": "btn"}]),
         control("ShieldButton", (-90, 230), (90, 90), icon_sprite="IconShield", behaviours=[{"type": "BTN1"}]),
         control("UltimateButton", (-220, 200), (84, 84), icon_sprite="IconUltimate",

@@ -39,8 +39,8 @@ void paintEdgeFlash(ArtCanvas& c) {
         for (int x = 0; x < c.width(); ++x) {
             float dx = std::fabs((x + 0.5f) / w - 0.5f) * 2, dy = std::fabs((y + 0.5f) / h - 0.5f) * 2;
             float edge = std::fmax(dx, dy);
-            float a = std::fmax(0.0f, (edge - 0.62f) / 0.38f);
-            c.rect(float(x), float(y), 1, 1, rgb(0xe02020, a * a * 0.85f));
+            float a = std::fmax(0.0f, (edge - 0.72f) / 0.28f);
+            c.rect(float(x), float(y), 1, 1, rgb(0xe02020, a * a * 0.6f));
         }
 }
 

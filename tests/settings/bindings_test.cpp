@@ -39,8 +39,10 @@ TEST(ActionBindingsTest, BindingAControlInUseSwapsItWithTheActionThatHadIt) {
         {"JumpButton", Device::Keyboard, "J", "AttackButton", {"J", "W", "Up"}, {"Space"}},
         {"JumpButton", Device::Keyboard, "X", "", {"X", "W", "Up"}, {}},
         {"JumpButton", Device::Keyboard, "W", "", {"W", "Space", "Up"}, {}},
-        // Wave has no pad button: jump loses A and gets nothing back.
-        {"WaveButton", Device::Gamepad, "A", "JumpButton", {"A"}, {}},
+        // Wave gives its left stick to jump for A.
+        {"WaveButton", Device::Gamepad, "A", "JumpButton", {"A"}, {"Leftstick"}},
+        // The pause has no key of its own left but Escape: Escape goes, pause gets nothing back.
+        {"TabletButton", Device::Keyboard, "Escape", "PauseButton", {"Escape"}, {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.control);
@@ -52,8 +54,22 @@ TEST(ActionBindingsTest, BindingAControlInUseSwapsItWithTheActionThatHadIt) {
             EXPECT_EQ(b.controlNames(other, c.device), c.theirs);
         }
         EXPECT_EQ(b.actionFor(c.device, ActionBindings::codeOf(c.device, c.control)), b.indexOf(c.action))
-            << "a control belongs to one action only";
+            << "a bound control leaves every other action";
     }
+}
+
+// Actions never shown together share a pad button (Art's shield, Kira's speed); taking it for
+// a third action hands the replaced button to both.
+TEST(ActionBindingsTest, ASharedControlPressesTheShownTargetAndRebindingItSwapsWithEveryHolder) {
+    ActionBindings b = projectBindings();
+    int rb = ActionBindings::codeOf(Device::Gamepad, "RightShoulder");
+    EXPECT_EQ(b.toInputBindings().targetsOf(true, rb), (std::vector<std::string>{"ShieldButton", "btnShield", "SpeedButton"}));
+    EXPECT_EQ(b.toInputBindings().targetsOf(false, SDLK_j), (std::vector<std::string>{"AttackButton", "btnAttack"}))
+        << "the arena's attack button answers the same key";
+    b.bind(b.indexOf("JumpButton"), Device::Gamepad, rb);
+    EXPECT_EQ(b.controlNames(b.indexOf("JumpButton"), Device::Gamepad), std::vector<std::string>{"Rightshoulder"});
+    for (const char* holder : {"ShieldButton", "SpeedButton"})
+        EXPECT_EQ(b.controlNames(b.indexOf(holder), Device::Gamepad), std::vector<std::string>{"A"}) << holder;
 }
 
 using RebindTest = SettingsFixture;

@@ -47,8 +47,11 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     frames(1);
     EXPECT_EQ(engine.world().find("Settings"), nullptr) << "Escape closed the screen";
     EXPECT_EQ(engine.scenes().activeSceneName(), "(1)");
-    EXPECT_EQ(focused(), "ArtButton");
+    EXPECT_EQ(focused(), "SettingsButton") << "the focus comes back to the button that opened the screen";
 
+    padButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(focused(), "ArtButton");
     padButton(SDL_CONTROLLER_BUTTON_A);
     frames(1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Menu") << "pad A pressed the Art button";
@@ -96,7 +99,7 @@ TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLeve
     EXPECT_EQ(engine.scenes().activeSceneName(), "Art 1") << "back where it was opened";
     EXPECT_TRUE(obj("PanelPause")->activeInHierarchy());
     EXPECT_EQ(engine.time().timeScale(), 0.0f) << "still paused";
-    EXPECT_EQ(focused(), "ResumeButton");
+    EXPECT_EQ(focused(), "PauseSettingsButton") << "back on the button that opened the settings";
 
     padButton(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "pad B is back: it resumes";

@@ -117,7 +117,7 @@ def arena_hud(a):
         {"name": "ShotgunPanel", "components": [L.stretch()], "children": [
             L.text_obj("BulletText", L.BR, (-370, 470), (160, 50), "7", 40, "#1d2a44", bold=True)]},
     ]}
-    return [
+    return L.mark_controls([
         L.bar("healthBar", L.TL, (30, -30), (460, 44), "#ef4444", caption="Здоровье"),
         L.bar("SheildBar", L.TL, (30, -84), (460, 44), "#3b82f6", caption="Щит / энергия"),
         L.bar("JetBootsBar", L.TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
@@ -138,7 +138,7 @@ def arena_hud(a):
                  behaviours=[{"type": "btn"}]),
         art_only,
         {"name": "KiraCanvas", "components": [L.stretch()]},
-    ] + L.panels("Art")
+    ] + L.panels("Art"))
 
 
 def arena_scene(name):

@@ -383,10 +383,12 @@ def panels(ch):
     ]
 
 
-# The joystick and the action buttons: the player's setting may hide them while keys are in use.
+# The joystick and the action buttons (of the levels and of the arena): the player's setting may
+# hide them while keys are in use, and menu keys leave them to the hero.
 ON_SCREEN_CONTROLS = {"Joystick", "JumpButton", "AttackButton", "ShieldButton", "UltimateButton", "WaveButton",
                       "ReplButton", "JetButton", "FireButton", "SpeedButton", "BtnStealth", "ButtonClone",
-                      "TabletButton", "PotionButton"}
+                      "TabletButton", "PotionButton",
+                      "JoystickBG", "gunBtn", "btnAttack", "btnShield", "Replbtn"}
 
 
 def mark_controls(items):

@@ -206,6 +206,8 @@ bool SettingsModule::filter(Engine& engine, const InputModule::ControlPress& pre
     auto* ui = engine.module<UiModule>();
     auto* nav = engine.module<MenuNavigator>();
     if (!nav || (ui && ui->focusedField()) || !nav->active()) return false;
+    // Over an advert only "back" does anything: it closes the advert; no key reaches the game.
+    bool covered = nav->covered();
     for (const MenuKey& k : kMenuKeys) {
         if (k.gamepad != press.gamepad || k.code != press.code) continue;
         switch (k.role) {
@@ -214,7 +216,7 @@ bool SettingsModule::filter(Engine& engine, const InputModule::ControlPress& pre
         case MenuKey::Role::Back: return nav->back();
         }
     }
-    return false;
+    return covered;
 }
 
 } // namespace triada

@@ -57,7 +57,23 @@ MenuNavigator::Scan MenuNavigator::scan() const {
     return s;
 }
 
+void MenuNavigator::remember(const Scan& s) {
+    if (s.scope == lastScope_) return;
+    lastScope_ = s.scope;
+    auto at = std::find_if(opener_.begin(), opener_.end(), [&](const auto& e) { return e.first == s.scope; });
+    if (s.scope && at == opener_.end()) {
+        // A panel opened over the screen (or over another panel): keep what was focused.
+        opener_.emplace_back(s.scope, focus_);
+        return;
+    }
+    // Back to a panel (or the screen) below: the button that opened the closed one.
+    size_t keep = at == opener_.end() ? 0 : static_cast<size_t>(at - opener_.begin()) + 1;
+    if (keep < opener_.size()) focus_ = opener_[keep].second;
+    opener_.resize(keep);
+}
+
 const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
+    remember(s);
     if (s.buttons.empty()) {
         focus_ = nullptr;
         return nullptr;
@@ -72,6 +88,7 @@ const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
 }
 
 bool MenuNavigator::active() const {
+    if (covered()) return true;
     Scan s = scan();
     return s.scope || !s.controlsShown;
 }
@@ -89,6 +106,7 @@ std::vector<GameObject*> MenuNavigator::buttons() const {
 }
 
 bool MenuNavigator::move(Move m) {
+    if (covered()) return false;
     Scan s = scan();
     const Candidate* from = refresh(s);
     if (!from) return false;
@@ -115,6 +133,7 @@ bool MenuNavigator::move(Move m) {
 }
 
 bool MenuNavigator::press() {
+    if (covered()) return false;
     GameObject* f = focused();
     if (!f) return false;
     ui_.click(*f);
@@ -122,6 +141,10 @@ bool MenuNavigator::press() {
 }
 
 bool MenuNavigator::back() {
+    if (covered()) {
+        if (coverBack_) coverBack_();
+        return true;
+    }
     Scan s = scan();
     GameObject* target = nullptr;
     if (s.scope) {
@@ -138,7 +161,7 @@ bool MenuNavigator::back() {
 void MenuNavigator::lateUpdate(Engine&) {
     Scan s = scan();
     const Candidate* c = refresh(s);
-    if (!queue_ || !c || !ringVisible_ || !(s.scope || !s.controlsShown)) return;
+    if (!queue_ || !c || !ringVisible_ || covered() || !(s.scope || !s.controlsShown)) return;
     float w = std::max(3.0f, std::round(6 * c->scale));
     UiRect r = c->rect;
     const UiRect sides[] = {{r.x - w, r.y - w, r.width + 2 * w, w},
@@ -159,6 +182,8 @@ void MenuNavigator::lateUpdate(Engine&) {
 
 void MenuNavigator::sceneUnloading(Engine&) {
     focus_ = nullptr;
+    lastScope_ = nullptr;
+    opener_.clear();
 }
 
 } // namespace triada

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/UiRect.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ public:
     bool ringVisible() const { return ringVisible_; }
     // On a screen with no shown FocusScope, "back" presses the shown button of this name.
     void setScreenBack(std::string name) { screenBack_ = std::move(name); }
+    // Something drawn over every screen (an advert): while `shown` answers true there is no
+    // ring, moves and presses do nothing and "back" calls `back`.
+    void setCover(std::function<bool()> shown, std::function<void()> back) {
+        coverShown_ = std::move(shown);
+        coverBack_ = std::move(back);
+    }
+    bool covered() const { return coverShown_ && coverShown_(); }
 
     bool active() const;
     GameObject* focused();
@@ -64,12 +72,18 @@ private:
     };
     Scan scan() const;
     const Candidate* refresh(const Scan& s);
+    // The button focused when a scope was opened over it, to focus again once it closes.
+    void remember(const Scan& s);
 
     UiModule& ui_;
     DrawQueue* queue_ = nullptr;
     bool ringVisible_ = true;
     Ref<GameObject> focus_;
     std::string screenBack_;
+    std::function<bool()> coverShown_;
+    std::function<void()> coverBack_;
+    const FocusScope* lastScope_ = nullptr;
+    std::vector<std::pair<const FocusScope*, Ref<GameObject>>> opener_; // by scope opened over it
 };
 
 } // namespace triada

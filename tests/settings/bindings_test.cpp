@@ -41,8 +41,8 @@ TEST(ActionBindingsTest, BindingAControlInUseSwapsItWithTheActionThatHadIt) {
         {"JumpButton", Device::Keyboard, "W", "", {"W", "Space", "Up"}, {}},
         // Wave gives its left stick to jump for A.
         {"WaveButton", Device::Gamepad, "A", "JumpButton", {"A"}, {"Leftstick"}},
-        // The pause has no key of its own left but Escape: Escape goes, pause gets nothing back.
-        {"TabletButton", Device::Keyboard, "Escape", "PauseButton", {"Escape"}, {}},
+        // Escape is shared by the pause and the arena's way out: the tablet's T goes to both.
+        {"TabletButton", Device::Keyboard, "Escape", "PauseButton", {"Escape"}, {"T"}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(std::string(c.action) + " " + c.control);

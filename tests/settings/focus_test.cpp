@@ -53,7 +53,7 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     ASSERT_EQ(focused(), "ArtButton");
     padButton(SDL_CONTROLLER_BUTTON_A);
-    frames(1);
+    frames(2); // the missions panel shows for the hub's first frame
     EXPECT_EQ(engine.scenes().activeSceneName(), "Menu") << "pad A pressed the Art button";
     EXPECT_EQ(focused(), "MapButton");
     padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -65,7 +65,7 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     frames(1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hero choice has no back";
     key(SDLK_RETURN);
-    frames(1);
+    frames(2);
     ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
     key(SDLK_ESCAPE);
     frames(1);

@@ -339,10 +339,12 @@ def fill_hud(hero):
         rows.append(bar(bar_name, (0.5, 0.5), (-70, y), (330, 50), "#a855f7", pivot=(0, 0.5), caption=title))
         rows.append(button(bar_name + " More", (0.5, 0.5), (315, y), (70, 70), text="+",
                            on_click=[call(hero, up)], sprite="ButtonRound", font=48))
-    # Beside the hero, not over it: the tablet stays open while Fill runs and throws.
+    # Beside the hero, not over it: the tablet stays open while Fill runs and throws. Open, it
+    # takes the menu keys (arrows and Enter choose); Escape or pad B close it as its button does.
     tablet = {"name": "Tablet", "active": False,
               "components": [rect((0, 0.5), (30, 120), (840, 600), pivot=(0, 0.5)),
-                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"}],
+                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"},
+                             {"type": "FocusScope", "back": ref("Canvas/TabletButton")}],
               "children": rows}
     return [
         button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",

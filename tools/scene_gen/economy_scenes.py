@@ -406,7 +406,9 @@ def missions_panel():
         lv.stretch(), {"type": "Image", "sprite": "White", "color": [0, 0, 0, 0.55]},
         {"type": "ArtScript", "enabled": False}, {"type": "KiraScript", "enabled": False},
         {"type": "FillScript", "enabled": False},
-        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")}],
+        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")},
+        # Shown, the panel keeps the menu keys; Escape or pad B close it.
+        {"type": "FocusScope", "back": ref("Missions Canvas/PanelMissions/Missions Window/CloseMissions")}],
         "children": [window]}
 
 

@@ -381,7 +381,7 @@ def panels(ch):
                    on_click=[call(cam, "RestartLevel")]),
             button("DeathMenuButton", (0.5, 0.5), (0, -130), (480, 110), text="В меню",
                    on_click=[call(cam, c["menu"])]),
-        ]),
+        ], back="DeathMenuButton"),
     ]
 
 

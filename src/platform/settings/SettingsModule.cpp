@@ -208,15 +208,25 @@ bool SettingsModule::filter(Engine& engine, const InputModule::ControlPress& pre
     if (!nav || (ui && ui->focusedField()) || !nav->active()) return false;
     // Over an advert only "back" does anything: it closes the advert; no key reaches the game.
     bool covered = nav->covered();
+    bool scoped = nav->scopeShown();
     for (const MenuKey& k : kMenuKeys) {
         if (k.gamepad != press.gamepad || k.code != press.code) continue;
         switch (k.role) {
         case MenuKey::Role::Move: nav->move(k.move); return true;
         case MenuKey::Role::Press: nav->press(); return true;
-        case MenuKey::Role::Back: return nav->back();
+        case MenuKey::Role::Back: return nav->back() || scoped;
         }
     }
-    return covered;
+    if (covered) return true;
+    if (!scoped) return false;
+    // A shown panel takes every other key, so nothing under it is pressed; only the keys of the
+    // button that closes it (the tablet's own key) still press that button.
+    GameObject* back = nav->scopeBack();
+    auto* input = engine.module<InputModule>();
+    if (back && input)
+        for (const std::string& name : input->bindings().targetsOf(press.gamepad, press.code))
+            if (name == back->name()) return false;
+    return true;
 }
 
 } // namespace triada

@@ -81,7 +81,10 @@ const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
     GameObject* now = focus_.tryGet();
     for (const Candidate& c : s.buttons)
         if (c.object == now) return &c;
-    auto main = std::find_if(s.buttons.begin(), s.buttons.end(), [](const Candidate& c) { return !c.pinned; });
+    GameObject* first = s.scope ? s.scope->first.tryGet() : nullptr;
+    auto main = std::find_if(s.buttons.begin(), s.buttons.end(), [&](const Candidate& c) { return c.object == first; });
+    if (main == s.buttons.end())
+        main = std::find_if(s.buttons.begin(), s.buttons.end(), [](const Candidate& c) { return !c.pinned; });
     if (main == s.buttons.end()) main = s.buttons.begin();
     focus_ = main->object;
     return &*main;
@@ -91,6 +94,11 @@ bool MenuNavigator::active() const {
     if (covered()) return true;
     Scan s = scan();
     return s.scope || !s.controlsShown;
+}
+
+GameObject* MenuNavigator::scopeBack() const {
+    Scan s = scan();
+    return s.scope ? s.scope->back.tryGet() : nullptr;
 }
 
 GameObject* MenuNavigator::focused() {

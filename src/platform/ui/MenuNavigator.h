@@ -45,6 +45,9 @@ public:
     bool covered() const { return coverShown_ && coverShown_(); }
 
     bool active() const;
+    // Whether a FocusScope is shown, and the button its "back" presses (null without one).
+    bool scopeShown() const { return scan().scope != nullptr; }
+    GameObject* scopeBack() const;
     GameObject* focused();
     // The buttons in play in reading order.
     std::vector<GameObject*> buttons() const;

@@ -113,7 +113,10 @@ void registerUiTypes(TypeRegistry& types) {
     });
     types.add<OnScreenControl>("OnScreenControl");
     types.add<FocusScope>("FocusScope", [](TypeRegistry::Builder<FocusScope>& b) {
-        b.field("back", &FocusScope::back).method("Open", &FocusScope::Open).method("Close", &FocusScope::Close);
+        b.field("back", &FocusScope::back)
+            .field("first", &FocusScope::first)
+            .method("Open", &FocusScope::Open)
+            .method("Close", &FocusScope::Close);
     });
 }
 

@@ -53,7 +53,8 @@ def lobby_scene(name):
         {"name": "Navigation", "components": [{"type": "Map"}]},
         {"name": target, "components": [{"type": behaviour, "LogText": L.ref("Canvas/LogPanel/LogText"),
                                          "NickNameInput": L.ref("Canvas/NickNameInput")}]},
-        {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
+        {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080],
+                                           "matchWidthOrHeight": 1}],
          "children": hud},
     ]}
 

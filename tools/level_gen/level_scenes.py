@@ -228,10 +228,11 @@ def common_hud(ch, hero):
                  pivot=(0.5, 1)),
         {"name": "MoneyIcon", "components": [rect(TR, (-520, -60), (56, 56)),
                                              {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
-        text_obj("MoneyTxT", TR, (-420, -60), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        # Room for five digits, still clear of the level shop's button.
+        text_obj("MoneyTxT", TR, (-385, -60), (200, 56), "0", 44, "#1d2a44", "Left", True),
         {"name": "DiamondIcon", "components": [rect(TR, (-520, -130), (56, 56)),
                                                {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
-        text_obj("DiamondTxT", TR, (-420, -130), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        text_obj("DiamondTxT", TR, (-385, -130), (200, 56), "0", 44, "#1d2a44", "Left", True),
         text_obj("ScoreCaption", TR, (-470, -200), (220, 50), "Врагов:", 34, "#1d2a44", "Left"),
         text_obj("ScoRE", TR, (-330, -200), (120, 50), "0", 38, "#1d2a44", "Left", True),
         button("PauseButton", TR, (-80, -80), (110, 110), sprite="Pause",

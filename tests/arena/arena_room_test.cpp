@@ -68,12 +68,12 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
     EXPECT_EQ(net[0].prefs.getString("Nickname"), "Алиса");
 
-    // The same room name again: refused, the second player stays in the lobby as it was.
+    // The same room name again: refused, the second player stays in the lobby and is told why.
     std::string before = text(net[1], "LogText");
     net[1].click("CreateButton");
     net.frames(30);
     EXPECT_EQ(net[1].scene(), "Lobby");
-    EXPECT_EQ(text(net[1], "LogText"), before);
+    EXPECT_EQ(text(net[1], "LogText"), before + "\nКомната «Arcades» уже есть: нажмите «Войти в комнату»");
 
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));

@@ -1,6 +1,9 @@
 #include "settings/SettingsFixture.h"
 
+#include "heroes/art/ArtScript.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
 
 #include <SDL2/SDL.h>
 
@@ -122,6 +125,42 @@ TEST_F(FocusTest, GoingToTheBackgroundPausesARunningLevelOnly) {
     sendToSinks(away);
     frames(1);
     EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "a lost level is not paused over its death panel";
+}
+
+// A tap of the attack key shorter than a frame (down and up before the frame runs) still
+// swings, as a tap of jump always jumped.
+TEST_F(FocusTest, ATapShorterThanAFrameStillSwings) {
+    loadScene("Art 1");
+    frames(30);
+    ArtScript& art = *obj("Art")->getComponent<ArtScript>();
+    ASSERT_TRUE(art.attackReady());
+    key(SDLK_j);
+    EXPECT_FALSE(art.attackReady()) << "the swing started";
+}
+
+// Over an advert there is no focus ring, and Escape closes the advert, not the map beneath.
+TEST_F(FocusTest, AnAdvertTakesEscapeAndShowsNoRing) {
+    auto& ads = *engine.module<LocalAdNetwork>();
+    AdNetworkSettings quick;
+    quick.loadDelay = 0.02f;
+    ads.configure(quick);
+    loadScene("Map");
+    frames(2);
+    key(SDLK_DOWN); // the keyboard is in use: the ring shows
+    ASSERT_TRUE(ringDrawn(engine));
+    for (int i = 0; i < 200 && !ads.isRewardedLoaded(); ++i) frames(1);
+    ASSERT_TRUE(ads.isRewardedLoaded());
+    engine.module<UiModule>()->click(*obj("AdvertButton"));
+    frames(1);
+    ASSERT_TRUE(ads.showing().has_value());
+    EXPECT_FALSE(ringDrawn(engine)) << "no ring over the advert";
+    key(SDLK_RETURN);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Map") << "Enter pressed nothing under the advert";
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_FALSE(ads.showing().has_value()) << "Escape closed the advert";
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Map") << "and only the advert";
+    EXPECT_TRUE(ringDrawn(engine));
 }
 
 } // namespace triada::testing

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
 
 #include <SDL2/SDL.h>
@@ -27,6 +28,13 @@ float stickValue(float raw) {
     // Rescaled so that the stick leaves the dead zone at 0 and reaches 1 at the rim.
     float v = std::min(1.0f, (m - InputModule::kDeadZone) / (1 - InputModule::kDeadZone));
     return raw < 0 ? -v : v;
+}
+
+bool onScreen(GameObject& o, Vec2 screen) {
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return true;
+    UiRect r = rt->screenRect();
+    return r.x < screen.x && r.y < screen.y && r.x + r.width > 0 && r.y + r.height > 0;
 }
 
 float larger(float a, float b) {
@@ -186,10 +194,14 @@ void InputModule::press(Engine& engine, const Change& c) {
     if (held_.count(c.control)) return;
     // Letters typed into a text field are text, not button presses.
     if (!c.control.gamepad && ui->focusedField()) return;
-    // The first target the scene shows; none shown (or hidden): the press does nothing.
+    // The first target the scene shows; none shown (inactive, or slid off the screen like a
+    // closed dialogue box): the press does nothing.
     GameObject* obj = nullptr;
-    for (const std::string& name : bindings_.targetsOf(c.control.gamepad, c.control.code))
-        if ((obj = engine.world().find(name))) break;
+    for (const std::string& name : bindings_.targetsOf(c.control.gamepad, c.control.code)) {
+        obj = engine.world().find(name);
+        if (obj && onScreen(*obj, ui->screenSize())) break;
+        obj = nullptr;
+    }
     if (!obj) return;
     held_[c.control] = obj;
     ui->pointerDown(*obj, pointerFor(c.control));

@@ -8,6 +8,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -39,12 +41,32 @@ bool inside(const UiRect& in, const UiRect& out) {
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// This frame's screen items in drawing order, from the last one that dims the whole screen
+// (a panel's or the settings' backdrop): what lies under it is not what the player reads.
+std::vector<DrawItem> onTop(Engine& engine) {
+    std::vector<DrawItem> items;
+    for (const DrawItem& d : engine.module<RenderModule>()->queue().items())
+        if (d.screenSpace) items.push_back(d);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    Vec2 screen = engine.module<RenderModule>()->screenSize();
+    size_t from = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& d = items[i];
+        if (d.kind != DrawItem::Kind::Text && d.color.a >= 0.5f && d.size.x >= screen.x * 0.95f &&
+            d.size.y >= screen.y * 0.95f)
+            from = i;
+    }
+    return {items.begin() + static_cast<long>(from), items.end()};
+}
+
 // The glyphs of every screen text drawn this frame, where the renderer puts them.
-std::vector<Shape> texts(Engine& engine, TextCache& fonts) {
+std::vector<Shape> texts(Engine& engine, TextCache& fonts, const std::vector<DrawItem>& items) {
     std::vector<Shape> out;
     Vec2 screen = engine.module<RenderModule>()->screenSize();
-    for (const DrawItem& d : engine.module<RenderModule>()->queue().items()) {
-        if (d.kind != DrawItem::Kind::Text || !d.screenSpace || d.color.a < 0.1f) continue;
+    for (const DrawItem& d : items) {
+        if (d.kind != DrawItem::Kind::Text || d.color.a < 0.1f) continue;
         if (d.text.find_first_not_of(" \t\n") == std::string::npos) continue;
         int wrap = d.size.x >= 1.0f ? static_cast<int>(d.size.x) : 0;
         TextCache::Measure m = fonts.measure(d.text, d.fontSize, d.bold, wrap, d.align);
@@ -64,10 +86,18 @@ std::vector<Shape> texts(Engine& engine, TextCache& fonts) {
 // Shown buttons with a picture, and the small pictures that stand beside numbers (coins,
 // diamonds, tickets, energy): a text may sit inside a button, never across its edge, and
 // never on an icon.
-void shapes(Engine& engine, std::vector<Shape>& buttons, std::vector<Shape>& icons) {
+void shapes(Engine& engine, const std::vector<DrawItem>& items, std::vector<Shape>& buttons, std::vector<Shape>& icons) {
+    // Drawn among the items on top: a picture of the same place and size is there.
+    auto drawn = [&](const UiRect& r) {
+        return std::any_of(items.begin(), items.end(), [&](const DrawItem& d) {
+            return d.kind != DrawItem::Kind::Text && std::abs(d.center.x - r.center().x) < 1.5f &&
+                   std::abs(d.center.y - r.center().y) < 1.5f && std::abs(d.size.x - r.width) < 1.5f &&
+                   std::abs(d.size.y - r.height) < 1.5f;
+        });
+    };
     engine.module<UiModule>()->forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
         auto* img = o.getComponent<Image>();
-        if (!img || !img->isActiveAndEnabled() || img->color.a < 0.1f) return;
+        if (!img || !img->isActiveAndEnabled() || img->color.a < 0.1f || !drawn(p.onScreen())) return;
         auto* b = o.getComponent<Button>();
         if (b && b->isActiveAndEnabled()) {
             buttons.push_back({o.name(), p.onScreen()});
@@ -80,9 +110,10 @@ void shapes(Engine& engine, std::vector<Shape>& buttons, std::vector<Shape>& ico
 }
 
 std::vector<std::string> faults(Engine& engine, TextCache& fonts) {
+    std::vector<DrawItem> items = onTop(engine);
     std::vector<Shape> buttons, icons;
-    shapes(engine, buttons, icons);
-    std::vector<Shape> words = texts(engine, fonts);
+    shapes(engine, items, buttons, icons);
+    std::vector<Shape> words = texts(engine, fonts, items);
     std::vector<std::string> out;
     for (size_t i = 0; i < words.size(); ++i) {
         if (words[i].brokenWord) out.push_back(words[i].what + " has a word wider than its box");
@@ -140,6 +171,30 @@ TEST(Layout, NoSceneOfTheBuildOrderHasOverlappingTextsAtEitherSize) {
             for (const std::string& f : found) all << "\n  " << f;
             EXPECT_TRUE(found.empty()) << scene << " at " << size.width << "x" << size.height
                                        << (progress ? ", some way into the game" : ", new player") << ":" << all.str();
+        }
+    }
+}
+
+// The settings screen over the hero choice, both its pages, at both sizes.
+TEST(Layout, TheSettingsPagesHaveNoOverlappingTexts) {
+    TextCache fonts;
+    for (Size size : {Size{1280, 720}, Size{2400, 1080}}) {
+        AppOptions options;
+        options.width = size.width;
+        options.height = size.height;
+        HeadlessGame game(TRIADA_TEST_ASSETS, options);
+        game.engine.scenes().loadNow("(1)");
+        game.engine.frame(0.02);
+        UiModule& ui = *game.engine.module<UiModule>();
+        ui.click(*game.engine.world().find("SettingsButton"));
+        for (const char* page : {"General", "Bindings"}) {
+            if (std::string(page) == "Bindings") ui.click(*game.engine.world().find("BindingsButton"));
+            for (int i = 0; i < 3; ++i) game.engine.frame(0.02);
+            ASSERT_NE(game.engine.world().find(page), nullptr) << page;
+            std::vector<std::string> found = faults(game.engine, fonts);
+            std::ostringstream all;
+            for (const std::string& f : found) all << "\n  " << f;
+            EXPECT_TRUE(found.empty()) << page << " at " << size.width << "x" << size.height << ":" << all.str();
         }
     }
 }

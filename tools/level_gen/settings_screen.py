@@ -77,13 +77,14 @@ def bindings_page(actions):
     per_column = (len(actions) + columns - 1) // columns
     for i, action in enumerate(actions):
         col, row = divmod(i, per_column)
-        x = (col - 1) * 575
+        # Three columns of label, key and pad button, 40 units apart.
+        x = (col - 1) * 580
         y = 350 - row * 84
-        rows.append(text_obj("Action%d" % i, (0.5, 0.5), (x - 140, y), (290, 76), action["label"], 28, ROW_TEXT,
+        rows.append(text_obj("Action%d" % i, (0.5, 0.5), (x - 155, y), (270, 76), action["label"], 26, ROW_TEXT,
                              "Left"))
-        rows.append(button("Key%d" % i, (0.5, 0.5), (x + 90, y), (160, 76), text=" ",
+        rows.append(button("Key%d" % i, (0.5, 0.5), (x + 60, y), (150, 76), text=" ",
                            on_click=[call(screen, "BindKey", i)], font=26))
-        rows.append(button("Pad%d" % i, (0.5, 0.5), (x + 230, y), (110, 76), text=" ",
+        rows.append(button("Pad%d" % i, (0.5, 0.5), (x + 200, y), (100, 76), text=" ",
                            on_click=[call(screen, "BindPad", i)], font=26))
     bottom = [
         button("ResetBindingsButton", (0.5, 0), (-300, 90), (560, 110), text="По умолчанию",

@@ -158,6 +158,8 @@ def arena_scene(name):
                                          {"type": "Amplification1"}]},
         {"name": "Diam", "components": [{"type": "DiamondShop"}, {"type": "DiamondShop1"}, {"type": "AllAbilites"}]},
         {"name": "Room", "components": [room]},
+        # Names of heroes standing close are stacked, not drawn over each other.
+        {"name": "NameTags", "components": [{"type": "NameTags"}]},
         {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]},
                                           {"type": "Canvas", "OR": L.ref("OR"), "ArtCanvas": L.ref("Canvas/ArtCanvas"),
                                            "KiraCanvas": L.ref("Canvas/KiraCanvas")}],

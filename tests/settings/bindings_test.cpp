@@ -2,6 +2,13 @@
 
 #include "platform/input/ActionBindings.h"
 #include "platform/input/InputModule.h"
+#include "heroes/controls/JoystickController.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/FocusScope.h"
+#include "platform/ui/OnScreenControl.h"
+
+#include <set>
 
 #include <SDL2/SDL.h>
 
@@ -100,6 +107,38 @@ TEST_F(RebindTest, TheNextKeyBindsTheWaitingActionTheSwapIsShownAndResetBringsTh
     EXPECT_EQ(settings().bindings(), projectBindings());
     EXPECT_TRUE(settings().settings().keys.empty());
     EXPECT_EQ(*engine.module<InputModule>()->bindings().forKey(SDLK_SPACE), "JumpButton");
+}
+
+// Every button a level or the arena shows outside a panel (panels take the menu keys) has a
+// key and a pad button; the joystick is the arrows and the d-pad.
+TEST_F(RebindTest, EveryButtonOfEveryLevelAndArenaHasAKeyAndAPadButton) {
+    std::set<std::string> keyed, padded;
+    for (const ActionBindings::Action& a : settings().bindings().actions()) {
+        std::vector<std::string> names = a.also;
+        names.push_back(a.button);
+        for (const std::string& n : names) {
+            if (!a.keys.empty()) keyed.insert(n);
+            if (!a.pads.empty()) padded.insert(n);
+        }
+    }
+    int scenes = 0;
+    for (auto& [index, scene] : engine.scenes().buildOrder().entries()) {
+        loadScene(scene);
+        if (!engine.world().findIncludingInactive("JumpButton")) continue; // not a played screen
+        ++scenes;
+        for (const auto& owned : engine.world().objects()) {
+            GameObject& o = *owned;
+            if (!o.getComponent<Button>() && !o.getComponent<OnScreenControl>()) continue;
+            if (o.getComponent<JoystickController>()) continue;
+            bool inPanel = false;
+            for (Transform* t = &o.transform(); t; t = t->parent())
+                inPanel = inPanel || t->gameObject().getComponent<FocusScope>();
+            if (inPanel) continue;
+            EXPECT_TRUE(keyed.count(o.name())) << scene << ": " << o.name() << " has no key";
+            EXPECT_TRUE(padded.count(o.name())) << scene << ": " << o.name() << " has no pad button";
+        }
+    }
+    EXPECT_GE(scenes, 50) << "the 45 levels, the New Year courses and the arenas were seen";
 }
 
 } // namespace triada::testing

@@ -119,10 +119,14 @@ std::vector<std::string> faults(Engine& engine, TextCache& fonts) {
         if (words[i].brokenWord) out.push_back(words[i].what + " has a word wider than its box");
         for (size_t j = i + 1; j < words.size(); ++j)
             if (meets(words[i].box, words[j].box)) out.push_back(words[i].what + " overlaps " + words[j].what);
-        for (const Shape& b : buttons)
-            if (meets(words[i].box, b.box) && !inside(words[i].box, b.box))
+        for (const Shape& b : buttons) {
+            // A label keeps off the button's rounded ends.
+            float pad = b.box.height * 0.08f;
+            UiRect inner{b.box.x + pad, b.box.y, b.box.width - 2 * pad, b.box.height};
+            if (meets(words[i].box, b.box) && !inside(words[i].box, inner))
                 out.push_back(words[i].what + " runs over the edge of button " + b.what +
-                              (words[i].box.width > b.box.width ? " (wider than the button)" : ""));
+                              (words[i].box.width > inner.width ? " (wider than the button)" : ""));
+        }
         for (const Shape& icon : icons)
             if (meets(words[i].box, icon.box)) out.push_back(words[i].what + " covers the icon " + icon.what);
     }
@@ -217,7 +221,7 @@ TEST(Layout, TheCheckCatchesEachKindOfOverlap) {
         return std::string(R"({"name": ")") + name +
                R"(", "components": [{"type": "RectTransform", "anchoredPosition": [)" + std::to_string(x) + "," +
                std::to_string(y) + "], \"sizeDelta\": [" + std::to_string(w) +
-               R"(, 80]}, {"type": "Text", "text": ")" + t + R"(", "fontSize": 40}]})";
+               R"(, 80]}, {"type": "Text", "text": ")" + t + R"(", "fontSize": 40, "alignment": "Center"}]})";
     };
     auto button = [](int w, const std::string& label) {
         return R"({"name": "B", "components": [{"type": "RectTransform", "sizeDelta": [)" + std::to_string(w) +

@@ -296,8 +296,9 @@ def shop_row(scene_name, spec, i, count, comps):
     elif kind == "upgrade":
         text, text_obj_field, buy, bar_name, op = UPGRADES[behaviour][slot]
         kids.append(lv.bar(bar_name, (0, 0.5), (860, 0), (240, 40), "#f59e0b", pivot=(0, 0.5), fill=0))
-        kids.append(ink(name + " Price", (1, 0.5), (-340, 0), (220, 70), "", 30, "Center", True, "#fde68a"))
-        kids.append(button(name + " Buy", (1, 0.5), (-110, 0), (190, 72), text="Улучшить",
+        kids.append(ink(name + " Price", (1, 0.5), (-370, 0), (200, 70), "", 30, "Center", True, "#fde68a"))
+        # Wide enough that "Улучшить" keeps clear of the button's rounded ends.
+        kids.append(button(name + " Buy", (1, 0.5), (-135, 0), (240, 72), text="Улучшить",
                            on_click=[call("Shops", op)], font=30))
         comp[text] = ref("Canvas/%s/%s Price" % (name, name))
         comp[text_obj_field] = ref("Canvas/%s/%s Price" % (name, name))

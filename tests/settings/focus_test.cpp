@@ -85,6 +85,9 @@ TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLeve
     frames(2);
     EXPECT_FALSE(navigator().active()) << "a level being played keeps the arrows and Space for the hero";
     EXPECT_FALSE(ringDrawn(engine));
+    key(SDLK_RIGHT); // keys in use hide the on-screen controls: the level is still being played
+    EXPECT_FALSE(navigator().active());
+    EXPECT_FALSE(ringDrawn(engine));
 
     key(SDLK_ESCAPE);
     ASSERT_TRUE(obj("PanelPause")->activeInHierarchy());

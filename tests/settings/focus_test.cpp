@@ -166,4 +166,33 @@ TEST_F(FocusTest, AnAdvertTakesEscapeAndShowsNoRing) {
     EXPECT_TRUE(ringDrawn(engine));
 }
 
+// Back from a screen opened from another (a shop from the hub, the hub from the hero choice),
+// the focus is on the button that opened it.
+TEST_F(FocusTest, BackOnAScreenTheFocusIsOnTheButtonThatLeftIt) {
+    loadScene("(1)");
+    frames(1);
+    key(SDLK_RIGHT);
+    ASSERT_EQ(focused(), "KiraButton");
+    key(SDLK_RETURN);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu(1)");
+    key(SDLK_ESCAPE);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "(1)");
+    EXPECT_EQ(focused(), "KiraButton");
+
+    loadScene("Menu");
+    frames(2);
+    key(SDLK_RIGHT);
+    for (int i = 0; i < 6 && focused() != "Economy 1"; ++i) key(SDLK_UP);
+    ASSERT_EQ(focused(), "Economy 1") << "the shop button";
+    key(SDLK_RETURN);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Shop");
+    key(SDLK_ESCAPE);
+    frames(3);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
+    EXPECT_EQ(focused(), "Economy 1");
+}
+
 } // namespace triada::testing

@@ -1,6 +1,8 @@
 #include "platform/ui/MenuNavigator.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
@@ -81,6 +83,17 @@ const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
     GameObject* now = focus_.tryGet();
     for (const Candidate& c : s.buttons)
         if (c.object == now) return &c;
+    if (arriving_ && engine_ && !s.scope) {
+        // Once no panel covers the screen (a hub's first frame shows its missions).
+        arriving_ = false;
+        auto left = leftOn_.find(engine_->scenes().activeSceneName());
+        if (left != leftOn_.end())
+            for (const Candidate& c : s.buttons)
+                if (c.object->name() == left->second) {
+                    focus_ = c.object;
+                    return &c;
+                }
+    }
     GameObject* first = s.scope ? s.scope->first.tryGet() : nullptr;
     auto main = std::find_if(s.buttons.begin(), s.buttons.end(), [&](const Candidate& c) { return c.object == first; });
     if (main == s.buttons.end())
@@ -166,7 +179,8 @@ bool MenuNavigator::back() {
     return true;
 }
 
-void MenuNavigator::lateUpdate(Engine&) {
+void MenuNavigator::lateUpdate(Engine& engine) {
+    engine_ = &engine;
     Scan s = scan();
     const Candidate* c = refresh(s);
     if (!queue_ || !c || !ringVisible_ || covered() || !(s.scope || !s.controlsShown)) return;
@@ -188,7 +202,11 @@ void MenuNavigator::lateUpdate(Engine&) {
     }
 }
 
-void MenuNavigator::sceneUnloading(Engine&) {
+void MenuNavigator::sceneUnloading(Engine& engine) {
+    engine_ = &engine;
+    // The focus of the screen itself: a panel's button would not be there on the way back.
+    if (GameObject* f = focus_.tryGet(); f && !lastScope_) leftOn_[engine.scenes().activeSceneName()] = f->name();
+    arriving_ = true;
     focus_ = nullptr;
     lastScope_ = nullptr;
     opener_.clear();

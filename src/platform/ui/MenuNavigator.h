@@ -5,12 +5,14 @@
 #include "platform/ui/UiRect.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace triada {
 
 class DrawQueue;
+class Engine;
 class FocusScope;
 class GameObject;
 class UiModule;
@@ -24,7 +26,8 @@ class UiModule;
 // keeps its keys for the hero). Whenever the focused button leaves play, the screen's main
 // button takes the focus: the first in reading order (top row first, left to right) of the
 // buttons placed at their parent's centre; buttons pinned to an edge or a corner (back, reset,
-// adverts) come only after them.
+// adverts) come only after them. Back on a screen left before (a hub after its shop, a map
+// after its level), the button that was focused when it was left takes the focus again.
 class MenuNavigator : public EngineModule {
 public:
     enum class Move { Up, Down, Left, Right };
@@ -86,6 +89,9 @@ private:
     std::function<bool()> coverShown_;
     std::function<void()> coverBack_;
     const FocusScope* lastScope_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::map<std::string, std::string> leftOn_; // scene name -> the button focused as it was left
+    bool arriving_ = false;                      // a scene came in and its remembered button waits
     std::vector<std::pair<const FocusScope*, Ref<GameObject>>> opener_; // by scope opened over it
 };
 

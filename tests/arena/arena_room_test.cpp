@@ -100,6 +100,19 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
 }
 
+// A join with no room open is told on the screen too, and the player stays to create one.
+TEST(ArenaLobby, AJoinWithNoOpenRoomSaysSo) {
+    ArenaNet net(1);
+    net[0].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected(); }));
+    net.frames(1);
+    std::string before = text(net[0], "LogText");
+    net[0].click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return text(net[0], "LogText") != before; }));
+    EXPECT_EQ(text(net[0], "LogText"), before + "\nСвободной комнаты нет: создайте свою");
+    EXPECT_EQ(net[0].scene(), "Lobby");
+}
+
 TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
     ArenaNet net(2);
     net[0].engine.scenes().loadNow("Lobby1");

@@ -125,6 +125,13 @@ void ActionBindings::setControls(size_t action, Device d, const std::vector<std:
     (d == Device::Keyboard ? actions_.at(action).keys : actions_.at(action).pads) = std::move(codes);
 }
 
+void ActionBindings::releaseControl(Device d, int code, const std::vector<size_t>& keepOn) {
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (std::find(keepOn.begin(), keepOn.end(), i) != keepOn.end()) continue;
+        std::erase(d == Device::Keyboard ? actions_[i].keys : actions_[i].pads, code);
+    }
+}
+
 std::vector<std::string> ActionBindings::controlNames(size_t action, Device d) const {
     std::vector<std::string> out;
     for (int c : d == Device::Keyboard ? actions_.at(action).keys : actions_.at(action).pads)

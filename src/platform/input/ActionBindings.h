@@ -44,6 +44,9 @@ public:
     // Replaces every control of one device of the action (names as SDL spells them); throws
     // std::invalid_argument for an unknown name.
     void setControls(size_t action, Device d, const std::vector<std::string>& names);
+    // Takes the control off every action but those listed (a file from before an action
+    // existed gave its control to another).
+    void releaseControl(Device d, int code, const std::vector<size_t>& keepOn);
     std::vector<std::string> controlNames(size_t action, Device d) const;
 
     // The key (or pad button) name as SDL spells it, for files.

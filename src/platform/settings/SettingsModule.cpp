@@ -66,9 +66,25 @@ SettingsModule::SettingsModule(std::string file, ActionBindings defaults)
 
 void SettingsModule::rebuildBindings() {
     ActionBindings b = defaults_;
-    for (Device d : {Device::Keyboard, Device::Gamepad})
-        for (auto& [button, names] : d == Device::Keyboard ? settings_.keys : settings_.pads)
-            if (int i = b.indexOf(button); i >= 0) b.setControls(i, d, names);
+    for (Device d : {Device::Keyboard, Device::Gamepad}) {
+        const auto& table = d == Device::Keyboard ? settings_.keys : settings_.pads;
+        std::vector<size_t> listed;
+        for (auto& [button, names] : table)
+            if (int i = b.indexOf(button); i >= 0) {
+                b.setControls(i, d, names);
+                listed.push_back(static_cast<size_t>(i));
+            }
+        // An action the file does not know (added since it was written) gives up a control the
+        // player put on another: the player's choice wins over a newer default.
+        for (size_t i : listed)
+            for (const std::string& name : b.controlNames(i, d)) {
+                std::vector<size_t> keep;
+                for (size_t j : listed)
+                    for (const std::string& other : b.controlNames(j, d))
+                        if (other == name) keep.push_back(j);
+                b.releaseControl(d, ActionBindings::codeOf(d, name), keep);
+            }
+    }
     bindings_ = std::move(b);
 }
 

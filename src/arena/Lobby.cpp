@@ -53,6 +53,11 @@ void Lobby::OnConnectedToMaster() {
     Log("Можно войти или создать комнату на 5 человек");
 }
 
+// Without a room server the player is told why the buttons do nothing.
+void Lobby::OnDisconnected(const std::string& reason) {
+    Log("Нет связи с сервером комнат: " + reason);
+}
+
 void Lobby::OnJoinedRoom() {
     Log("Вход в комнату...");
     room().LoadLevel(room_);

@@ -31,6 +31,7 @@ public:
 
     void OnConnectedToMaster() override;
     void OnJoinedRoom() override;
+    void OnDisconnected(const std::string& reason) override;
 
     const std::string& roomName() const { return room_; }
 

@@ -100,7 +100,7 @@ std::vector<SpriteArt> heroTable() {
                         rgb(0x52e07a), 0.5f,          Hair::Hood,    Prop::Tablet};
     std::vector<SpriteArt> out;
     for (auto [name, look] : {std::pair{"Art", art}, std::pair{"Kira", kira}, std::pair{"Fill", fill}})
-        out.push_back({name, 64, 64, [look](ArtCanvas& c) { paintHero(c, look); }});
+        out.push_back({name, 64, 64, [look = look](ArtCanvas& c) { paintHero(c, look); }});
     return out;
 }
 

@@ -170,13 +170,17 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         return 3;
     }
 
-    TypeRegistry types;
+    // On the heap: in a browser the frames run after this call has been left (BrowserLoop).
+    auto typesKept = std::make_unique<TypeRegistry>();
+    TypeRegistry& types = *typesKept;
     types.add<Transform>("Transform");
     if (hooks.registerTypes) hooks.registerTypes(types);
 
-    Engine engine(types, *store);
+    auto engineKept = std::make_unique<Engine>(types, *store);
+    Engine& engine = *engineKept;
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
-    SceneLoader loader(engine, assets);
+    auto loaderKept = std::make_unique<SceneLoader>(engine, assets);
+    SceneLoader& loader = *loaderKept;
     try {
         SceneLoader::readLayers(engine, assets);
         engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(assets));
@@ -226,8 +230,14 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         FrameTimes times(started);
         double last = now();
 #ifdef __EMSCRIPTEN__
-        // The browser owns the loop: this call hands it the frame and does not return.
-        BrowserLoop::run(engine, *store, [&] { return windowFrame(engine, times, last, opt.dt); });
+        // The browser owns the loop: this call hands it the frame and does not return, and what
+        // the frames use stays alive for the page's life.
+        typesKept.release();
+        engineKept.release();
+        loaderKept.release();
+        BrowserLoop::run(engine, *store.release(), [&engine, times, last, dt = opt.dt]() mutable {
+            return windowFrame(engine, times, last, dt);
+        });
 #endif
         for (long i = 0; frames < 0 || i < frames; ++i)
             if (!windowFrame(engine, times, last, opt.dt)) break;

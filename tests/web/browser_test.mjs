@@ -1,0 +1,210 @@
+// The web build in a real browser: headless Chromium, driven by playwright-core with real input
+// and real time. From a fresh profile it loads the page, sees the hero choice "(1)" drawn, taps
+// its way to Art 1, runs it to the exit with keys and two fingers at once (the joystick held
+// while the jump is tapped), then reloads the page and finds the coins and the level record kept.
+//
+// Usage: node browser_test.mjs WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
+// Exit codes: 0 passed, 1 failed, 77 no Chromium on this machine (the suite counts it skipped).
+import { chromium } from 'playwright-core';
+import { spawn, execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const build = resolve(process.argv[2] || join(here, '../../build-web'));
+const shots = process.argv[3] ? resolve(process.argv[3]) : null;
+const kPitJumpX = 27.0;   // the hero jumps the first pit from here (its near edge is near x = 30)
+const kLevelSeconds = 40; // Art 1 takes about 12 s; the bound only stops a stuck run
+
+function fail(message) {
+  console.error('FAIL: ' + message);
+  process.exitCode = 1;
+  throw new Error(message);
+}
+function check(condition, message) {
+  if (!condition) fail(message);
+  console.log('ok: ' + message);
+}
+
+function findChromium() {
+  if (process.env.TRIADA_CHROMIUM) return process.env.TRIADA_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
+  }
+  return null;
+}
+
+function startServer() {
+  return new Promise((resolveUrl, reject) => {
+    const server = spawn(process.execPath, [join(here, '../../scripts/web/serve.mjs'), build, '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.stdout.once('data', (d) => resolveUrl({ server, url: d.toString().trim() }));
+    server.once('exit', (code) => reject(new Error('the web server stopped: ' + code)));
+  });
+}
+
+// The game's state dump (the same JSON as --dump), read through the function the page exposes.
+async function state(page, fields = 'Text.text') {
+  const text = await page.evaluate((f) => window.Module && Module._triada_state &&
+      Module.ccall('triada_state', 'string', ['string'], [f]), fields);
+  return text ? JSON.parse(text) : null;
+}
+const object = (dump, name) => dump && dump.objects.find((o) => o.name === name);
+const stored = (dump, key) => dump && dump.prefs && dump.prefs[key] !== undefined ? dump.prefs[key] : undefined;
+
+async function waitFor(page, what, predicate, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < end) {
+    last = await state(page);
+    if (last && predicate(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  const hero = last && object(last, 'Art');
+  fail(`${what} within ${seconds} s (last scene: ${last ? last.scene : 'none'}${hero ? ', hero at ' + hero.position.join(' ') : ''})`);
+}
+
+// The centre of an active UI element in page pixels (the game draws in device pixels).
+async function centreOf(page, name) {
+  return page.evaluate((n) => {
+    const r = JSON.parse(Module.ccall('triada_ui_rect', 'string', ['string'], [n]));
+    if (!r) return null;
+    const c = Module.canvas;
+    const sx = c.clientWidth / c.width, sy = c.clientHeight / c.height;
+    return { x: (r[0] + r[2] / 2) * sx, y: (r[1] + r[3] / 2) * sy, w: r[2] * sx, h: r[3] * sy };
+  }, name);
+}
+
+// Touches through the browser's own input pipeline (CDP), several fingers at once.
+class Fingers {
+  constructor(cdp) { this.cdp = cdp; this.down = new Map(); }
+  async send(type) {
+    const touchPoints = [...this.down.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 4, radiusY: 4, force: 1 }));
+    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+  async press(id, p) { this.down.set(id, p); await this.send('touchStart'); }
+  async move(id, p) { this.down.set(id, p); await this.send('touchMove'); }
+  async lift(id) {
+    this.down.delete(id);
+    // The protocol lists the fingers still down: a move without this one lifts it alone, an
+    // end (always empty) lifts the last.
+    await this.send(this.down.size ? 'touchMove' : 'touchEnd');
+  }
+  async tap(id, p) { await this.press(id, p); await new Promise((r) => setTimeout(r, 80)); await this.lift(id); }
+}
+
+async function tapButton(page, fingers, name, nextScene) {
+  const at = await centreOf(page, name);
+  check(at !== null, `"${name}" is on screen`);
+  await fingers.tap(1, at);
+  if (nextScene) await waitFor(page, `"${nextScene}" after tapping "${name}"`, (s) => s.scene === nextScene, 10);
+}
+
+async function canvasIsDrawn(page) {
+  const png = await page.locator('#canvas').screenshot();
+  // A blank or single-colour canvas compresses to almost nothing; a drawn screen does not.
+  return gzipSync(png).length > 8000;
+}
+
+async function main() {
+  const browserPath = findChromium();
+  if (!browserPath) { console.log('SKIP: no chromium on PATH'); process.exit(77); }
+  for (const f of ['index.html', 'triada.js', 'triada.wasm', 'triada.data'])
+    if (!existsSync(join(build, f))) fail(`${join(build, f)} is missing: run scripts/build-web.sh`);
+
+  const sizes = {};
+  for (const f of ['triada.js', 'triada.wasm', 'triada.data', 'index.html', 'page.js', 'page.css']) {
+    const body = readFileSync(join(build, f));
+    sizes[f] = { bytes: statSync(join(build, f)).size, gzip: gzipSync(body, { level: 9 }).length };
+  }
+  const total = Object.values(sizes).reduce((a, s) => a + s.gzip, 0);
+  console.log('download, gzip: ' + (total / 1048576).toFixed(2) + ' MiB ' + JSON.stringify(sizes));
+
+  const { server, url } = await startServer();
+  const profile = mkdtempSync(join(tmpdir(), 'triada-web-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath, headless: true, args, viewport: { width: 1280, height: 720 },
+    hasTouch: true, isMobile: false,
+  });
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    page.on('console', (m) => { if (/first screen|room service|saves:/.test(m.text())) console.log('page: ' + m.text()); });
+    const cdp = await context.newCDPSession(page);
+    const fingers = new Fingers(cdp);
+
+    await page.goto(url);
+    await page.waitForFunction(() => window.triadaFirstScreenMs, null, { timeout: 20000 });
+    console.log('first screen: ' + (await page.evaluate(() => window.triadaFirstScreenMs)).toFixed(0) + ' ms');
+    const choice = await waitFor(page, 'the hero choice "(1)"', (s) => s.scene === '(1)', 15);
+    check(choice.objects.some((o) => o.active && o.components && o.components.Text &&
+                                      o.components.Text.text === 'Выберите героя'), '"(1)" shows "Выберите героя"');
+    check(await canvasIsDrawn(page), 'the canvas holds a drawn screen');
+    check(await page.evaluate(() => getComputedStyle(Module.canvas).touchAction) === 'none',
+          'the canvas takes touches itself (no browser scroll or zoom)');
+    if (shots) await page.screenshot({ path: join(shots, 'web-desktop-1280x720.png') });
+    check(stored(choice, 'LevelComplete') === undefined || stored(choice, 'LevelComplete') === -1,
+          'a fresh profile has no level record');
+
+    // Through the menus by touch: the Art hub, its map, level 1.
+    await tapButton(page, fingers, 'ArtButton', 'Menu');
+    await tapButton(page, fingers, 'MapButton', 'Map');
+    await tapButton(page, fingers, 'Level 1', 'Art 1');
+
+    // The first stretch on the keyboard...
+    const started = await waitFor(page, 'the hero in Art 1', (s) => object(s, 'Art'), 5);
+    const startX = object(started, 'Art').position[0];
+    await page.keyboard.down('ArrowRight');
+    const ran = await waitFor(page, 'the hero running under the arrow key', (s) => object(s, 'Art').position[0] > startX + 8, 10);
+    await page.keyboard.up('ArrowRight');
+    check(object(ran, 'Art').position[0] > startX + 8, 'the arrow key runs the hero right');
+
+    // ...then two fingers: the joystick pushed right and held, the jump tapped over the pit.
+    const stick = await centreOf(page, 'Joystick');
+    check(stick !== null, 'the on-screen joystick is on screen');
+    await fingers.press(1, { x: stick.x, y: stick.y });
+    await fingers.move(1, { x: stick.x + stick.w, y: stick.y });
+    const framesBefore = (await state(page)).frames;
+    const t0 = Date.now();
+    await waitFor(page, 'the hero at the pit on the joystick', (s) => object(s, 'Art').position[0] >= kPitJumpX, 15);
+    const jump = await centreOf(page, 'JumpButton');
+    check(jump !== null, 'the jump button is on screen');
+    await fingers.press(2, jump);
+    await page.waitForTimeout(120);
+    await fingers.lift(2);
+    const done = await waitFor(page, 'the exit of Art 1 and the map after it', (s) => s.scene === 'Map', kLevelSeconds);
+    const seconds = (Date.now() - t0) / 1000;
+    const fps = (done.frames - framesBefore) / seconds;
+    console.log(`level frames: ${(done.frames - framesBefore)} in ${seconds.toFixed(1)} s = ${fps.toFixed(1)} frames a second`);
+    await fingers.lift(1);
+    const coins = stored(done, 'Money');
+    check(stored(done, 'LevelComplete') === 1, 'the level record says Art 1 is done');
+    check(coins >= 5, `coins were collected on the way (${coins})`);
+    if (shots) await page.screenshot({ path: join(shots, 'web-map-after-art1.png') });
+
+    // The saves reach the page's storage within a second or so; then a reload finds them.
+    await page.waitForFunction(() => Module.triadaSavesSynced > 0, null, { timeout: 5000 });
+    await page.waitForTimeout(1200);
+    await page.reload();
+    await page.waitForFunction(() => window.triadaFirstScreenMs, null, { timeout: 20000 });
+    const again = await waitFor(page, 'the game after the reload', (s) => s.scene === '(1)', 15);
+    check(stored(again, 'Money') === coins, `the coins are kept over the reload (${stored(again, 'Money')})`);
+    check(stored(again, 'LevelComplete') === 1, 'the level record is kept over the reload');
+    check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
+  } finally {
+    await context.close();
+    server.kill();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  if (!process.exitCode) { console.error(e); process.exitCode = 1; }
+});

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. The screenshot tests need a display:
-# without one, a virtual X server (Xvfb) is started for the run.
+# Installs what is missing, builds the desktop game and the web page, and runs every test. The
+# screenshot tests need a display: without one, a virtual X server (Xvfb) is started for the run.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TRIADA_BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh"
+# The web build for the browser test (TRIADA_WEB=0 leaves it out).
+if [ "${TRIADA_WEB:-1}" != 0 ]; then
+  "$root/scripts/build-web.sh"
+fi
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   display=":$((90 + RANDOM % 100))"

@@ -24,6 +24,7 @@
     },
     // Called by the game once its first scene is loaded, just before the browser runs its frames.
     triadaStarted: function () {
+      Module.triadaRunning = true;
       progress.style.width = '100%';
       requestAnimationFrame(function () {
         requestAnimationFrame(function () {

@@ -1,7 +1,8 @@
 // The web build in a real browser: headless Chromium, driven by playwright-core with real input
 // and real time. From a fresh profile it loads the page, sees the hero choice "(1)" drawn, taps
 // its way to Art 1, runs it to the exit with keys and two fingers at once (the joystick held
-// while the jump is tapped), then reloads the page and finds the coins and the level record kept.
+// while the jump is tapped), then reloads the page and finds the coins and the level record kept;
+// last, the arena's lobby tells why it has no rooms in a browser.
 //
 // Usage: node browser_test.mjs WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
 // Exit codes: 0 passed, 1 failed, 77 no Chromium on this machine (the suite counts it skipped).
@@ -48,8 +49,9 @@ function startServer() {
 
 // The game's state dump (the same JSON as --dump), read through the function the page exposes.
 async function state(page, fields = 'Text.text') {
-  const text = await page.evaluate((f) => window.Module && Module._triada_state &&
-      Module.ccall('triada_state', 'string', ['string'], [f]), fields);
+  // Until the game runs its frames (and while a page is being replaced) there is no state.
+  const text = await page.evaluate((f) => window.Module && Module.triadaRunning &&
+      Module.ccall('triada_state', 'string', ['string'], [f]), fields).catch(() => null);
   return text ? JSON.parse(text) : null;
 }
 const object = (dump, name) => dump && dump.objects.find((o) => o.name === name);
@@ -197,6 +199,11 @@ async function main() {
     const again = await waitFor(page, 'the game after the reload', (s) => s.scene === '(1)', 15);
     check(stored(again, 'Money') === coins, `the coins are kept over the reload (${stored(again, 'Money')})`);
     check(stored(again, 'LevelComplete') === 1, 'the level record is kept over the reload');
+    // The arena's lobby says why there are no rooms in a browser instead of waiting forever.
+    await page.goto(url + '?scene=Lobby');
+    const lobby = await waitFor(page, 'the arena lobby', (s) => s.scene === 'Lobby' && object(s, 'LogText'), 15);
+    const log = object(lobby, 'LogText').components.Text.text;
+    check(log.includes('сервер комнат по WebSocket'), 'the lobby says the arena needs the room server over WebSocket');
     check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   } finally {
     await context.close();

@@ -17,7 +17,9 @@ import { gzipSync } from 'node:zlib';
 const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] || join(here, '../../build-web'));
 const shots = process.argv[3] ? resolve(process.argv[3]) : null;
-const kPitJumpX = 27.0;   // the hero jumps the first pit from here (its near edge is near x = 30)
+// A jump pressed with the hero between x 27.9 and 30 clears the first pit (its edge is at 30):
+// aimed early in that window, the press may come up to a quarter second late.
+const kPitJumpX = 28.3;
 const kLevelSeconds = 40; // Art 1 takes about 12 s; the bound only stops a stuck run
 
 function fail(message) {
@@ -57,13 +59,13 @@ async function state(page, fields = 'Text.text') {
 const object = (dump, name) => dump && dump.objects.find((o) => o.name === name);
 const stored = (dump, key) => dump && dump.prefs && dump.prefs[key] !== undefined ? dump.prefs[key] : undefined;
 
-async function waitFor(page, what, predicate, seconds) {
+async function waitFor(page, what, predicate, seconds, { fields = 'Text.text', every = 100 } = {}) {
   const end = Date.now() + seconds * 1000;
   let last = null;
   while (Date.now() < end) {
-    last = await state(page);
+    last = await state(page, fields);
     if (last && predicate(last)) return last;
-    await page.waitForTimeout(100);
+    await page.waitForTimeout(every);
   }
   const hero = last && object(last, 'Art');
   fail(`${what} within ${seconds} s (last scene: ${last ? last.scene : 'none'}${hero ? ', hero at ' + hero.position.join(' ') : ''})`);
@@ -175,7 +177,9 @@ async function main() {
     await fingers.move(1, { x: stick.x + stick.w, y: stick.y });
     const framesBefore = (await state(page)).frames;
     const t0 = Date.now();
-    await waitFor(page, 'the hero at the pit on the joystick', (s) => object(s, 'Art').position[0] >= kPitJumpX, 15);
+    // Positions only (no type is called "-"), read often: the jump must come in time.
+    await waitFor(page, 'the hero at the pit on the joystick', (s) => object(s, 'Art').position[0] >= kPitJumpX, 15,
+                  { fields: '-', every: 10 });
     const jump = await centreOf(page, 'JumpButton');
     check(jump !== null, 'the jump button is on screen');
     await fingers.press(2, jump);

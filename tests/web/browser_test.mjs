@@ -130,19 +130,19 @@ async function main() {
   const { server, url } = await startServer();
   const profile = mkdtempSync(join(tmpdir(), 'triada-web-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
+                '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath, headless: true, args, viewport: { width: 1280, height: 720 },
     hasTouch: true, isMobile: false,
   });
   try {
-    const page = context.pages()[0] || await context.newPage();
+    let page = context.pages()[0] || await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('console', (m) => { if (/first screen|room service|saves:/.test(m.text())) console.log('page: ' + m.text()); });
     const cdp = await context.newCDPSession(page);
-    const fingers = new Fingers(cdp);
+    let fingers = new Fingers(cdp);
 
     await page.goto(url);
     await page.waitForFunction(() => window.triadaFirstScreenMs, null, { timeout: 20000 });
@@ -195,14 +195,35 @@ async function main() {
     check(coins >= 5, `coins were collected on the way (${coins})`);
     if (shots) await page.screenshot({ path: join(shots, 'web-map-after-art1.png') });
 
-    // The saves reach the page's storage within a second or so; then a reload finds them.
-    await page.waitForFunction(() => Module.triadaSavesSynced > 0, null, { timeout: 5000 });
-    await page.waitForTimeout(1200);
+    // A reload at once, while the map is still fresh: the page stores the saves as it goes away.
     await page.reload();
     await page.waitForFunction(() => window.triadaFirstScreenMs, null, { timeout: 20000 });
     const again = await waitFor(page, 'the game after the reload', (s) => s.scene === '(1)', 15);
     check(stored(again, 'Money') === coins, `the coins are kept over the reload (${stored(again, 'Money')})`);
     check(stored(again, 'LevelComplete') === 1, 'the level record is kept over the reload');
+
+    // The settings file alike: a volume changed, the tab closed a second later and opened anew.
+    const music = async (p) => {
+      const s = await waitFor(p, 'the settings screen', (d) => object(d, 'MusicValue'), 10);
+      return object(s, 'MusicValue').components.Text.text;
+    };
+    await tapButton(page, fingers, 'SettingsButton');
+    const before = await music(page);
+    await tapButton(page, fingers, 'MusicDownButton');
+    await waitFor(page, 'the music volume turned down', (d) => object(d, 'MusicValue').components.Text.text !== before, 5);
+    const turned = await music(page);
+    // What a closed tab may lose is the last second at most.
+    await page.waitForTimeout(1000);
+    await page.close({ runBeforeUnload: true });
+    page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    fingers = new Fingers(await context.newCDPSession(page));
+    await page.goto(url);
+    const reopened = await waitFor(page, 'the game in a new tab', (s) => s.scene === '(1)', 20);
+    check(stored(reopened, 'Money') === coins, 'the coins are there in a new tab');
+    await tapButton(page, fingers, 'SettingsButton');
+    check(await music(page) === turned, `the music volume set a second before the tab closed is kept (${before} -> ${turned})`);
+
     // The arena's lobby says why there are no rooms in a browser instead of waiting forever.
     await page.goto(url + '?scene=Lobby');
     const lobby = await waitFor(page, 'the arena lobby', (s) => s.scene === 'Lobby' && object(s, 'LogText'), 15);

@@ -19,7 +19,7 @@ public:
     // The page is being hidden or closed: the store writes what it holds, then the folder syncs.
     void flushNow();
 
-    static constexpr double kCheckInterval = 0.5;
+    static constexpr double kCheckInterval = 0.1;
 
 private:
     std::uint64_t folderStamp() const;

@@ -6,13 +6,11 @@
 //
 // Usage: node browser_test.mjs WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
 // Exit codes: 0 passed, 1 failed, 77 no Chromium on this machine (the suite counts it skipped).
-import { chromium } from 'playwright-core';
-import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
+import { findChromium, launch, serve } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] || join(here, '../../build-web'));
@@ -30,23 +28,6 @@ function fail(message) {
 function check(condition, message) {
   if (!condition) fail(message);
   console.log('ok: ' + message);
-}
-
-function findChromium() {
-  if (process.env.TRIADA_CHROMIUM) return process.env.TRIADA_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
-  }
-  return null;
-}
-
-function startServer() {
-  return new Promise((resolveUrl, reject) => {
-    const server = spawn(process.execPath, [join(here, '../../scripts/web/serve.mjs'), build, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.once('data', (d) => resolveUrl({ server, url: d.toString().trim() }));
-    server.once('exit', (code) => reject(new Error('the web server stopped: ' + code)));
-  });
 }
 
 // The game's state dump (the same JSON as --dump), read through the function the page exposes.
@@ -127,15 +108,8 @@ async function main() {
   const total = Object.values(sizes).reduce((a, s) => a + s.gzip, 0);
   console.log('download, gzip: ' + (total / 1048576).toFixed(2) + ' MiB ' + JSON.stringify(sizes));
 
-  const { server, url } = await startServer();
-  const profile = mkdtempSync(join(tmpdir(), 'triada-web-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath, headless: true, args, viewport: { width: 1280, height: 720 },
-    hasTouch: true, isMobile: false,
-  });
+  const { url, stop } = await serve(build);
+  const { context, close } = await launch({ viewport: { width: 1280, height: 720 }, hasTouch: true });
   try {
     let page = context.pages()[0] || await context.newPage();
     const errors = [];
@@ -226,14 +200,14 @@ async function main() {
 
     // The arena's lobby says why there are no rooms in a browser instead of waiting forever.
     await page.goto(url + '?scene=Lobby');
-    const lobby = await waitFor(page, 'the arena lobby', (s) => s.scene === 'Lobby' && object(s, 'LogText'), 15);
-    const log = object(lobby, 'LogText').components.Text.text;
-    check(log.includes('сервер комнат по WebSocket'), 'the lobby says the arena needs the room server over WebSocket');
+    const says = (s) => s.scene === 'Lobby' && object(s, 'LogText') &&
+                        object(s, 'LogText').components.Text.text.includes('сервер комнат по WebSocket');
+    check(says(await waitFor(page, 'the lobby telling why there is no arena', says, 15)),
+          'the lobby says the arena needs the room server over WebSocket');
     check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   } finally {
-    await context.close();
-    server.kill();
-    rmSync(profile, { recursive: true, force: true });
+    await close();
+    stop();
   }
 }
 

@@ -204,6 +204,13 @@ async function main() {
                         object(s, 'LogText').components.Text.text.includes('сервер комнат по WebSocket');
     check(says(await waitFor(page, 'the lobby telling why there is no arena', says, 15)),
           'the lobby says the arena needs the room server over WebSocket');
+    // The canvas follows the window (a phone turned, a desktop window resized), drawn 1:1.
+    await page.setViewportSize({ width: 900, height: 700 });
+    await page.waitForFunction(() => Module.canvas.width === 900 && Module.canvas.height === 700, null, { timeout: 5000 })
+      .catch(() => {});
+    const fit = await page.evaluate(() => [Module.canvas.width, Module.canvas.height, Module.canvas.clientWidth,
+                                          Module.canvas.clientHeight]);
+    check(fit.join() === '900,700,900,700', `the canvas fills a resized window without stretching (${fit.join(' ')})`);
     check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   } finally {
     await close();

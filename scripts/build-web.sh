@@ -12,8 +12,14 @@ jobs="${TRIADA_JOBS:-$(nproc)}"
 cache="$TRIADA_WEB_CACHE"
 source "$root/scripts/web/emscripten-env.sh"
 
+# ccache keeps em++'s objects too: in the web cache unless a shared cache is set.
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_DIR="${CCACHE_DIR:-$cache/ccache}"
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 emcmake cmake -S "$root" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTRIADA_WEB_PREFIX="$cache/prefix" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$TRIADA_NODE" >/dev/null
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$TRIADA_NODE" "${launcher[@]}" >/dev/null
 cmake --build "$out/cmake" --target triada -j"$jobs"
 
 for f in triada.js triada.wasm triada.data; do

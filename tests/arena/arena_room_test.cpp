@@ -7,9 +7,11 @@
 #include "arena/PhotonKiraBullet.h"
 #include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
+#include "platform/net/RoomConnection.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "server/rules/HitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +258,74 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     // Only the shooter's copy deals the damage: one shot, one hit of the shot's 70.
     net.frames(30);
     EXPECT_EQ(full - bHero->healthk, 70);
+}
+
+// Kira with her boosts and upgrades from the store: her shot is within the strongest blow the
+// room server lets through, and it lands.
+TEST(ArenaKira, ABoostedShotIsWithinTheServersCapAndLands) {
+    ArenaNet net(2);
+    for (auto& c : net.clients) c->prefs.setInt("Or", 1);
+    PreferencesStore& p = net[0].prefs;
+    for (auto [key, value] : {std::pair<const char*, int>{"Lev", 20}, {"timerRunnin", 1}, {"KSkill", 10},
+                              {"timer1Bullet1", 1}, {"timerRunninDiamond2k", 1}, {"timerRunnin10", 2}})
+        p.setInt(key, value);
+    enterArena(net, "Lobby1", "Arcades 1");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    KiraScr1* aHero = heroOf<KiraScr1>(a, a);
+    KiraScr1* bHero = heroOf<KiraScr1>(b, b);
+    KiraScr1* bOnA = heroOf<KiraScr1>(a, b);
+    ASSERT_TRUE(aHero && bHero && bOnA);
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    place(a, *aHero, -3.0f);
+    place(b, *bHero, 1.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.0f) < 0.05f; }));
+    int full = bHero->healthk;
+    a.press("gunBtn", true);
+    net.frames(1);
+    a.press("gunBtn", false);
+    ASSERT_TRUE(net.until([&] { return !a.all<PhotonKiraBullet>().empty(); }, 20));
+    net.frames(1); // the shot reads its boosts on its first frame
+    ASSERT_FALSE(a.all<PhotonKiraBullet>().empty());
+    int damage = a.all<PhotonKiraBullet>()[0]->damage1;
+    EXPECT_GT(damage, 2 * KiraShotDamage::kBase) << "the boosts are in force";
+    EXPECT_LE(damage, server::HitLimits::arena().strongest);
+    ASSERT_TRUE(net.until([&] { return bHero->healthk < full || bHero->death; }, 60));
+}
+
+// A member's client that the server did not stop: the victim's own client still refuses a blow
+// no hero could deal, and a room scene this game does not have leaves it where it is.
+TEST(ArenaGuard, TheVictimsClientRefusesImpossibleHitsAndUnknownScenes) {
+    server::RoomRules lax;
+    lax.hits.strongest = 1 << 30;
+    lax.hits.burst = 1000;
+    lax.catalog.scenes.insert({"NoSuchScene", "Map"});
+    ArenaNet net(2, lax);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ASSERT_TRUE(bHero);
+    int full = bHero->health;
+    int view = bHero->photonView->viewID;
+    a.room().connection().sendHit(view, 1000000);
+    net.frames(20);
+    EXPECT_EQ(bHero->health, full);
+    EXPECT_FALSE(bHero->death);
+    a.room().connection().sendHit(view, 7);
+    ASSERT_TRUE(net.until([&] { return bHero->health < full; }, 50));
+    EXPECT_EQ(bHero->health, full - 7);
+
+    for (const char* scene : {"NoSuchScene", "Map"}) {
+        a.room().connection().loadScene(scene);
+        net.frames(20);
+        EXPECT_EQ(b.scene(), "Arcades") << scene;
+    }
+    // A scene of the arena's list still follows the master.
+    a.room().connection().loadScene("Arcades 1");
+    EXPECT_TRUE(net.until([&] { return b.scene() == "Arcades 1"; }, 100));
 }
 
 // Each player's coin-shop boosts come from that player's store and show on the other client:

@@ -31,6 +31,10 @@ public:
 
     void OnConnectedToMaster() override;
     void OnJoinedRoom() override;
+    void OnDisconnected(const std::string& reason) override;
+    // A refused create or join is told on the screen, in Russian.
+    void OnCreateRoomFailed(const std::string& reason) override;
+    void OnJoinRandomFailed(const std::string& reason) override;
 
     const std::string& roomName() const { return room_; }
 

@@ -1,8 +1,10 @@
 #include "arena/ArenaClient.h"
+#include "arena/FreePort.h"
 
 #include "arena/ArtScr1.h"
 #include "arena/GameMan.h"
 #include "arena/KiraScr1.h"
+#include "arena/NameTags.h"
 #include "arena/PhotonKiraBullet.h"
 #include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
@@ -90,15 +92,45 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
     EXPECT_EQ(net[0].prefs.getString("Nickname"), "Алиса");
 
-    // The same room name again: refused, the second player stays in the lobby as it was.
+    // The same room name again: refused, the second player stays in the lobby and is told why.
     std::string before = text(net[1], "LogText");
     net[1].click("CreateButton");
     net.frames(30);
     EXPECT_EQ(net[1].scene(), "Lobby");
-    EXPECT_EQ(text(net[1], "LogText"), before);
+    EXPECT_EQ(text(net[1], "LogText"), before + "\nКомната «Arcades» уже есть: нажмите «Войти в комнату»");
 
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
+}
+
+// Nobody answers at the room service's address: the lobby says so on screen instead of waiting
+// in silence, and names no transport detail to the player.
+TEST(ArenaLobby, NoServerIsToldInTheLog) {
+    ArenaClient c(static_cast<uint16_t>(freeUdpPort()), 7);
+    c.engine.scenes().loadNow("Lobby");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (text(c, "LogText").find("Нет связи с сервером комнат") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        c.engine.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::string log = text(c, "LogText");
+    EXPECT_NE(log.find("\nНет связи с сервером комнат"), std::string::npos) << log;
+    EXPECT_EQ(log.find("answers"), std::string::npos) << log;
+    EXPECT_FALSE(c.room().isConnected());
+}
+
+// A join with no room open is told on the screen too, and the player stays to create one.
+TEST(ArenaLobby, AJoinWithNoOpenRoomSaysSo) {
+    ArenaNet net(1);
+    net[0].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected(); }));
+    net.frames(1);
+    std::string before = text(net[0], "LogText");
+    net[0].click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return text(net[0], "LogText") != before; }));
+    EXPECT_EQ(text(net[0], "LogText"), before + "\nСвободной комнаты нет: создайте свою");
+    EXPECT_EQ(net[0].scene(), "Lobby");
 }
 
 TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
@@ -114,6 +146,36 @@ TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
     net.frames(5);
     // Its lobby asks for "Arcades"; the room follows its master, who is in "Arcades 1".
     EXPECT_TRUE(net[1].scene() == "Arcades" || net[1].scene() == "Arcades 1") << net[1].scene();
+}
+
+// Two heroes side by side: the later player's name goes up a line on both screens, so the names
+// never cover each other; apart, both names sit at their own height again.
+TEST(ArenaNames, NamesOfHeroesStandingCloseAreStacked) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    ArtScr1* aHero = heroOf<ArtScr1>(a, a);
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ASSERT_TRUE(aHero && bHero);
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    auto nameY = [](ArtScr1* h) { return h->NicknameText->gameObject().transform().position().y; };
+    place(a, *aHero, 0.0f);
+    place(b, *bHero, 0.6f);
+    net.frames(20);
+    for (ArenaClient* viewer : {&a, &b}) {
+        ArtScr1* first = heroOf<ArtScr1>(*viewer, a);
+        ArtScr1* second = heroOf<ArtScr1>(*viewer, b);
+        ASSERT_TRUE(first && second);
+        EXPECT_GT(nameY(second) - nameY(first), NameTags::kLine * 0.9f) << "the later player's name is a line up";
+    }
+    place(a, *aHero, -6.0f);
+    place(b, *bHero, 4.0f);
+    net.frames(20);
+    EXPECT_NEAR(nameY(heroOf<ArtScr1>(a, b)) - heroOf<ArtScr1>(a, b)->transform().position().y,
+                nameY(aHero) - aHero->transform().position().y, 0.01f)
+        << "apart, both names are back at their own height";
 }
 
 TEST(ArenaFight, AMeleeHitLowersTheVictimOnItsOwnClientAndDeathsReachBothScoreboards) {

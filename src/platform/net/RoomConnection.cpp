@@ -68,7 +68,7 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     port_ = port;
     link_ = RoomLink::make(transport_);
     opened_ = false;
-    if (!link_->start(host, port)) {
+    if (!link_ || !link_->start(host, port)) {
         link_.reset();
         return false;
     }

@@ -20,6 +20,9 @@ public:
     virtual void drop(ClientId who, const std::string& reason) { close(who, reason); }
     // Closes the connection and keeps its address out for a while, longer each time.
     virtual void closeAndBackOff(ClientId who, const std::string& reason) { close(who, reason); }
+    // Whether the connection can follow a redirect to another server of the fleet, whose
+    // addresses in the directory are ENet's.
+    virtual bool canRedirect(ClientId) const { return true; }
 };
 
 } // namespace triada::server

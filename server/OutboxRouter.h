@@ -28,6 +28,11 @@ public:
         if (Outbox* o = route(who)) o->closeAndBackOff(who, reason);
     }
 
+    bool canRedirect(ClientId who) const override {
+        const Outbox* o = route(who);
+        return o && o->canRedirect(who);
+    }
+
 private:
     Outbox* route(ClientId id) const { return (id & kSecondBit) ? second_ : &first_; }
     Outbox& first_;

@@ -164,7 +164,7 @@ void RoomLogic::joinRandom(Client& c, double now) {
     leave(c, false, now);
     for (auto& [name, room] : rooms_)
         if (room.open()) return enter(c, room, now);
-    if (directory_)
+    if (directory_ && out_.canRedirect(c.id))
         if (std::optional<RemoteRoom> there = directory_->openElsewhere()) return redirect(c, *there);
     failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
 }

@@ -52,6 +52,8 @@ public:
     void close(ClientId who, const std::string& reason) override;
     void drop(ClientId who, const std::string& reason) override;
     void closeAndBackOff(ClientId who, const std::string& reason) override;
+    // The directory holds each server's ENet address: a browser is not sent there.
+    bool canRedirect(ClientId) const override { return false; }
 
     // From the sessions, on the loop.
     void received(ClientId id, const uint8_t* data, size_t size);

@@ -216,6 +216,29 @@ TEST(WebSocket, TheRoomClientOverWebSocketMeetsOneOverEnet) {
     ASSERT_TRUE(net.until([&] { return net.ws().connectionCount() == 0; }));
 }
 
+// A fleet whose only open room is on another server.
+struct RoomElsewhere : server::RoomDirectory {
+    bool claim(const std::string&, std::string&) override { return true; }
+    void release(const std::string&) override {}
+    std::optional<server::RemoteRoom> openElsewhere() override { return server::RemoteRoom{"Far", "127.0.0.1", 5999}; }
+};
+
+// The directory names other servers' ENet ports: a browser's random join with no open room here
+// is answered as a lone server's would be, not sent where it cannot connect.
+TEST(WebSocket, BrowsersAreNotRedirectedToEnetAddresses) {
+    MixedServer net;
+    RoomElsewhere fleet;
+    net.fleet->server().logic().setDirectory(&fleet);
+    WsPlayer& web = net.browser();
+    ASSERT_TRUE(net.until([&] { return web.open; }));
+    web.hello("Web");
+    web.send(encode(Body::JoinRandom, [](auto& f) { return CreateJoinRandom(f); }));
+    ASSERT_TRUE(net.until([&] { return !web.heard(Body::OperationFailed).empty(); }));
+    EXPECT_EQ(web.heard(Body::OperationFailed)[0]->body_as_OperationFailed()->operation(), Operation::JoinRandom);
+    EXPECT_TRUE(web.heard(Body::Redirect).empty());
+    net.fleet->server().logic().setDirectory(nullptr);
+}
+
 // The connection guards hold over WebSocket: sizes refused and counted, no Hello let go after
 // 2 s, the places of one address capped.
 TEST(WebSocket, SameLimitsAsOverEnet) {

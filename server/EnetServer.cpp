@@ -5,6 +5,9 @@
 
 #include <enet/enet.h>
 
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -123,6 +126,31 @@ void EnetServer::shutdown() {
     }
     peers_.clear();
     ServerLog::info("stopped");
+}
+
+int EnetServer::setReceiveBuffer(int bytes) {
+    // SO_RCVBUF stops at net.core.rmem_max; a process with CAP_NET_ADMIN may go past it.
+    setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    if (receiveBuffer() < bytes) setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes);
+    int got = receiveBuffer();
+    if (got < bytes)
+        ServerLog::warning("the UDP receive buffer is " + std::to_string(got) + " bytes, not the " +
+                           std::to_string(bytes) + " asked for (raise net.core.rmem_max)");
+    return got;
+}
+
+int EnetServer::receiveBuffer() const {
+    int size = 0;
+    socklen_t len = sizeof size;
+    return getsockopt(host_->socket, SOL_SOCKET, SO_RCVBUF, &size, &len) == 0 ? size : 0;
+}
+
+uint64_t EnetServer::kernelDrops() const {
+    uint32_t info[SK_MEMINFO_VARS] = {};
+    socklen_t len = sizeof info;
+    if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, info, &len) != 0 || len <= SK_MEMINFO_DROPS * sizeof info[0])
+        return 0;
+    return info[SK_MEMINFO_DROPS];
 }
 
 void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) {

@@ -17,6 +17,7 @@ double seconds() {
 
 FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
     : enet_(std::make_unique<EnetServer>(so.host, so.port, so.rules)) {
+    enet_->setReceiveBuffer(so.receiveBuffer);
     ServerLog::info("listening on " + so.host + ":" + std::to_string(enet_->port()) + " (UDP), game version " +
                     so.rules.version);
     if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);

@@ -128,12 +128,25 @@ void RoomLogic::createRoom(Client& c, const Envelope& env, double now) {
     if (!validName(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "the room name is not allowed");
     // A player who left a room inactive gives up that place by creating another.
     leave(c, false, now);
-    if (rooms_.count(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
-    std::string why;
-    if (directory_ && !directory_->claim(name, why)) return failed(c, static_cast<int>(Operation::CreateRoom), why);
+    if (rooms_.count(name) || claiming_.count(name))
+        return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
+    int maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
+    if (!directory_) return openRoom(c, name, maxPlayers, now);
+    // The fleet's directory answers later, off the loop: the player waits for it.
+    claiming_.insert(name);
+    directory_->claim(name, [this, id = c.id, name, maxPlayers](bool taken, const std::string& why, double at) {
+        claiming_.erase(name);
+        auto it = clients_.find(id);
+        if (taken && it != clients_.end() && it->second.room.empty()) return openRoom(it->second, name, maxPlayers, at);
+        if (taken) return directory_->release(name);
+        if (it != clients_.end()) failed(it->second, static_cast<int>(Operation::CreateRoom), why);
+    });
+}
+
+void RoomLogic::openRoom(Client& c, const std::string& name, int maxPlayers, double now) {
     Room& room = rooms_[name];
     room.name = name;
-    room.maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
+    room.maxPlayers = maxPlayers;
     ServerLog::info(who(c.id, c.nickname) + " created room '" + name + "' for " + std::to_string(room.maxPlayers));
     enter(c, room, now);
 }

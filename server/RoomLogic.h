@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +62,7 @@ private:
     void hello(Client& c, const wire::Envelope& env);
     void setNickname(Client& c, const wire::Envelope& env);
     void createRoom(Client& c, const wire::Envelope& env, double now);
+    void openRoom(Client& c, const std::string& name, int maxPlayers, double now);
     void joinRandom(Client& c, double now);
     void rejoin(Client& c, const wire::Envelope& env, double now);
     void joinNamed(Client& c, const wire::Envelope& env, double now);
@@ -90,6 +92,7 @@ private:
     std::map<std::string, Room> rooms_;
     std::mt19937_64 tokens_;
     RoomDirectory* directory_ = nullptr;
+    std::set<std::string> claiming_;   // names asked of the directory, not answered yet
     std::vector<double> relayed_;
 };
 

@@ -64,11 +64,15 @@ public:
                                      "--appendonly", "no", "--dir", dir_.string(), "--loglevel", "warning"});
     }
     ~RedisProcess() {
+        freeze(false);
         process_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
     uint16_t port() const { return static_cast<uint16_t>(port_); }
+    // A frozen Redis keeps its connections and accepts new ones but answers nothing, as one
+    // behind a blackhole or stuck in a long command would.
+    void freeze(bool on) { ::kill(process_->pid(), on ? SIGSTOP : SIGCONT); }
     std::string url() const { return "redis://127.0.0.1:" + std::to_string(port_); }
 
 private:

@@ -154,11 +154,18 @@ void RoomLogic::openRoom(Client& c, const std::string& name, int maxPlayers, dou
 void RoomLogic::joinRandom(Client& c, double now) {
     // A player who left a room inactive gives up that place by joining again.
     leave(c, false, now);
-    for (auto& [name, room] : rooms_)
-        if (room.open()) return enter(c, room, now);
-    if (directory_)
-        if (std::optional<RemoteRoom> there = directory_->openElsewhere()) return redirect(c, *there);
-    failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+    // A room where someone plays comes first.
+    for (bool needPlayers : {true, false})
+        for (auto& [name, room] : rooms_)
+            if (room.open() && (!needPlayers || room.activeCount() > 0)) return enter(c, room, now);
+    if (!directory_) return failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+    // The fleet's directory answers later, off the loop.
+    directory_->findOpen([this, id = c.id](const std::optional<RemoteRoom>& there, double) {
+        auto it = clients_.find(id);
+        if (it == clients_.end() || !it->second.room.empty()) return;
+        if (there) return redirect(it->second, *there);
+        failed(it->second, static_cast<int>(Operation::JoinRandom), "no open room");
+    });
 }
 
 void RoomLogic::joinNamed(Client& c, const Envelope& env, double now) {

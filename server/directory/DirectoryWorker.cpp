@@ -9,26 +9,34 @@ DirectoryWorker::~DirectoryWorker() {
     stop();
 }
 
-void DirectoryWorker::claim(const std::string& name, Claimed done) {
+void DirectoryWorker::queue(Job job) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({name, std::move(done)});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void DirectoryWorker::claim(const std::string& name, Claimed done) {
+    queue([name, done = std::move(done)](RedisDirectory& d) -> Answer {
+        std::string why;
+        bool taken = d.claim(name, why);
+        return [done, taken, why](double now) { done(taken, why, now); };
+    });
 }
 
 void DirectoryWorker::release(const std::string& name) {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back({name, {}});
-    }
-    wake_.notify_one();
+    queue([name](RedisDirectory& d) -> Answer {
+        d.release(name);
+        return {};
+    });
 }
 
-std::optional<RemoteRoom> DirectoryWorker::openElsewhere() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (elsewhere_.empty()) return std::nullopt;
-    return elsewhere_[std::uniform_int_distribution<size_t>(0, elsewhere_.size() - 1)(pick_)];
+void DirectoryWorker::findOpen(Found done) {
+    queue([done = std::move(done)](RedisDirectory& d) -> Answer {
+        std::optional<RemoteRoom> room = d.openElsewhere();
+        return [done, room](double now) { done(room, now); };
+    });
 }
 
 void DirectoryWorker::heartbeat(std::vector<RoomSeats> seats, int players) {
@@ -47,7 +55,7 @@ void DirectoryWorker::deliver(double now) {
         std::lock_guard<std::mutex> lock(mutex_);
         answers.swap(answers_);
     }
-    for (Answer& a : answers) a.done(a.taken, a.why, now);
+    for (Answer& a : answers) a(now);
 }
 
 FleetTotals DirectoryWorker::fleet() const {
@@ -63,12 +71,10 @@ void DirectoryWorker::work() {
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
-            Answer a{std::move(job.done)};
-            if (a.done) a.taken = directory_->claim(job.name, a.why);
-            else directory_->release(job.name);
+            Answer a = job(*directory_);
             reachable_ = directory_->reachable();
             lock.lock();
-            if (a.done) answers_.push_back(std::move(a));
+            if (a) answers_.push_back(std::move(a));
             continue;
         }
         if (beatDue_) {
@@ -77,11 +83,9 @@ void DirectoryWorker::work() {
             beatDue_ = false;
             lock.unlock();
             directory_->heartbeat(seats, players);
-            std::vector<RemoteRoom> elsewhere = directory_->openRooms();
             FleetTotals totals = directory_->fleet();
             reachable_ = directory_->reachable();
             lock.lock();
-            elsewhere_ = std::move(elsewhere);
             fleet_ = totals;
             continue;
         }

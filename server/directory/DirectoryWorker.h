@@ -8,17 +8,15 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <thread>
 #include <vector>
 
 namespace triada::server {
 
 // The room directory spoken to on a thread of its own, so a Redis that is slow, gone or
-// blackholed never holds up the room loop: claims and releases queue up in order, answers come
-// back through `deliver` on the loop's thread, heartbeats go out with the seats the loop last
-// handed over, and the fleet's figures and the other servers' open rooms are those of the last
-// heartbeat.
+// blackholed never holds up the room loop: claims, releases and searches queue up in order,
+// answers come back through `deliver` on the loop's thread, heartbeats go out with the seats the
+// loop last handed over, and the fleet's figures are those of the last heartbeat.
 class DirectoryWorker : public RoomDirectory {
 public:
     explicit DirectoryWorker(std::unique_ptr<RedisDirectory> directory);
@@ -28,7 +26,7 @@ public:
 
     void claim(const std::string& name, Claimed done) override;
     void release(const std::string& name) override;
-    std::optional<RemoteRoom> openElsewhere() override;
+    void findOpen(Found done) override;
 
     // This server's rooms for the next heartbeat, which goes out at once.
     void heartbeat(std::vector<RoomSeats> seats, int players);
@@ -42,15 +40,11 @@ public:
     const RedisDirectory& directory() const { return *directory_; }
 
 private:
-    struct Job {
-        std::string name;
-        Claimed done;   // none: a release
-    };
-    struct Answer {
-        Claimed done;
-        bool taken = false;
-        std::string why;
-    };
+    // What the loop hears back, run by `deliver` with the loop's time.
+    using Answer = std::function<void(double now)>;
+    // Runs on the worker's thread; returns the answer, if any.
+    using Job = std::function<Answer(RedisDirectory&)>;
+    void queue(Job job);
     void work();
     void stop();
 
@@ -64,9 +58,7 @@ private:
     std::vector<RoomSeats> seats_;
     int players_ = 0;
     FleetTotals fleet_;
-    std::vector<RemoteRoom> elsewhere_;
     std::atomic<bool> reachable_{false};
-    std::mt19937 pick_{std::random_device{}()};
     std::thread thread_;
 };
 

@@ -66,12 +66,6 @@ void RedisDirectory::release(const std::string& name) {
 }
 
 std::optional<RemoteRoom> RedisDirectory::openElsewhere() {
-    std::vector<RemoteRoom> found = openRooms();
-    if (found.empty()) return std::nullopt;
-    return found[std::uniform_int_distribution<size_t>(0, found.size() - 1)(pick_)];
-}
-
-std::vector<RemoteRoom> RedisDirectory::openRooms() {
     RedisValue v = run({"EVAL", scripts::kOpenRooms, "1", kServers, id_, "64"});
     std::vector<RemoteRoom> found;
     for (size_t i = 0; i + 1 < v.items.size(); i += 2) {
@@ -79,7 +73,8 @@ std::vector<RemoteRoom> RedisDirectory::openRooms() {
         if (!parseInfo(v.items[i].text, info)) continue;
         found.push_back({v.items[i + 1].text, info.host, static_cast<uint16_t>(info.port)});
     }
-    return found;
+    if (found.empty()) return std::nullopt;
+    return found[std::uniform_int_distribution<size_t>(0, found.size() - 1)(pick_)];
 }
 
 bool RedisDirectory::heartbeat(const std::vector<RoomSeats>& rooms, int players) {

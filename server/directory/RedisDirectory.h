@@ -34,8 +34,7 @@ public:
 
     bool claim(const std::string& name, std::string& why);
     void release(const std::string& name);
-    // The open rooms of the other servers (at most 64), and one of them picked at random.
-    std::vector<RemoteRoom> openRooms();
+    // An open room on another server, picked at random.
     std::optional<RemoteRoom> openElsewhere();
 
     // Renews this server's entries; returns false when Redis could not be reached.

@@ -90,8 +90,32 @@ TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].room().inRoom() && !net[1].engine.scenes().loadPending(); }));
     net.frames(5);
-    // Its lobby asks for "Arcades"; the room follows its master, who is in "Arcades 1".
-    EXPECT_TRUE(net[1].scene() == "Arcades" || net[1].scene() == "Arcades 1") << net[1].scene();
+    // Its lobby asks for "Arcades", though the room's master is in "Arcades 1".
+    EXPECT_EQ(net[1].scene(), "Arcades");
+    EXPECT_TRUE(net[1].room().inRoom());
+}
+
+TEST(ArenaLobby, TheLobbysRoomTakesNewcomersAfterItsPlayersLeftThroughTheButton) {
+    ArenaNet net(3);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    for (int i : {0, 1}) net[i].click("LeaveButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "(1)" && net[1].scene() == "(1)"; }));
+    ASSERT_EQ(net.server.logic().rooms().at("Arcades").activeCount(), 0) << "both places are kept inactive";
+
+    // A newcomer well within the places' time to live: the name is taken, yet the room has places.
+    ArenaClient& late = net[2];
+    late.engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return late.room().isConnected(); }));
+    net.frames(1);
+    late.click("CreateButton");
+    net.frames(20);
+    EXPECT_EQ(late.scene(), "Lobby") << "the name is still the room's";
+    late.click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return late.scene() == "Arcades" && late.room().inRoom(); }))
+        << "the newcomer stayed in the lobby";
+    EXPECT_TRUE(late.room().isMasterClient()) << "the only active member leads the room";
+    EXPECT_EQ(net.server.logic().rooms().at("Arcades").activeCount(), 1);
 }
 
 TEST(ArenaFight, AMeleeHitLowersTheVictimOnItsOwnClientAndDeathsReachBothScoreboards) {

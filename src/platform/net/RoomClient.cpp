@@ -69,8 +69,11 @@ void RoomClient::wireEvents() {
     e.joinedRoom = [this] {
         nextView_ = 0;
         callBehaviours([](RoomCallbacks& c) { c.OnJoinedRoom(); });
+        // A scene the joiner's own behaviours load on joining wins over the room's.
         const std::string& scene = conn_->roomScene();
-        if (syncScene_ && !scene.empty() && scene != engine_.scenes().activeSceneName()) LoadLevel(scene);
+        if (syncScene_ && !scene.empty() && scene != engine_.scenes().activeSceneName() &&
+            !engine_.scenes().loadPending())
+            LoadLevel(scene);
     };
     e.leftRoom = [this] { callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); }); };
     e.operationFailed = [this](RoomOperation op, const std::string& reason) {

@@ -25,6 +25,8 @@ void ensureEnet() {
     static EnetLibrary lib;
 }
 
+constexpr enet_uint32 kPingIntervalMs = 2000;
+
 ClientId idOf(ENetPeer* peer) {
     return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data));
 }
@@ -67,6 +69,9 @@ void EnetServer::pump(int timeoutMs) {
             // A client gone silent is let go within about 8 s rather than ENet's 30, so its room
             // shows it inactive while it can still come back.
             enet_peer_timeout(ev.peer, 8, 4000, 8000);
+            // Pings go out only on a quiet link; every 2 s rather than ENet's 0.5 keeps a
+            // player's stream lean and still finds a dead one within the timeout.
+            enet_peer_ping_interval(ev.peer, kPingIntervalMs);
             logic_.connected(id, t);
             break;
         }

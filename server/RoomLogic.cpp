@@ -44,6 +44,7 @@ void RoomLogic::disconnected(ClientId client, double now) {
         closeIfEmpty(name);
     }
     ServerLog::info(who(client, it->second.nickname) + " disconnected");
+    upstream_.forget(client);
     clients_.erase(it);
 }
 
@@ -60,17 +61,19 @@ void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, doubl
         ++stats_.oversized;
         return;
     }
+    if (wire::isFrame(data, size)) return stateFrame(c, data, size, now);
     const Envelope* env = wire::open(data, size);
-    if (!env) {
-        ++stats_.malformed;
-        if (++c.malformed == rules_.malformedBeforeClose) {
-            ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(c.malformed) +
-                               " malformed messages");
-            out_.close(c.id, "malformed messages");
-        }
-        return;
-    }
+    if (!env) return malformedFrom(c);
     dispatch(c, *env, now);
+}
+
+void RoomLogic::malformedFrom(Client& c) {
+    ++stats_.malformed;
+    if (++c.malformed == rules_.malformedBeforeClose) {
+        ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(c.malformed) +
+                           " malformed messages");
+        out_.close(c.id, "malformed messages");
+    }
 }
 
 void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
@@ -87,7 +90,6 @@ void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
     case Body::LeaveRoom: return leave(c, env.body_as_LeaveRoom()->keep_inactive(), now);
     case Body::LoadScene: return loadScene(c, env);
     case Body::Instantiate: return instantiate(c, env);
-    case Body::State: return state(c, env, now);
     case Body::Hit: return hit(c, env);
     case Body::SpawnEvent: return spawnEvent(c, env);
     default: ++stats_.refusedOperations; return;
@@ -98,10 +100,13 @@ void RoomLogic::hello(Client& c, const Envelope& env) {
     const Hello* h = env.body_as_Hello();
     std::string version = str(h->version());
     c.nickname = cleanNickname(str(h->nickname()));
-    if (version != rules_.version) {
+    if (version != rules_.version || h->protocol() != kProtocol) {
         ++stats_.refusedVersions;
-        std::string reason = "game version '" + version.substr(0, 16) + "' is not served here (this server runs '" +
-                             rules_.version + "')";
+        std::string reason = version != rules_.version
+                                 ? "game version '" + version.substr(0, 16) + "' is not served here (this server runs '" +
+                                       rules_.version + "')"
+                                 : "network protocol " + std::to_string(h->protocol()) +
+                                       " is not served here (this server speaks " + std::to_string(kProtocol) + ")";
         ServerLog::info(who(c.id, c.nickname) + " refused: " + reason);
         out_.send(c.id, encode(Body::Refused, [&](auto& fbb) { return CreateRefusedDirect(fbb, reason.c_str()); }), true);
         out_.close(c.id, reason);
@@ -271,6 +276,7 @@ void RoomLogic::leave(Client& c, bool keepInactive, double now) {
 void RoomLogic::depart(Room& room, int actor, bool keepInactive, double now) {
     Room::Member* m = room.member(actor);
     if (!m) return;
+    room.bundle.forget(actor);
     std::string nickname = m->nickname;
     bool wasActive = m->active;
     keepInactive = keepInactive && rules_.playerTtl > 0;
@@ -381,29 +387,27 @@ void RoomLogic::instantiate(Client& c, const Envelope& env) {
     }), true, c.actor);
 }
 
-void RoomLogic::state(Client& c, const Envelope& env, double now) {
+void RoomLogic::stateFrame(Client& c, const uint8_t* data, size_t size, double now) {
+    if (!c.welcomed) return;
     Room* room = roomOf(c);
     if (!room) {
         ++stats_.outOfRoom;
         return;
     }
-    const State* s = env.body_as_State();
-    const PackedState* packedState = s->s();
-    if (!packedState) {
-        ++stats_.malformed;
-        return;
-    }
-    if (!owns(*room, packedState->view_id(), c.actor, stats_.foreignStates)) return;
+    UpFrame f;
+    if (!upstream_.decode(c.id, data, size, f)) return malformedFrom(c);
+    if (!owns(*room, f.state.viewId, c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
+    room->bundle.heard(c.actor, f.ackTick);
     // A second state of the same object starts the next tick.
-    if (room->bundle.has(packedState->view_id())) flushBundle(*room);
-    room->bundle.add(c.actor, *s, now);
+    if (room->bundle.has(f.state.viewId)) flushBundle(*room);
+    room->bundle.add(c.actor, f.seq, std::move(f.state), now);
     if (room->bundle.complete(*room)) flushBundle(*room);
 }
 
 void RoomLogic::flushBundle(Room& room) {
     ++stats_.bundles;
-    room.bundle.flush(room, out_, relayed_);
+    stats_.statesLeftOut += room.bundle.flush(room, out_, relayed_);
 }
 
 void RoomLogic::flushBundles(double now) {

@@ -6,6 +6,7 @@
 #include "server/RoomRules.h"
 #include "server/Room.h"
 #include "server/ServerStats.h"
+#include "server/UpstreamStates.h"
 
 #include <cstdint>
 #include <map>
@@ -59,6 +60,8 @@ private:
     };
 
     void dispatch(Client& c, const wire::Envelope& env, double now);
+    // Counts a message that could not be read; enough of them close the connection.
+    void malformedFrom(Client& c);
     void hello(Client& c, const wire::Envelope& env);
     void setNickname(Client& c, const wire::Envelope& env);
     void createRoom(Client& c, const wire::Envelope& env, double now);
@@ -70,7 +73,8 @@ private:
     void leave(Client& c, bool keepInactive, double now);
     void loadScene(Client& c, const wire::Envelope& env);
     void instantiate(Client& c, const wire::Envelope& env);
-    void state(Client& c, const wire::Envelope& env, double now);
+    // An owner's state, in a frame of its own outside the envelope.
+    void stateFrame(Client& c, const uint8_t* data, size_t size, double now);
     void flushBundle(Room& room);
     void hit(Client& c, const wire::Envelope& env);
     void spawnEvent(Client& c, const wire::Envelope& env);
@@ -94,6 +98,7 @@ private:
     RoomDirectory* directory_ = nullptr;
     std::set<std::string> claiming_;   // names asked of the directory, not answered yet
     std::vector<double> relayed_;
+    UpstreamStates upstream_;
 };
 
 } // namespace triada::server

@@ -6,6 +6,7 @@
 #include "arena/PhotonKiraBullet.h"
 #include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
+#include "platform/net/RoomConnection.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -260,6 +261,76 @@ TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {
     // Two seconds of game time: 40 states from each hero.
     EXPECT_NEAR(static_cast<double>(states), 80.0, 6.0);
     EXPECT_LE(bundles * 10, states * 6) << bundles << " bundles for " << states << " states";
+}
+
+// Bytes on the wire for a whole room: ENet's count plus 28 bytes of IPv4 and UDP headers a datagram.
+double wireBytes(ArenaNet& net) {
+    double bytes = 0;
+    for (auto& c : net.clients) {
+        RoomConnection& conn = c->room().connection();
+        bytes += static_cast<double>(conn.bytesSent() + conn.bytesReceived()) + 28.0 * conn.datagrams();
+    }
+    return bytes;
+}
+
+TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASecond) {
+    ArenaNet net(5);
+    for (int i = 0; i < 5; ++i) net[i].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] {
+        for (auto& c : net.clients)
+            if (!c->room().isConnected()) return false;
+        return true;
+    }));
+    net.frames(1);
+    net[0].click("CreateButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
+    for (int i = 1; i < 5; ++i) {
+        net[i].click("JoinButton");
+        ASSERT_TRUE(net.until([&] { return net[i].scene() == "Arcades"; })) << "player " << i;
+    }
+    ASSERT_TRUE(net.until([&] {
+        for (auto& c : net.clients)
+            if (c->all<NetHero>().size() != 5) return false;
+        return true;
+    }));
+    std::vector<ArtScr1*> heroes;
+    for (int i = 0; i < 5; ++i) heroes.push_back(heroOf<ArtScr1>(net[i], net[i]));
+    for (ArtScr1* h : heroes) ASSERT_NE(h, nullptr);
+    net.frames(25);
+
+    // Four seconds of game time: everyone runs, turns, jumps and swings, each on a rhythm of its own.
+    const int frames = 200;
+    double before = wireBytes(net);
+    double dgBefore = 0;
+    for (auto& c : net.clients) dgBefore += c->room().connection().datagrams();
+    uint64_t statesBefore = net.server.logic().stats().relayedStates;
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < 5; ++i) {
+            ArenaClient& c = net[i];
+            int period = 40 + 7 * i;
+            c.engine.input().overrideAxis("Horizontal", (f / period) % 2 ? -1.0f : 1.0f);
+            if (getenv("NOJUMP") == nullptr && f % (60 + 11 * i) == 10) heroes[i]->Jump1();
+            if (getenv("NOATTACK") == nullptr && f % (30 + 5 * i) == 0) c.press("btnAttack", true);
+            if (f % (30 + 5 * i) == 6) c.press("btnAttack", false);
+        }
+        net.frames(1);
+    }
+    double perPlayerSecond = (wireBytes(net) - before) / 5 / (frames * ArenaNet::kDt);
+    uint64_t states = net.server.logic().stats().relayedStates - statesBefore;
+    double dg = -dgBefore;
+    for (auto& c : net.clients) dg += c->room().connection().datagrams();
+    std::printf("datagrams per player per second %.1f\n", dg / 5 / (frames * ArenaNet::kDt));
+    std::printf("five players moving and fighting: %.0f B per player per second on the wire, %llu states\n",
+                perPlayerSecond, static_cast<unsigned long long>(states));
+    // Every hero kept its 20 Hz.
+    EXPECT_NEAR(static_cast<double>(states), 5 * 20 * frames * ArenaNet::kDt, 5 * 20 * frames * ArenaNet::kDt * 0.05);
+    EXPECT_LE(perPlayerSecond, 2000);
+    // What the others see follows the owner: every copy stands within a step of its hero.
+    for (int i = 1; i < 5; ++i) {
+        ArtScr1* copy = heroOf<ArtScr1>(net[0], net[i]);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NEAR(copy->transform().position().x, heroes[i]->transform().position().x, 1.5f) << "player " << i;
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <sstream>
@@ -85,13 +86,16 @@ TEST(BadNetworkOnNamespaces, HeroesMoveHitsArriveAndACutOffPlayerComesBack) {
         const char* who = viewer == &a ? "Art" : "Kira";
         std::vector<Seen> seen = statesIn(viewer->lines());
         ASSERT_GE(seen.size(), states * 2 / 3) << who << " heard " << seen.size() << " states";
-        // Newest first only, and no hole longer than four states: the hero never stands still
-        // for more than 0.25 s, and its shown position never jumps back.
+        // Newest first only (a state's number is the room's tick), and no hole longer than four
+        // states: the hero never stands still for more than 0.25 s, its shown position never
+        // jumps back, and every position is one the owner sent.
         int longestHole = 0;
         for (size_t i = 1; i < seen.size(); ++i) {
             ASSERT_GT(seen[i].seq, seen[i - 1].seq) << who;
-            longestHole = std::max(longestHole, static_cast<int>(seen[i].seq - seen[i - 1].seq) - 1);
-            EXPECT_NEAR(seen[i].x - seen[i - 1].x, 0.1f * (seen[i].seq - seen[i - 1].seq), 0.011f) << who;
+            float steps = (seen[i].x - seen[i - 1].x) / 0.1f;
+            EXPECT_NEAR(steps, std::round(steps), 0.11f) << who;
+            EXPECT_GE(steps, 0.9f) << who << ": the shown position went back or stood still";
+            longestHole = std::max(longestHole, static_cast<int>(std::lround(steps)) - 1);
         }
         EXPECT_LE(longestHole, 4) << who;
     }

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <thread>
 
@@ -101,10 +102,11 @@ TEST_P(SideStall, RoomsKeepTheirPace) {
     ASSERT_TRUE(service([&] { return !kira.instantiated.empty(); }));
 
     if (c.frozenRedis) redis.freeze(true);
-    std::map<uint32_t, double> sentAt;
+    // By the state's position: its number is the room's tick, not the sender's.
+    std::map<long, double> sentAt;
     std::vector<double> delays;
     kira.conn.events.state = [&](const NetState& s) {
-        auto it = sentAt.find(s.seq);
+        auto it = sentAt.find(std::lround(s.position.x * 10));
         if (it != sentAt.end()) delays.push_back(clockNow() - it->second);
     };
     const uint32_t states = 80;
@@ -113,7 +115,7 @@ TEST_P(SideStall, RoomsKeepTheirPace) {
         s.viewId = view;
         s.seq = seq;
         s.position = {seq * 0.1f, 0, 0};
-        sentAt[seq] = clockNow();
+        sentAt[static_cast<long>(seq)] = clockNow();
         art.conn.sendState(s);
         double next = clockNow() + 0.05;
         service([&] { return clockNow() >= next; }, 1);

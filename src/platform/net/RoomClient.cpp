@@ -263,11 +263,12 @@ void RoomClient::lateUpdate(Engine&) {
         nextState_ = std::max(fromBundle, lastState_ + kStatePeriod * 0.5);
     bundlesSeen_ = conn_->bundlesReceived();
     if (now + 1e-9 < nextState_) return;
+    double due = std::max(nextState_, now - frame);
     nextState_ = std::max(nextState_ + kStatePeriod, now);
     lastState_ = now;
     for (auto& [id, ref] : views_)
         if (PhotonView* v = ref.tryGet(); v && !v->remote_ && v->gameObject().activeInHierarchy())
-            conn_->sendState(v->takeState(now));
+            conn_->sendState(v->takeState(now, due));
     conn_->service(0);
 }
 

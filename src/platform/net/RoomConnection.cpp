@@ -35,20 +35,6 @@ NetObjectInfo object(const NetObject& o) {
     return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
 }
 
-// A streamed state as the game reads it; `extras` holds its triggers and values, when it has any.
-NetState netState(const PackedState& p, const State* extras) {
-    NetState st;
-    st.viewId = p.view_id();
-    st.seq = p.seq();
-    st.position = Vec3(unpacked(p.x(), kPositionStep), unpacked(p.y(), kPositionStep), 0);
-    st.scale = Vec3(unpacked(p.scale_x(), kScaleStep), unpacked(p.scale_y(), kScaleStep), 1);
-    st.animBools = p.anim_bools();
-    if (extras && extras->triggers())
-        for (const flatbuffers::String* t : *extras->triggers()) st.triggers.push_back(t->str());
-    if (extras && extras->values()) st.values.assign(extras->values()->begin(), extras->values()->end());
-    return st;
-}
-
 template <class F, class... A> void fire(const F& f, A&&... a) {
     if (f) f(std::forward<A>(a)...);
 }
@@ -103,6 +89,9 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     }
     // A server that does not answer is given up after about 3 s rather than ENet's 30.
     enet_peer_timeout(enet_->peer, 0, 2000, 3000);
+    // Pings go out only on a quiet link: one in 2 s rather than ENet's two a second keeps the
+    // stream lean, and a server gone is still noticed within 5 s.
+    enet_peer_ping_interval(enet_->peer, 2000);
     return true;
 }
 
@@ -130,7 +119,7 @@ void RoomConnection::service(int timeoutMs) {
         case ENET_EVENT_TYPE_CONNECT:
             enet_->open = true;
             enet_->send(encode(Body::Hello, [&](auto& fbb) {
-                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str());
+                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str(), kProtocol);
             }), true);
             break;
         case ENET_EVENT_TYPE_RECEIVE:
@@ -187,6 +176,7 @@ void RoomConnection::dropConnection(const std::string& reason) {
 }
 
 void RoomConnection::forgetRoom() {
+    stream_.restart();
     room_.clear();
     actor_ = master_ = 0;
     roomScene_.clear();
@@ -195,6 +185,13 @@ void RoomConnection::forgetRoom() {
 }
 
 void RoomConnection::handle(const uint8_t* data, size_t size) {
+    if (wire::isFrame(data, size)) {
+        std::vector<NetState> states;
+        if (!inRoom() || !stream_.decode(data, size, states)) return;
+        ++bundles_;
+        for (const NetState& st : states) fire(events.state, st);
+        return;
+    }
     const Envelope* env = wire::open(data, size);
     if (!env) return;
     switch (env->body_type()) {
@@ -297,19 +294,6 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         fire(events.destroyed, id);
         break;
     }
-    case Body::State:
-        if (const PackedState* p = env->body_as_State()->s()) fire(events.state, netState(*p, env->body_as_State()));
-        break;
-    case Body::StateBundle: {
-        const StateBundle* b = env->body_as_StateBundle();
-        ++bundles_;
-        if (b->plain())
-            for (const PackedState* p : *b->plain()) fire(events.state, netState(*p, nullptr));
-        if (b->full())
-            for (const State* s : *b->full())
-                if (s->s()) fire(events.state, netState(*s->s(), s));
-        break;
-    }
     case Body::Hit: {
         const Hit* h = env->body_as_Hit();
         fire(events.hit, h->view_id(), h->damage(), h->from_actor());
@@ -377,16 +361,7 @@ void RoomConnection::instantiate(const NetObjectInfo& o) {
 }
 
 void RoomConnection::sendState(const NetState& s) {
-    enet_->send(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
-        std::vector<flatbuffers::Offset<flatbuffers::String>> triggers;
-        for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
-        auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
-        auto vv = s.values.empty() ? 0 : fbb.CreateVector(s.values);
-        PackedState p(s.viewId, static_cast<uint16_t>(s.seq), static_cast<uint16_t>(s.animBools),
-                      packed(s.position.x, kPositionStep), packed(s.position.y, kPositionStep),
-                      packed(s.scale.x, kScaleStep), packed(s.scale.y, kScaleStep));
-        return CreateState(fbb, &p, tv, vv);
-    }), false);
+    enet_->send(stream_.encode(s), false);
 }
 
 void RoomConnection::sendHit(int viewId, int damage) {
@@ -417,6 +392,10 @@ uint64_t RoomConnection::bytesSent() const {
 
 uint64_t RoomConnection::bytesReceived() const {
     return enet_->host ? enet_->host->totalReceivedData : 0;
+}
+
+uint64_t RoomConnection::datagrams() const {
+    return enet_->host ? static_cast<uint64_t>(enet_->host->totalSentPackets) + enet_->host->totalReceivedPackets : 0;
 }
 
 } // namespace triada

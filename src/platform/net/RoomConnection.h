@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/NetTypes.h"
+#include "platform/net/StateStream.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,9 @@ public:
     uint64_t bundlesReceived() const { return bundles_; }
     uint64_t bytesSent() const;
     uint64_t bytesReceived() const;
+    // Datagrams this connection sent and received (each with 28 bytes of IPv4 and UDP headers
+    // on the wire besides).
+    uint64_t datagrams() const;
 
 private:
     struct Enet;
@@ -113,6 +117,7 @@ private:
     int keptActor_ = 0;
     uint64_t token_ = 0;
     uint64_t bundles_ = 0;
+    StateStream stream_;
     std::string host_;
     uint16_t port_ = 0;
     // A redirect heard during `service`, followed once its events are handled.

@@ -309,8 +309,8 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
             ArenaClient& c = net[i];
             int period = 40 + 7 * i;
             c.engine.input().overrideAxis("Horizontal", (f / period) % 2 ? -1.0f : 1.0f);
-            if (getenv("NOJUMP") == nullptr && f % (60 + 11 * i) == 10) heroes[i]->Jump1();
-            if (getenv("NOATTACK") == nullptr && f % (30 + 5 * i) == 0) c.press("btnAttack", true);
+            if (f % (60 + 11 * i) == 10) heroes[i]->Jump1();
+            if (f % (30 + 5 * i) == 0) c.press("btnAttack", true);
             if (f % (30 + 5 * i) == 6) c.press("btnAttack", false);
         }
         net.frames(1);
@@ -319,9 +319,8 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
     uint64_t states = net.server.logic().stats().relayedStates - statesBefore;
     double dg = -dgBefore;
     for (auto& c : net.clients) dg += c->room().connection().datagrams();
-    std::printf("datagrams per player per second %.1f\n", dg / 5 / (frames * ArenaNet::kDt));
-    std::printf("five players moving and fighting: %.0f B per player per second on the wire, %llu states\n",
-                perPlayerSecond, static_cast<unsigned long long>(states));
+    std::printf("five players moving and fighting: %.0f B per player per second on the wire, %.1f datagrams, %llu states\n",
+                perPlayerSecond, dg / 5 / (frames * ArenaNet::kDt), static_cast<unsigned long long>(states));
     // Every hero kept its 20 Hz.
     EXPECT_NEAR(static_cast<double>(states), 5 * 20 * frames * ArenaNet::kDt, 5 * 20 * frames * ArenaNet::kDt * 0.05);
     EXPECT_LE(perPlayerSecond, 2000);

@@ -116,7 +116,7 @@ void EnetServer::run(const std::atomic<bool>& stop) {
 
 void EnetServer::shutdown() {
     if (!host_) return;
-    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, 0);
+    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, wire::kClosedByServer);
     // Give the goodbyes a moment to go out and be acknowledged.
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     ENetEvent ev;
@@ -169,7 +169,7 @@ void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool relia
 
 void EnetServer::close(ClientId who, const std::string&) {
     auto it = peers_.find(who);
-    if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
+    if (it != peers_.end()) enet_peer_disconnect_later(it->second, wire::kClosedByServer);
 }
 
 } // namespace triada::server

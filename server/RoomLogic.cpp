@@ -193,10 +193,18 @@ void RoomLogic::rejoin(Client& c, const Envelope& env, double now) {
     const Rejoin* m = env.body_as_Rejoin();
     auto it = rooms_.find(str(m->name()));
     Room::Member* mem = it == rooms_.end() ? nullptr : it->second.member(m->actor());
-    if (!mem || mem->active || mem->token != m->token())
+    if (!mem || mem->token != m->token() || (mem->active && mem->client == c.id))
         return failed(c, static_cast<int>(Operation::Rejoin), "no place kept in that room");
+    // The place's own token: its old connection, not yet timed out here, is gone for the player.
+    if (mem->active) {
+        ClientId old = mem->client;
+        if (auto o = clients_.find(old); o != clients_.end()) o->second.room.clear(), o->second.actor = 0;
+        out_.close(old, "the player came back on another connection");
+        ServerLog::info(who(c.id, c.nickname) + " takes over the place of client " + std::to_string(old));
+    }
     if (roomOf(c)) leave(c, false, now);
     Room& room = it->second;
+    room.bundle.forget(mem->actor);   // the new connection holds none of the old one's bundles
     mem->active = true;
     mem->client = c.id;
     mem->nickname = c.nickname;

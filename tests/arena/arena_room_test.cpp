@@ -1,4 +1,5 @@
 #include "arena/ArenaClient.h"
+#include "fleet/FaultyWire.h"
 
 #include "arena/ArtScr1.h"
 #include "arena/GameMan.h"
@@ -330,6 +331,43 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
         ASSERT_NE(copy, nullptr);
         EXPECT_NEAR(copy->transform().position().x, heroes[i]->transform().position().x, 1.5f) << "player " << i;
     }
+}
+
+// Kira's game loses its connection in the arena (the network goes quiet, the server hears
+// nothing either) and gets back into the same room by itself, showing a notice meanwhile.
+TEST(ArenaReconnect, ALostConnectionComesBackIntoTheSameRoomUnderTheSameActor) {
+    ArenaNet net(1);
+    FaultyWire wire(net.server.port(), 0, 0, 0, 1);
+    net.clients.push_back(std::make_unique<ArenaClient>(wire.port(), 101));
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    const int actor = b.room().localActor();
+    EXPECT_EQ(b.obj("ReconnectNotice"), nullptr) << "no notice while the connection holds";
+
+    wire.cut(true);
+    ASSERT_TRUE(net.until([&] { return b.room().reconnecting(); }, 2000)) << "the lost connection was not noticed";
+    EXPECT_EQ(text(b, "ReconnectNotice"), "Связь потеряна. Переподключение…");
+    net.frames(150);
+    EXPECT_EQ(b.scene(), "Arcades") << "a lost connection does not leave the arena";
+    EXPECT_TRUE(b.room().reconnecting());
+
+    wire.cut(false);
+    ASSERT_TRUE(net.until([&] { return !b.room().reconnecting(); }, 3000)) << "the game never got back";
+    EXPECT_TRUE(b.room().inRoom());
+    EXPECT_EQ(b.room().localActor(), actor);
+    EXPECT_EQ(b.scene(), "Arcades");
+    EXPECT_EQ(b.obj("ReconnectNotice"), nullptr) << "the notice stays after the return";
+    EXPECT_EQ(net.server.logic().rooms().at("Arcades").members.size(), 2u) << "the place was taken back, not doubled";
+
+    // Both heroes are streamed again: Kira's moves on Art's screen.
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
+    ASSERT_TRUE(bHero && bOnA);
+    place(b, *bHero, 3.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 3.0f) < 0.05f; }, 200));
+    EXPECT_EQ(heroOf<ArtScr1>(b, a) != nullptr, true) << "Art's hero is still on Kira's screen";
 }
 
 } // namespace

@@ -68,6 +68,7 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
                              const std::string& nickname) {
     ensureEnet();
     if (enet_->host) return true;
+    lost_ = false;
     version_ = version;
     nickname_ = nickname;
     host_ = host;
@@ -127,8 +128,11 @@ void RoomConnection::service(int timeoutMs) {
             enet_packet_destroy(ev.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT: {
-            std::string reason = refusal_.empty() ? (enet_->open ? "the server closed the connection"
-                                                                 : "no server answers")
+            // A server that closes says so; a connection that times out carries no word.
+            lost_ = enet_->open && refusal_.empty() && ev.data != kClosedByServer;
+            std::string reason = refusal_.empty() ? (!enet_->open ? "no server answers"
+                                                     : lost_      ? "the connection was lost"
+                                                                  : "the server closed the connection")
                                                   : refusal_;
             dropConnection(reason);
             return;

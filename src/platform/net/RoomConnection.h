@@ -54,6 +54,9 @@ public:
 
     bool connecting() const;
     bool connected() const { return welcomed_; }
+    // The last connection went silent (rather than being closed by either end): a place in its
+    // room, if it had one, is kept for `rejoinRoom`.
+    bool lost() const { return lost_; }
     bool inRoom() const { return !room_.empty(); }
 
     void setNickname(const std::string& nickname);
@@ -105,6 +108,7 @@ private:
     std::string version_;
     std::string nickname_;
     bool welcomed_ = false;
+    bool lost_ = false;
     std::string refusal_;
     std::string room_;
     int actor_ = 0;

@@ -27,6 +27,8 @@ inline constexpr int kViewIdsPerActor = 1000;
 inline constexpr uint8_t kControlChannel = 0;
 inline constexpr uint8_t kStateChannel = 1;
 inline constexpr size_t kChannels = 2;
+// The word a server's goodbye carries, so a client tells a close from a connection lost.
+inline constexpr uint32_t kClosedByServer = 1;
 
 
 // The verified message, or nullptr when the bytes are not a well-formed Envelope with a body.

@@ -138,7 +138,7 @@ def arena_hud(a):
                  behaviours=[{"type": "btn"}]),
         art_only,
         {"name": "KiraCanvas", "components": [L.stretch()]},
-        L.text_obj("ReconnectNotice", C, (0, 260), (1400, 90), "Связь потеряна. Переподключение…", 56, "#1d2a44",
+        L.text_obj("ReconnectNotice", C, (0, 100), (1300, 80), "Связь потеряна. Переподключение…", 52, "#1d2a44",
                    "Center", True, active=False),
     ] + L.panels("Art")
 

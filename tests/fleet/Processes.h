@@ -3,14 +3,17 @@
 #include "arena/FreePort.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +23,16 @@ namespace triada::test {
 
 inline int freeTcpPort() {
     return freePort(SOCK_STREAM);
+}
+
+// Polls `done` until it holds; false after `seconds`.
+inline bool waitFor(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
 }
 
 // A program started for a test and stopped (SIGTERM, or `kill` to make it die at once) when

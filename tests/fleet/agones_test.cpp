@@ -82,15 +82,6 @@ private:
     std::thread loop_;
 };
 
-bool waitFor(const std::function<bool()>& done, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 TEST(AgonesSdk, TheServerSaysReadyThenHealthyAndShutsDownWhenStopped) {
     int port = freeTcpPort();
     Sidecar sidecar(port);

@@ -72,6 +72,10 @@ void EnetServer::pump(int timeoutMs) {
             // Pings go out only on a quiet link; every 2 s rather than ENet's 0.5 keeps a
             // player's stream lean and still finds a dead one within the timeout.
             enet_peer_ping_interval(ev.peer, kPingIntervalMs);
+            // ENet thins out unreliable packets when round trips grow (a busy client): the
+            // streams are a few hundred bytes a second, so every state goes (both ways: the
+            // setting reaches the client too).
+            enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             logic_.connected(id, t);
             break;
         }

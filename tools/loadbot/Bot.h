@@ -56,6 +56,8 @@ struct Bot {
     }
     std::mutex posesMutex;
     std::deque<SentPose> poses;
+    // The others of its room by the view id of their hero (actor numbers are the room's own).
+    std::map<int, Bot*> roomOwners;
 
     int viewId() const { return conn.actor() * 1000 + 1; }
 };

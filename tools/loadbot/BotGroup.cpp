@@ -46,8 +46,7 @@ void BotGroup::listen(Bot& bot) {
             bot.seenDeaths[s.viewId / 1000] = s.values[2];
         } else {
             if (s.values.size() >= 3) bot.seenDeaths[s.viewId / 1000] = s.values[2];
-            auto owner = owners_ ? owners_->find(s.viewId) : decltype(owners_->end()){};
-            if (owners_ && owner != owners_->end()) sentAt = owner->second->sentAt(s);
+            if (auto owner = bot.roomOwners.find(s.viewId); owner != bot.roomOwners.end()) sentAt = owner->second->sentAt(s);
         }
         if (!sentAt || *sentAt < windowStart_ || *sentAt >= windowEnd_) return;
         bot.received.fetch_add(1, std::memory_order_relaxed);

@@ -4,7 +4,6 @@
 #include "tools/loadbot/DelayHistogram.h"
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,8 +16,6 @@ class BotGroup {
 public:
     enum class Shape { Game, Stamped };
     BotGroup(Shape shape = Shape::Game) : shape_(shape) {}
-    // Every bot by the view id of its hero, for timing the game-shaped states.
-    void setOwners(const std::map<int, Bot*>* owners) { owners_ = owners; }
 
     void add(std::unique_ptr<Bot> bot);
     std::vector<std::unique_ptr<Bot>>& bots() { return bots_; }
@@ -49,7 +46,7 @@ private:
     Traffic traffic() const;
     uint32_t dice_ = 12345;
     Shape shape_;
-    const std::map<int, Bot*>* owners_ = nullptr;
+
     Traffic atStart_, atEnd_;
     bool startRead_ = false, endRead_ = false;
 };

@@ -107,13 +107,15 @@ bool LoadRun::fillRooms() {
         if (b->conn.inRoom())
             b->conn.instantiate({b->viewId(), b->conn.actor(), "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
     serviceUntil([] { return false; }, 1);
-    for (Bot* b : bots)
-        if (b->conn.inRoom()) owners_[b->viewId()] = b;
-    for (BotGroup& g : groups_) g.setOwners(&owners_);
+    std::map<std::string, std::vector<Bot*>> rooms;
     for (Bot* b : bots) {
         b->roomAtStart = b->conn.serverHost() + ":" + std::to_string(b->conn.serverPort()) + " " + b->conn.roomName();
-        if (b->conn.inRoom()) ++inRoomsAtStart_;
+        if (b->conn.inRoom()) ++inRoomsAtStart_, rooms[b->roomAtStart].push_back(b);
     }
+    for (auto& [name, members] : rooms)
+        for (Bot* b : members)
+            for (Bot* o : members)
+                if (o != b) b->roomOwners[o->viewId()] = o;
     std::printf("%d/%zu players in %zu rooms\n", inRoomsAtStart_, bots.size(), creators.size());
     return waiting.empty();
 }
@@ -216,6 +218,9 @@ void LoadRun::summary(double elapsed) {
     std::printf("%-34s\n", "  (ENet, sent + received, headers included)");
     std::printf("%-34s %16.0f\n", "  on the wire (IP and UDP too)", (enetBytes_ + 28.0 * datagrams_) / elapsed / players);
     std::printf("%-34s %16.1f\n", "datagrams per player per second", datagrams_ / elapsed / players);
+    uint64_t unread = 0;
+    for (Bot* b : bots) unread += b->conn.bundlesUnread();
+    std::printf("%-34s %16llu\n", "bundles unread (no baseline)", static_cast<unsigned long long>(unread));
     for (size_t i = 0; i < after_.size() && i < before_.size(); ++i) {
         const ServerScrape &a = before_[i], &b = after_[i];
         std::printf("\nserver /metrics at %s:%u%s\n", b.at.host.c_str(), b.at.port, a.ok && b.ok ? "" : " (not read)");
@@ -244,6 +249,8 @@ void LoadRun::summary(double elapsed) {
         for (const auto& [name, v] : b.samples)
             if (name.rfind("triada_dropped_messages_total", 0) == 0) dropped += v - a[name];
         std::printf("  %-32s %16.0f\n", "messages dropped", dropped);
+        std::printf("  %-32s %16.0f\n", "datagrams the kernel dropped",
+                    b["triada_socket_receive_drops_total"] - a["triada_socket_receive_drops_total"]);
         std::printf("  %-32s %15.1f MB\n", "resident memory", b["process_resident_memory_bytes"] / 1e6);
     }
 }

@@ -33,7 +33,6 @@ private:
 
     LoadbotOptions opt_;
     std::deque<BotGroup> groups_;
-    std::map<int, Bot*> owners_;
     std::vector<ServerScrape> before_, firstMinute_, after_;
     uint64_t enetBytes_ = 0, datagrams_ = 0;
     int inRoomsAtStart_ = 0;

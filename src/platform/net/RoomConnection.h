@@ -91,6 +91,8 @@ public:
     // Bytes this connection sent and received, ENet headers included.
     // State bundles heard from the room: each one marks a tick of the room.
     uint64_t bundlesReceived() const { return bundles_; }
+    // Bundles dropped unread: malformed, or written against a bundle this client does not hold.
+    uint64_t bundlesUnread() const { return stream_.undecodable(); }
     uint64_t bytesSent() const;
     uint64_t bytesReceived() const;
     // Datagrams this connection sent and received (each with 28 bytes of IPv4 and UDP headers

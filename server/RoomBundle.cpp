@@ -16,7 +16,11 @@ bool RoomBundle::has(int viewId) const {
 void RoomBundle::add(int actor, uint32_t seq, FrameState state, double now) {
     if (entries_.empty()) since_ = now;
     members_[actor].seq = seq;
-    entries_.push_back({actor, now, std::move(state)});
+    auto held = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.state.viewId == state.viewId; });
+    if (held == entries_.end()) return entries_.push_back({actor, now, std::move(state)});
+    state.triggers.insert(state.triggers.begin(), held->state.triggers.begin(), held->state.triggers.end());
+    if (state.triggers.size() > kMaxTriggers) state.triggers.resize(kMaxTriggers);
+    held->state = std::move(state);
 }
 
 void RoomBundle::heard(int actor, std::optional<uint32_t> tickLow) {
@@ -25,9 +29,9 @@ void RoomBundle::heard(int actor, std::optional<uint32_t> tickLow) {
         m.heardTick.reset();
         return;
     }
-    uint32_t t = unwrap(*tickLow, tick_);
     // Only a tick this room has sent, and no older than one already heard.
-    if (t < tick_ && (!m.heardTick || t > *m.heardTick)) m.heardTick = t;
+    uint32_t t = atOrBefore(tick_ - 1, *tickLow);
+    if (!m.heardTick || t > *m.heardTick) m.heardTick = t;
 }
 
 bool RoomBundle::complete(const Room& room) const {
@@ -41,8 +45,9 @@ bool RoomBundle::complete(const Room& room) const {
     return true;
 }
 
-size_t RoomBundle::flush(const Room& room, Outbox& out, std::vector<double>& arrivals) {
+size_t RoomBundle::flush(const Room& room, Outbox& out, std::vector<double>& arrivals, double now) {
     if (entries_.empty()) return 0;
+    flushedAt_ = now;
     size_t leftOut = 0;
     for (const Room::Member& rm : room.members) {
         if (!rm.active) continue;

@@ -22,8 +22,14 @@ public:
     // Arrival time of the oldest state held.
     double since() const { return since_; }
     uint32_t tick() const { return tick_; }
-    // `seq` is the owner's frame, acknowledged to it in its next bundle.
+    // `seq` is the owner's frame, acknowledged to it in its next bundle. A newer state of an
+    // object already held takes its place (its triggers added), so an owner sending faster than
+    // the room's ticks makes no extra ticks.
     void add(int actor, uint32_t seq, wire::FrameState state, double now);
+    // Ticks come at most 40 a second, whatever the owners send, so a member that heard a bundle
+    // within wire::kForgetAfter has missed fewer than the counters' period since.
+    static constexpr double kMinTick = 0.025;
+    bool mayFlush(double now) const { return now - flushedAt_ >= kMinTick; }
     // The member says the newest tick it heard (low bits); none: it holds no baseline.
     void heard(int actor, std::optional<uint32_t> tickLow);
     // The member left: what it heard is gone with it.
@@ -33,7 +39,7 @@ public:
     // Sends each active member the states of the others and empties the bundle; the arrival
     // times of the states sent go to `arrivals`. Returns the states left out for want of room
     // in a message.
-    size_t flush(const Room& room, Outbox& out, std::vector<double>& arrivals);
+    size_t flush(const Room& room, Outbox& out, std::vector<double>& arrivals, double now);
 
 private:
     struct Entry {
@@ -50,7 +56,8 @@ private:
     std::vector<Entry> entries_;
     std::map<int, Member> members_;
     double since_ = 0;
-    uint32_t tick_ = 1;
+    double flushedAt_ = -1e9;
+    uint32_t tick_ = wire::kCounterPeriod;   // past the first period: no acknowledgement reads as older than 0
 };
 
 } // namespace triada::server

@@ -403,24 +403,27 @@ void RoomLogic::stateFrame(Client& c, const uint8_t* data, size_t size, double n
         return;
     }
     UpFrame f;
-    if (!upstream_.decode(c.id, data, size, f)) return malformedFrom(c);
+    switch (upstream_.decode(c.id, data, size, now, f)) {
+    case UpstreamStates::Read::Malformed: return malformedFrom(c);
+    case UpstreamStates::Read::NoBaseline: ++stats_.noBaseline; return;
+    case UpstreamStates::Read::Ok: break;
+    }
     if (!owns(*room, f.state.viewId, c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
     room->bundle.heard(c.actor, f.ackTick);
-    // A second state of the same object starts the next tick.
-    if (room->bundle.has(f.state.viewId)) flushBundle(*room);
     room->bundle.add(c.actor, f.seq, std::move(f.state), now);
-    if (room->bundle.complete(*room)) flushBundle(*room);
+    if (room->bundle.complete(*room) && room->bundle.mayFlush(now)) flushBundle(*room, now);
 }
 
-void RoomLogic::flushBundle(Room& room) {
+void RoomLogic::flushBundle(Room& room, double now) {
     ++stats_.bundles;
-    stats_.statesLeftOut += room.bundle.flush(room, out_, relayed_);
+    stats_.statesLeftOut += room.bundle.flush(room, out_, relayed_, now);
 }
 
 void RoomLogic::flushBundles(double now) {
     for (auto& [name, room] : rooms_)
-        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) flushBundle(room);
+        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait && room.bundle.mayFlush(now))
+            flushBundle(room, now);
 }
 
 void RoomLogic::hit(Client& c, const Envelope& env) {

@@ -75,7 +75,7 @@ private:
     void instantiate(Client& c, const wire::Envelope& env);
     // An owner's state, in a frame of its own outside the envelope.
     void stateFrame(Client& c, const uint8_t* data, size_t size, double now);
-    void flushBundle(Room& room);
+    void flushBundle(Room& room, double now);
     void hit(Client& c, const wire::Envelope& env);
     void spawnEvent(Client& c, const wire::Envelope& env);
 

@@ -16,6 +16,7 @@ struct ServerStats {
     uint64_t outOfRoom = 0;       // room traffic from a client in no room
     uint64_t refusedVersions = 0;
     uint64_t refusedOperations = 0;
+    uint64_t noBaseline = 0;      // a state written against a frame the server no longer holds
     uint64_t statesLeftOut = 0;   // did not fit in a member's bundle (the next state replaces it)
 };
 

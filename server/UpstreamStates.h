@@ -11,14 +11,17 @@ namespace triada::server {
 // change from an earlier one of the same connection, which the server acknowledged.
 class UpstreamStates {
 public:
-    // Decodes the frame against the baseline it names; its `seq` comes out whole. False when the
-    // frame is malformed or its baseline is not held.
-    bool decode(ClientId client, const uint8_t* data, size_t size, wire::UpFrame& out);
+    enum class Read { Ok, Malformed, NoBaseline };
+    // Decodes the frame against the baseline it names; its `seq` comes out whole. A baseline not
+    // held (long gone after a burst of loss) is no fault of the sender's.
+    // After wire::kForgetAfter without a frame the frames heard before are forgotten.
+    Read decode(ClientId client, const uint8_t* data, size_t size, double now, wire::UpFrame& out);
     void forget(ClientId client) { clients_.erase(client); }
 
 private:
     struct Heard {
         uint32_t newest = 0;
+        double at = 0;
         wire::FrameRing<wire::FrameState> frames;
     };
     std::map<ClientId, Heard> clients_;

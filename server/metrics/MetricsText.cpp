@@ -69,6 +69,7 @@ std::string MetricsText::render(const MetricsSnapshot& m) {
     w.sample("triada_dropped_messages_total", m.stats.foreignStates, "reason=\"foreign_state\"");
     w.sample("triada_dropped_messages_total", m.stats.outOfRoom, "reason=\"out_of_room\"");
     w.sample("triada_dropped_messages_total", m.stats.statesLeftOut, "reason=\"bundle_full\"");
+    w.sample("triada_dropped_messages_total", m.stats.noBaseline, "reason=\"no_baseline\"");
     w.family("triada_refused_total", "counter", "Requests refused, by reason.");
     w.sample("triada_refused_total", m.stats.refusedVersions, "reason=\"version\"");
     w.sample("triada_refused_total", m.stats.refusedOperations, "reason=\"operation\"");

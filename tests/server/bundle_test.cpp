@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -54,19 +55,25 @@ struct Room5 {
     static int hero(ClientId c) { return static_cast<int>(c) * 1000 + 1; }
     void feed(ClientId c, const std::vector<uint8_t>& bytes) { logic.receive(c, bytes.data(), bytes.size(), now); }
     void sendState(ClientId c, const NetState& s) { feed(c, streams[c].encode(s)); }
-    // Client `c` reads the bundles it got since last time; false when one could not be decoded.
+    // Client `c` reads the bundles it got since last time; false when one could not be decoded
+    // (it is left unread).
     bool read(ClientId c, std::vector<std::vector<NetState>>& heard) {
         auto& got = out.bundles[c];
+        bool all = true;
         for (; decoded[c] < got.size(); ++decoded[c]) {
             std::vector<NetState> states;
-            if (!streams[c].decode(got[decoded[c]].data(), got[decoded[c]].size(), states)) return false;
-            heard.push_back(states);
+            if (streams[c].decode(got[decoded[c]].data(), got[decoded[c]].size(), now, states)) heard.push_back(states);
+            else all = false;
         }
-        return true;
+        return all;
     }
-    // Every member sends the state `make` gives, then the room flushes.
-    template <class Make> void tick(const Make& make) {
-        for (ClientId c = 1; c <= 5; ++c) sendState(c, make(c));
+    // Every member sends the state `make` gives (lost on the way when `lost` says so), then the
+    // room flushes.
+    template <class Make> void tick(const Make& make, const std::function<bool(ClientId)>& lost = {}) {
+        for (ClientId c = 1; c <= 5; ++c) {
+            std::vector<uint8_t> frame = streams[c].encode(make(c));
+            if (!lost || !lost(c)) feed(c, frame);
+        }
         now += 0.05;
         logic.flushBundles(now);
     }
@@ -142,14 +149,21 @@ TEST(Bundles, TriggersAndValuesTravelInTheBundle) {
 // never leave a member reading wrong positions, and it catches up after them.
 TEST(Bundles, ChangesFromWhatTheMemberHeardSurviveLostBundles) {
     Room5 room;
-    // Client 1 loses two bundles in three from the fifth on, client 2 a run of ten.
-    room.out.lose = [](ClientId c, size_t n) { return (c == 1 && n >= 5 && n % 3 != 0) || (c == 2 && n >= 8 && n < 18); };
+    // Client 1 loses two bundles in three from the fifth to the 45th, client 2 a run of ten, client 3 a
+    // run of twenty (longer than the counters' period); twenty of client 4's frames are lost.
+    room.out.lose = [](ClientId c, size_t n) {
+        return (c == 1 && n >= 5 && n < 45 && n % 3 != 0) || (c == 2 && n >= 8 && n < 18) || (c == 3 && n >= 10 && n < 30);
+    };
     std::map<ClientId, std::vector<std::vector<NetState>>> heard;
-    const int ticks = 40;
+    const int ticks = 50;
+    std::map<ClientId, int> unread;
     for (int t = 1; t <= ticks; ++t) {
-        room.tick([&](ClientId c) { return running(c, t); });
-        for (ClientId c = 1; c <= 5; ++c) ASSERT_TRUE(room.read(c, heard[c])) << "client " << c << " tick " << t;
+        room.tick([&](ClientId c) { return running(c, t); }, [&](ClientId c) { return c == 4 && t >= 12 && t < 32; });
+        for (ClientId c = 1; c <= 5; ++c) unread[c] += room.read(c, heard[c]) ? 0 : 1;
     }
+    // Only the one that heard nothing for a second forgot its baselines, and read one bundle
+    // written against them before the room heard it had none.
+    EXPECT_EQ(unread, (std::map<ClientId, int>{{1, 0}, {2, 0}, {3, 1}, {4, 0}, {5, 0}}));
     for (ClientId c = 1; c <= 5; ++c) {
         ASSERT_FALSE(heard[c].empty());
         for (const auto& states : heard[c])
@@ -163,7 +177,8 @@ TEST(Bundles, ChangesFromWhatTheMemberHeardSurviveLostBundles) {
         const auto& last = heard[c].back();
         ASSERT_EQ(last.size(), 4u);
         for (const NetState& s : last)
-            EXPECT_NEAR(s.position.x, running(static_cast<ClientId>(s.viewId / 1000), ticks).position.x, 0.011f);
+            EXPECT_NEAR(s.position.x, running(static_cast<ClientId>(s.viewId / 1000), ticks).position.x, 0.011f)
+                << "client " << c << " of " << s.viewId;
     }
     // Steady running after the first acknowledgements: a member's bundle is its header and a
     // byte marking the four steady states.

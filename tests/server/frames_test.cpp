@@ -122,11 +122,14 @@ TEST(StateFrames, MalformedFramesAreRefusedWholeAndNeverReadPastTheirEnd) {
     }
 }
 
-TEST(StateFrames, CountersUnwrapToTheNearestWholeNumber) {
+TEST(StateFrames, CountersComeBackWhole) {
     struct Case {
-        uint32_t low, near, whole;
-    } cases[] = {{3, 0, 3}, {15, 17, 15}, {1, 15, 17}, {14, 33, 30}, {0, 0, 0}, {9, 2, 9}, {10, 2, 10}};
-    for (const Case& c : cases) EXPECT_EQ(unwrap(c.low, c.near), c.whole) << c.low << " near " << c.near;
+        uint32_t from, low, next, ack;
+    } cases[] = {{16, 3, 19, 3}, {17, 15, 31, 15}, {15, 1, 17, 1}, {33, 14, 46, 30}, {5, 5, 21, 5}, {40, 9, 41, 25}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(nextAfter(c.from, c.low), c.next) << c.low << " after " << c.from;
+        EXPECT_EQ(atOrBefore(c.from, c.low), c.ack) << c.low << " at or before " << c.from;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace triada {
@@ -33,6 +34,10 @@ Quat quat(const Quatf* q) {
 
 NetObjectInfo object(const NetObject& o) {
     return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 template <class F, class... A> void fire(const F& f, A&&... a) {
@@ -90,9 +95,11 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     }
     // A server that does not answer is given up after about 3 s rather than ENet's 30.
     enet_peer_timeout(enet_->peer, 0, 2000, 3000);
-    // Pings go out only on a quiet link: one in 2 s rather than ENet's two a second keeps the
-    // stream lean, and a server gone is still noticed within 5 s.
-    enet_peer_ping_interval(enet_->peer, 2000);
+    // The server pings every 2 s and streams bundles in a room, so its silence tells that it is
+    // gone (see `service`); this end's own pings would cost a datagram and its answer each.
+    enet_peer_ping_interval(enet_->peer, 10000);
+    heardPackets_ = 0;
+    heardAt_ = steadySeconds();
     return true;
 }
 
@@ -143,7 +150,17 @@ void RoomConnection::service(int timeoutMs) {
         if (!enet_->host) return;
         got = enet_host_check_events(enet_->host, &ev);
     }
-    if (enet_->host) enet_host_flush(enet_->host);
+    if (!enet_->host) return;
+    enet_host_flush(enet_->host);
+    double now = steadySeconds();
+    if (enet_->host->totalReceivedPackets != heardPackets_) {
+        heardPackets_ = enet_->host->totalReceivedPackets;
+        heardAt_ = now;
+    } else if (welcomed_ && now - heardAt_ > kSilence) {
+        enet_peer_reset(enet_->peer);
+        lost_ = true;
+        return dropConnection("the connection was lost");
+    }
     if (redirect_) followRedirect();
 }
 
@@ -191,7 +208,7 @@ void RoomConnection::forgetRoom() {
 void RoomConnection::handle(const uint8_t* data, size_t size) {
     if (wire::isFrame(data, size)) {
         std::vector<NetState> states;
-        if (!inRoom() || !stream_.decode(data, size, states)) return;
+        if (!inRoom() || !stream_.decode(data, size, steadySeconds(), states)) return;
         ++bundles_;
         for (const NetState& st : states) fire(events.state, st);
         return;

@@ -40,6 +40,8 @@ public:
     // An owner's next state goes this much sooner than a period after the room's last bundle
     // (the way to the server and back), so the members of a room send theirs together.
     static constexpr double kBundleLead = 0.002;
+    // A server heard from not at all for this long (it pings every 2 s) is taken for lost.
+    static constexpr double kSilence = 5;
 
     RoomConnection();
     ~RoomConnection();
@@ -111,6 +113,8 @@ private:
     std::string nickname_;
     bool welcomed_ = false;
     bool lost_ = false;
+    uint32_t heardPackets_ = 0;   // datagrams received when last counted, at `heardAt_`
+    double heardAt_ = 0;
     std::string refusal_;
     std::string room_;
     int actor_ = 0;

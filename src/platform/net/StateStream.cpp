@@ -60,7 +60,7 @@ std::vector<uint8_t> StateStream::encode(const NetState& s) {
     if (heardTick_) f.ackTick = *heardTick_ & kCounterMask;
     const FrameState* base = nullptr;
     if (serverHolds_) {
-        uint32_t held = unwrap(*serverHolds_, seq_);
+        uint32_t held = atOrBefore(seq_, *serverHolds_);
         if (held < seq_ && seq_ - held <= kMaxBaseBack && (base = sent_.get(held)) && base->viewId == s.viewId)
             f.base = seq_ - held;
         else
@@ -70,10 +70,14 @@ std::vector<uint8_t> StateStream::encode(const NetState& s) {
     return encodeUp(f, base);
 }
 
-bool StateStream::decode(const uint8_t* data, size_t size, std::vector<NetState>& out) {
+bool StateStream::decode(const uint8_t* data, size_t size, double now, std::vector<NetState>& out) {
+    if (heardTick_ && now - heardAt_ > kForgetAfter) {
+        heardTick_.reset();
+        heard_.clear();
+    }
     std::optional<FrameHead> head = readHead(data, size);
     if (!head || !head->bundle) return ++undecodable_, false;
-    uint32_t tick = heardTick_ ? unwrap(head->counter, *heardTick_) : head->counter + kCounterPeriod;
+    uint32_t tick = nextAfter(heardTick_ ? *heardTick_ : kCounterPeriod, head->counter);
     const std::vector<FrameState>* base = nullptr;
     if (head->base && !(tick >= head->base && (base = heard_.get(tick - head->base)))) return ++undecodable_, false;
     Bundle b;
@@ -85,6 +89,7 @@ bool StateStream::decode(const uint8_t* data, size_t size, std::vector<NetState>
     }
     heard_.put(tick, std::move(kept));
     if (!heardTick_ || tick > *heardTick_) heardTick_ = tick;
+    heardAt_ = now;
     if (b.ackSeq) serverHolds_ = *b.ackSeq;
     return true;
 }

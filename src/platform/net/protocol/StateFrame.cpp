@@ -205,13 +205,12 @@ int32_t toSteps(float v, int32_t scale) {
     return static_cast<int32_t>(std::clamp(q, static_cast<double>(-kMaxSteps), static_cast<double>(kMaxSteps)));
 }
 
-uint32_t unwrap(uint32_t low, uint32_t near) {
-    uint32_t candidate = (near & ~kCounterMask) | (low & kCounterMask);
-    // Pick the one of candidate - period, candidate, candidate + period nearest `near`.
-    int64_t best = candidate, period = kCounterPeriod;
-    for (int64_t c : {static_cast<int64_t>(candidate) - period, static_cast<int64_t>(candidate) + period})
-        if (c >= 0 && std::llabs(c - static_cast<int64_t>(near)) < std::llabs(best - static_cast<int64_t>(near))) best = c;
-    return static_cast<uint32_t>(best);
+uint32_t nextAfter(uint32_t newest, uint32_t low) {
+    return newest + 1 + ((low - newest - 1) & kCounterMask);
+}
+
+uint32_t atOrBefore(uint32_t current, uint32_t low) {
+    return current - ((current - low) & kCounterMask);
 }
 
 bool isFrame(const uint8_t* data, size_t size) {

@@ -46,12 +46,19 @@ inline constexpr unsigned kCounterBits = 4;
 inline constexpr uint32_t kCounterPeriod = 1u << kCounterBits;
 inline constexpr uint32_t kCounterMask = kCounterPeriod - 1;
 inline constexpr uint32_t kMaxBaseBack = 7;
+// A receiver forgets what it heard of a stream after this long without a frame of it: 16 or
+// more frames may have gone by (the server makes at most 40 ticks a second), and the counters
+// could no longer tell them apart.
+inline constexpr double kForgetAfter = 0.3;
 inline constexpr size_t kMaxTriggers = 8;
 inline constexpr int kMaxTriggerPlace = 127;
 inline constexpr size_t kMaxValues = 16;
 
-// The whole 32-bit counter that `low` (its low bits) stands for, the one nearest `near`.
-uint32_t unwrap(uint32_t low, uint32_t near);
+// The whole counter that `low` (its low bits) stands for. A stream's frames arrive in order
+// (ENet drops the late ones), so the next is the first after the newest so far; an
+// acknowledgement names one already sent, the last at or before `current`.
+uint32_t nextAfter(uint32_t newest, uint32_t low);
+uint32_t atOrBefore(uint32_t current, uint32_t low);
 
 // Owner to server: the state of one owned object.
 struct UpFrame {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/FloodWatch.h"
 #include "server/Outbox.h"
 #include "server/RoomDirectory.h"
 #include "server/RateLimiter.h"
@@ -7,6 +8,7 @@
 #include "server/Room.h"
 #include "server/ServerStats.h"
 #include "server/UpstreamStates.h"
+#include "server/rules/HitPolicy.h"
 
 #include <cstdint>
 #include <map>
@@ -36,6 +38,8 @@ public:
     void receive(ClientId client, const uint8_t* data, size_t size, double now);
     // Expires inactive members and closes rooms left empty.
     void tick(double now);
+    // The transport refused a message for its size before it reached the logic.
+    void refusedSize() { ++stats_.oversized; }
     // Sends the bundles that waited `bundleWait` for a member's state.
     void flushBundles(double now);
     // Arrival times of the states sent out since the last call, for the relay delay figures.
@@ -57,6 +61,8 @@ private:
         int actor = 0;
         RateLimiter limiter;
         int malformed = 0;
+        double connectedAt = 0;
+        FloodWatch flood;
     };
 
     void dispatch(Client& c, const wire::Envelope& env, double now);
@@ -76,12 +82,17 @@ private:
     // An owner's state, in a frame of its own outside the envelope.
     void stateFrame(Client& c, const uint8_t* data, size_t size, double now);
     void flushBundle(Room& room, double now);
-    void hit(Client& c, const wire::Envelope& env);
+    void hit(Client& c, const wire::Envelope& env, double now);
     void spawnEvent(Client& c, const wire::Envelope& env);
+    // Connections that have not said Hello in time are let go.
+    void dropSilent(double now);
+    // A sender over its rate for too long is closed and kept out for a while.
+    void noteRefused(Client& c, double now);
 
     // Adds the client to the room as a new member and tells everyone.
     void enter(Client& c, Room& room, double now);
     void sendJoined(Client& c, Room& room, const Room::Member& me);
+    std::vector<uint8_t> joinedMessage(Room& room, const Room::Member& me, bool withObjects) const;
     void failed(Client& c, int operation, const std::string& reason);
     // Leaves the room, for good when `keepInactive` is false.
     void depart(Room& room, int actor, bool keepInactive, double now);
@@ -91,6 +102,7 @@ private:
 
     Outbox& out_;
     RoomRules rules_;
+    HitPolicy hits_;
     ServerStats stats_;
     std::map<ClientId, Client> clients_;
     std::map<std::string, Room> rooms_;

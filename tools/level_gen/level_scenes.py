@@ -228,10 +228,11 @@ def common_hud(ch, hero):
                  pivot=(0.5, 1)),
         {"name": "MoneyIcon", "components": [rect(TR, (-520, -60), (56, 56)),
                                              {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
-        text_obj("MoneyTxT", TR, (-420, -60), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        # Room for five digits, still clear of the level shop's button.
+        text_obj("MoneyTxT", TR, (-385, -60), (200, 56), "0", 44, "#1d2a44", "Left", True),
         {"name": "DiamondIcon", "components": [rect(TR, (-520, -130), (56, 56)),
                                                {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
-        text_obj("DiamondTxT", TR, (-420, -130), (130, 56), "0", 44, "#1d2a44", "Left", True),
+        text_obj("DiamondTxT", TR, (-385, -130), (200, 56), "0", 44, "#1d2a44", "Left", True),
         text_obj("ScoreCaption", TR, (-470, -200), (220, 50), "Врагов:", 34, "#1d2a44", "Left"),
         text_obj("ScoRE", TR, (-330, -200), (120, 50), "0", 38, "#1d2a44", "Left", True),
         button("PauseButton", TR, (-80, -80), (110, 110), sprite="Pause",
@@ -342,10 +343,12 @@ def fill_hud(hero):
         rows.append(bar(bar_name, (0.5, 0.5), (-70, y), (330, 50), "#a855f7", pivot=(0, 0.5), caption=title))
         rows.append(button(bar_name + " More", (0.5, 0.5), (315, y), (70, 70), text="+",
                            on_click=[call(hero, up)], sprite="ButtonRound", font=48))
-    # Beside the hero, not over it: the tablet stays open while Fill runs and throws.
+    # Beside the hero, not over it: the tablet stays open while Fill runs and throws. Open, it
+    # takes the menu keys (arrows and Enter choose); Escape or pad B close it as its button does.
     tablet = {"name": "Tablet", "active": False,
               "components": [rect((0, 0.5), (30, 120), (840, 600), pivot=(0, 0.5)),
-                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"}],
+                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"},
+                             {"type": "FocusScope", "back": ref("Canvas/TabletButton")}],
               "children": rows}
     return [
         button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
@@ -382,14 +385,16 @@ def panels(ch):
                    on_click=[call(cam, "RestartLevel")]),
             button("DeathMenuButton", (0.5, 0.5), (0, -130), (480, 110), text="В меню",
                    on_click=[call(cam, c["menu"])]),
-        ]),
+        ], back="DeathMenuButton"),
     ]
 
 
-# The joystick and the action buttons: the player's setting may hide them while keys are in use.
+# The joystick and the action buttons (of the levels and of the arena): the player's setting may
+# hide them while keys are in use, and menu keys leave them to the hero.
 ON_SCREEN_CONTROLS = {"Joystick", "JumpButton", "AttackButton", "ShieldButton", "UltimateButton", "WaveButton",
                       "ReplButton", "JetButton", "FireButton", "SpeedButton", "BtnStealth", "ButtonClone",
-                      "TabletButton", "PotionButton"}
+                      "TabletButton", "PotionButton",
+                      "JoystickBG", "gunBtn", "btnAttack", "btnShield", "Replbtn"}
 
 
 def mark_controls(items):

@@ -137,6 +137,14 @@ void RoomConnection::service(int timeoutMs) {
             enet_packet_destroy(ev.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT: {
+            // A connection let go before the server heard this client's Hello (lost or late on
+            // a bad link, past the server's deadline for it) is tried once more.
+            if (!welcomed_ && enet_->open && refusal_.empty() && unheardRetries_ == 0) {
+                ++unheardRetries_;
+                enet_ = std::make_unique<Enet>();
+                connect(host_, port_, version_, nickname_);
+                return;
+            }
             // A server that closes says so; a connection that times out carries no word.
             lost_ = enet_->open && refusal_.empty() && ev.data != kClosedByServer;
             std::string reason = refusal_.empty() ? (!enet_->open ? "no server answers"
@@ -220,6 +228,7 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
     switch (env->body_type()) {
     case Body::Welcome:
         welcomed_ = true;
+        unheardRetries_ = 0;
         if (!joinOnWelcome_.empty()) {
             joinRoom(joinOnWelcome_);
             joinOnWelcome_.clear();

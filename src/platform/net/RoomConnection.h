@@ -115,6 +115,7 @@ private:
     std::string nickname_;
     bool welcomed_ = false;
     bool lost_ = false;
+    int unheardRetries_ = 0;      // connects tried again since the last Welcome
     uint32_t heardPackets_ = 0;   // datagrams received when last counted, at `heardAt_`
     double heardAt_ = 0;
     std::string refusal_;

@@ -1,4 +1,5 @@
 #include "arena/ArenaClient.h"
+#include "arena/FreePort.h"
 #include "fleet/FaultyWire.h"
 
 #include "arena/ArtScr1.h"
@@ -104,6 +105,23 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
 
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
+}
+
+// Nobody answers at the room service's address: the lobby says so on screen instead of waiting
+// in silence, and names no transport detail to the player.
+TEST(ArenaLobby, NoServerIsToldInTheLog) {
+    ArenaClient c(static_cast<uint16_t>(freeUdpPort()), 7);
+    c.engine.scenes().loadNow("Lobby");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (text(c, "LogText").find("Нет связи с сервером комнат") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        c.engine.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::string log = text(c, "LogText");
+    EXPECT_NE(log.find("\nНет связи с сервером комнат"), std::string::npos) << log;
+    EXPECT_EQ(log.find("answers"), std::string::npos) << log;
+    EXPECT_FALSE(c.room().isConnected());
 }
 
 // A join with no room open is told on the screen too, and the player stays to create one.

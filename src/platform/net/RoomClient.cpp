@@ -48,7 +48,7 @@ template <class F> void RoomClient::callBehaviours(const F& call) {
         for (const auto& c : obj->components())
             if (auto* cb = dynamic_cast<RoomCallbacks*>(c.get())) targets.emplace_back(c.get(), cb);
     }
-    for (auto& [component, cb] : targets) engine_.world().guarded(*component, "room callback", [&] { call(*cb); });
+    for (auto& [component, cb] : targets) engine_.world().guarded(*component, "room callback", [&, cb = cb] { call(*cb); });
 }
 
 void RoomClient::wireEvents() {
@@ -138,6 +138,12 @@ void RoomClient::setNickName(const std::string& nickname) {
 }
 
 void RoomClient::ConnectUsingSettings() {
+#ifdef __EMSCRIPTEN__
+    // A page cannot open the UDP connection the room server speaks; the lobby says so.
+    Log::warning("room service: " + std::string(kNoRoomsInBrowser));
+    callBehaviours([](RoomCallbacks& c) { c.OnDisconnected(kNoRoomsInBrowser); });
+    return;
+#endif
     wantConnection_ = true;
     if (conn_->connected() || conn_->connecting()) return;
     if (!conn_->connect(settings_.host, settings_.port, version_, nickname_)) {

@@ -16,6 +16,8 @@ struct ServerOptions {
     // The WebSocket port for browsers, none when unset.
     std::optional<uint16_t> wsPort;
     bool verbose = false;
+    // Bursts of thousands of states arrive between two turns of the loop: room for them.
+    int receiveBuffer = 4 << 20;
     RoomRules rules;
 
     // Throws std::invalid_argument naming the bad flag.

@@ -20,6 +20,7 @@ void WsSession::start(double handshakeWithin, double idleWithin) {
     boost::system::error_code ignored;
     // States are small and due at once: no waiting to fill a segment.
     beast::get_lowest_layer(ws_).socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+    beast::get_lowest_layer(ws_).socket().set_option(boost::asio::socket_base::send_buffer_size(kSendBuffer), ignored);
     websocket::stream_base::timeout t{};
     t.handshake_timeout = std::chrono::milliseconds(static_cast<long>(handshakeWithin * 1000));
     // A silent peer is pinged at half this and let go at the whole, as ENet lets go a silent client.

@@ -23,6 +23,9 @@ class WsSession : public std::enable_shared_from_this<WsSession> {
 public:
     // A receiver this far behind on reliable messages is let go rather than buffered for.
     static constexpr size_t kMaxQueuedBytes = 1 << 20;
+    // The kernel's send buffer of the socket, kept small (the system doubles it): what waits
+    // there cannot be left out when newer states come, so a slow receiver's queue stays here.
+    static constexpr int kSendBuffer = 8 * 1024;
 
     WsSession(boost::asio::ip::tcp::socket socket, ClientId id, uint32_t address, WsServer& server);
 

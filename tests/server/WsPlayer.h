@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/StateStream.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <boost/asio/connect.hpp>
@@ -8,6 +9,7 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,7 +45,17 @@ public:
         if (ec) fail(ec);
     }
     void hello(const std::string& nickname) {
-        send(wire::encode(wire::Body::Hello, [&](auto& f) { return wire::CreateHelloDirect(f, "2", nickname.c_str()); }));
+        send(wire::encode(wire::Body::Hello,
+                          [&](auto& f) { return wire::CreateHelloDirect(f, "2", nickname.c_str(), wire::kProtocol); }));
+    }
+    // A state of an object this player owns, in the wire's frames.
+    void sendState(const NetState& s) { send(stream.encode(s)); }
+    // The states of the bundles heard so far, decoded in order.
+    std::vector<NetState> states() {
+        for (; decoded_ < received.size(); ++decoded_)
+            if (wire::isFrame(received[decoded_].data(), received[decoded_].size()))
+                stream.decode(received[decoded_].data(), received[decoded_].size(), seconds(), states_);
+        return states_;
     }
     // The messages heard of one kind, verified.
     std::vector<const wire::Envelope*> heard(wire::Body kind) const {
@@ -56,8 +68,12 @@ public:
     bool open = false;
     bool closed = false;
     std::vector<std::vector<uint8_t>> received;
+    StateStream stream;
 
 private:
+    static double seconds() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
     void read() {
         ws_.async_read(in_, [this](boost::system::error_code ec, size_t) {
             if (ec) return fail(ec);
@@ -76,6 +92,8 @@ private:
     boost::asio::io_context io_;
     boost::beast::websocket::stream<boost::asio::ip::tcp::socket> ws_;
     boost::beast::flat_buffer in_;
+    size_t decoded_ = 0;
+    std::vector<NetState> states_;
 };
 
 } // namespace triada::test

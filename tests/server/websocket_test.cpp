@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <sys/socket.h>
+#include <cmath>
 
 namespace triada::test {
 namespace {
@@ -69,27 +69,16 @@ std::vector<uint8_t> instantiate(int viewId, int actor) {
         return CreateInstantiate(f, CreateNetObjectDirect(f, viewId, actor, "ArtNet", "Arcades", &p, &q));
     });
 }
-std::vector<uint8_t> state(int viewId, uint16_t seq) {
-    return encode(Body::State, [&](flatbuffers::FlatBufferBuilder& f) {
-        PackedState p(viewId, seq, 0, packed(0.5f, kPositionStep), 0, packed(1, kScaleStep), packed(1, kScaleStep));
-        return CreateState(f, &p, 0, f.CreateVector(std::vector<int>{100, 0, 0}));
-    });
+NetState state(int viewId, float x) {
+    NetState s;
+    s.viewId = viewId;
+    s.position = {x, 0, 0};
+    s.scale = {1, 1, 1};
+    s.values = {100, 0, 0};
+    return s;
 }
 std::vector<uint8_t> hit(int viewId, int damage, int actor) {
     return encode(Body::Hit, [&](auto& f) { return CreateHit(f, viewId, damage, actor); });
-}
-
-// The view ids of the states a browser heard in its bundles.
-std::vector<std::pair<int, int>> bundledStates(const WsPlayer& b) {
-    std::vector<std::pair<int, int>> out;
-    for (const Envelope* e : b.heard(Body::StateBundle)) {
-        const StateBundle* s = e->body_as_StateBundle();
-        if (s->plain())
-            for (const PackedState* p : *s->plain()) out.emplace_back(p->view_id(), p->seq());
-        if (s->full())
-            for (const State* st : *s->full()) out.emplace_back(st->s()->view_id(), st->s()->seq());
-    }
-    return out;
 }
 
 // A browser player in the room of a desktop one: it joins by name, and each sees the other's
@@ -122,22 +111,17 @@ TEST(WebSocket, BrowserAndDesktopShareARoom) {
     ASSERT_EQ(desk.entered.size(), 1u);
     EXPECT_EQ(desk.entered[0].nickname, "Web");
 
-    for (uint16_t seq = 1; seq <= 3; ++seq) {
-        web.send(state(webHero, seq));
-        NetState s;
-        s.viewId = deskHero;
-        s.seq = seq;
-        s.values = {100, 0, 0};
-        desk.conn.sendState(s);
+    for (int i = 1; i <= 3; ++i) {
+        web.sendState(state(webHero, 0.5f * static_cast<float>(i)));
+        desk.conn.sendState(state(deskHero, static_cast<float>(i)));
         net.until([] { return false; }, 0.06);
     }
     ASSERT_TRUE(net.until([&] {
-        auto seen = bundledStates(web);
-        return !desk.states.empty() && !seen.empty() && seen.back() == std::make_pair(deskHero, 3);
+        auto seen = web.states();
+        return !desk.states.empty() && desk.states.back().position.x == 1.5f && !seen.empty() &&
+               seen.back().viewId == deskHero && seen.back().position.x == 3.0f;
     }));
     EXPECT_EQ(desk.states.back().viewId, webHero);
-    EXPECT_EQ(desk.states.back().seq, 3u);
-
     web.send(hit(deskHero, 10, webActor));
     desk.conn.sendHit(webHero, 12);
     ASSERT_TRUE(net.until([&] { return !desk.hits.empty() && !web.heard(Body::Hit).empty(); }));
@@ -157,7 +141,7 @@ TEST(WebSocket, BrowserAndDesktopShareARoom) {
     EXPECT_EQ(m["triada_transport_connections{transport=\"enet\"}"], 1);
     EXPECT_EQ(m["triada_connections"], 2);
     double wsIn = m["triada_transport_messages_received_total{transport=\"websocket\"}"];
-    EXPECT_EQ(wsIn, 7);   // Hello, the join, the hero, 3 states, a hit
+    EXPECT_GE(wsIn, 7);   // Hello, the join, the hero, 3 states, a hit, and the acknowledgements
     EXPECT_EQ(m["triada_messages_received_total"], wsIn + m["triada_transport_messages_received_total{transport=\"enet\"}"]);
     EXPECT_GT(m["triada_transport_sent_bytes_total{transport=\"websocket\"}"], 0);
 }
@@ -185,22 +169,16 @@ TEST(WebSocket, TheRoomClientOverWebSocketMeetsOneOverEnet) {
     web.conn.instantiate({webHero, 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
     ASSERT_TRUE(net.until([&] { return desk.instantiated.size() == 1 && web.instantiated.size() == 1; }));
 
-    for (uint32_t seq = 1; seq <= 3; ++seq) {
-        NetState s;
-        s.seq = seq;
-        s.values = {100, 0, 0};
-        s.viewId = deskHero;
-        desk.conn.sendState(s);
-        s.viewId = webHero;
-        s.position = {0.5f * static_cast<float>(seq), 0, 0};
-        web.conn.sendState(s);
+    for (int i = 1; i <= 3; ++i) {
+        desk.conn.sendState(state(deskHero, static_cast<float>(i)));
+        web.conn.sendState(state(webHero, 0.5f * static_cast<float>(i)));
         net.until([] { return false; }, 0.06);
     }
     ASSERT_TRUE(net.until([&] {
-        return !desk.states.empty() && desk.states.back().seq == 3 && !web.states.empty() && web.states.back().seq == 3;
+        return !desk.states.empty() && desk.states.back().position.x == 1.5f && !web.states.empty() &&
+               web.states.back().position.x == 3.0f;
     }));
     EXPECT_EQ(desk.states.back().viewId, webHero);
-    EXPECT_FLOAT_EQ(desk.states.back().position.x, 1.5f);
     EXPECT_EQ(web.states.back().viewId, deskHero);
 
     web.conn.sendHit(deskHero, 10);
@@ -218,9 +196,9 @@ TEST(WebSocket, TheRoomClientOverWebSocketMeetsOneOverEnet) {
 
 // A fleet whose only open room is on another server.
 struct RoomElsewhere : server::RoomDirectory {
-    bool claim(const std::string&, std::string&) override { return true; }
+    void claim(const std::string&, Claimed done) override { done(true, {}, 0); }
     void release(const std::string&) override {}
-    std::optional<server::RemoteRoom> openElsewhere() override { return server::RemoteRoom{"Far", "127.0.0.1", 5999}; }
+    void findOpen(Found done) override { done(server::RemoteRoom{"Far", "127.0.0.1", 5999}, 0); }
 };
 
 // The directory names other servers' ENet ports: a browser's random join with no open room here
@@ -272,7 +250,7 @@ TEST(WebSocket, SameLimitsAsOverEnet) {
     ASSERT_TRUE(net.until([&] { return flooder.open; }));
     flooder.hello("Flood");
     ASSERT_TRUE(net.until([&] {
-        for (int i = 0; i < 20 && flooder.open; ++i) flooder.send(state(4001, 1));
+        for (int i = 0; i < 20 && flooder.open; ++i) flooder.sendState(state(4001, 1));
         return flooder.closed;
     }));
     EXPECT_EQ(net.stats().floodClosed, 1u);
@@ -309,27 +287,38 @@ TEST(WebSocket, SlowReceiverGetsTheLatestStates) {
     web.send(joinRoom("Arcades"));
     ASSERT_TRUE(net.until([&] { return !web.heard(Body::JoinedRoom).empty(); }));
 
-    // The browser stops reading while the desktop player streams; its socket fills.
-    const uint16_t sent = 20000;
-    for (uint16_t seq = 1; seq <= sent; ++seq) {
-        NetState s;
-        s.viewId = deskHero;
-        s.seq = seq;
-        s.values = {100, 0, 0};
-        s.triggers = {"attack with a name long enough to fill the socket's buffers sooner"};
-        desk.conn.sendState(s);
+    // The browser stops reading while the desktop player streams a dozen busy objects; its
+    // socket fills.
+    std::vector<int> views = {deskHero};
+    for (int i = 2; i <= 12; ++i) {
+        views.push_back(desk.conn.actor() * 1000 + i);
+        desk.conn.instantiate({views.back(), 0, "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
+    }
+    int tick = 0;
+    auto streamOnce = [&] {
+        ++tick;
+        for (int v : views) {
+            NetState s = state(v, static_cast<float>(tick % 1000) * 0.01f);
+            s.values.assign(kMaxValues, 0);
+            for (size_t k = 0; k < s.values.size(); ++k) s.values[k] = tick * 7919 + static_cast<int>(k) * 104729;
+            desk.conn.sendState(s);
+        }
         desk.conn.service(0);
         net.fleet->pump(0);
+    };
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    while (net.ws().staleStatesLeftOut() == 0 && std::chrono::steady_clock::now() < until) {
+        streamOnce();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    net.until([&] { return false; }, 0.3);
-    EXPECT_GT(net.ws().staleStatesLeftOut(), 0u);
-    // Reading again, it hears the states that were not left out, ending with the last one;
-    // each state went in a bundle of its own (the desktop hero is the room's only object).
+    ASSERT_GT(net.ws().staleStatesLeftOut(), 0u);
+    const float last = static_cast<float>(tick % 1000) * 0.01f;
+    // Reading again, it hears the newest states, every frame decodable, the connection open.
     ASSERT_TRUE(net.until([&] {
-        auto seen = bundledStates(web);
-        return !seen.empty() && seen.back() == std::make_pair(deskHero, static_cast<int>(sent));
-    }));
-    EXPECT_EQ(bundledStates(web).size() + net.ws().staleStatesLeftOut(), sent);
+        auto seen = web.states();
+        return !seen.empty() && seen.back().viewId == views.back() && std::abs(seen.back().position.x - last) < 0.006f;
+    }, 5));
+    EXPECT_EQ(web.stream.undecodable(), 0u);
     EXPECT_TRUE(web.open);
 }
 

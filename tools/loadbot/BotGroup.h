@@ -9,10 +9,14 @@
 
 namespace triada::loadbot {
 
-// The players serviced by one thread. While streaming, each sends a state every period,
-// stamped with its send time, and times the states it hears.
+// The players serviced by one thread. While streaming, each sends a state every period and
+// times the states it hears: in the game's shape by the owner's record of when it sent that
+// pose, or stamped with the send time in the state's values.
 class BotGroup {
 public:
+    enum class Shape { Game, Stamped };
+    BotGroup(Shape shape = Shape::Game) : shape_(shape) {}
+
     void add(std::unique_ptr<Bot> bot);
     std::vector<std::unique_ptr<Bot>>& bots() { return bots_; }
     // The delays heard by the players over ENet (false) or WebSocket (true).
@@ -24,10 +28,14 @@ public:
     void stream(double period, double windowStart, double windowEnd, const std::atomic<bool>& stop);
 
     static double now();
-    // Bytes (sent and received, the transport's framing included) of its players over ENet
-    // (false) or WebSocket (true) at the window's start and end, read on the group's own thread.
-    uint64_t bytesAtStart(bool webSocket) const { return bytesAtStart_[webSocket ? 1 : 0]; }
-    uint64_t bytesAtEnd(bool webSocket) const { return bytesAtEnd_[webSocket ? 1 : 0]; }
+    // What its players over ENet (false) or WebSocket (true) sent and received at the window's
+    // start and end, read on the group's own thread.
+    struct Traffic {
+        uint64_t bytes = 0;       // the transport's framing included
+        uint64_t datagrams = 0;   // or frames
+    };
+    const Traffic& atStart(bool webSocket) const { return atStart_[webSocket ? 1 : 0]; }
+    const Traffic& atEnd(bool webSocket) const { return atEnd_[webSocket ? 1 : 0]; }
 
 private:
     void listen(Bot& bot);
@@ -36,9 +44,11 @@ private:
     std::vector<std::unique_ptr<Bot>> bots_;
     DelayHistogram delays_[2];
     double windowStart_ = 0, windowEnd_ = 0;
-    uint64_t bytes(bool webSocket) const;
+    Traffic traffic(bool webSocket) const;
     uint32_t dice_ = 12345;
-    uint64_t bytesAtStart_[2] = {0, 0}, bytesAtEnd_[2] = {0, 0};
+    Shape shape_;
+
+    Traffic atStart_[2], atEnd_[2];
     bool startRead_ = false, endRead_ = false;
 };
 

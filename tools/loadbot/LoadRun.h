@@ -4,6 +4,8 @@
 #include "tools/loadbot/LoadbotOptions.h"
 #include "tools/loadbot/ServerScrape.h"
 
+#include <deque>
+#include <map>
 #include <vector>
 
 namespace triada::loadbot {
@@ -31,9 +33,9 @@ private:
     DelayHistogram::Counts delays(bool webSocket) const;
 
     LoadbotOptions opt_;
-    std::vector<BotGroup> groups_;
+    std::deque<BotGroup> groups_;
     std::vector<ServerScrape> before_, firstMinute_, after_;
-    uint64_t bytesBefore_[2] = {0, 0}, bytesAfter_[2] = {0, 0};   // ENet, WebSocket
+    uint64_t bytes_[2] = {0, 0}, datagrams_[2] = {0, 0};   // ENet, WebSocket
     int inRoomsAtStart_ = 0;
 };
 

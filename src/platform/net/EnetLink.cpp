@@ -51,6 +51,9 @@ bool EnetLink::start(const std::string& host, uint16_t port) {
     if (!peer_) return false;
     // A server that does not answer is given up after about 3 s rather than ENet's 30.
     enet_peer_timeout(peer_, 0, 2000, 3000);
+    // The server pings every 2 s and streams bundles in a room, so its silence tells that it is
+    // gone (the room client watches it); this end's own pings would cost a datagram and its answer each.
+    enet_peer_ping_interval(peer_, 10000);
     return true;
 }
 
@@ -68,7 +71,7 @@ void EnetLink::service(int timeoutMs, std::vector<Event>& out) {
             enet_packet_destroy(ev.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT:
-            out.push_back({Event::Kind::Closed, {}});
+            out.push_back({Event::Kind::Closed, {}, ev.data == kClosedByServer});
             return;
         default:
             break;
@@ -92,6 +95,19 @@ void EnetLink::close() {
     enet_peer_disconnect_now(peer_, 0);
     enet_host_flush(host_);
     open_ = false;
+}
+
+void EnetLink::abandon() {
+    if (peer_) enet_peer_reset(peer_);
+    open_ = false;
+}
+
+uint64_t EnetLink::packetsSent() const {
+    return host_ ? host_->totalSentPackets : 0;
+}
+
+uint64_t EnetLink::packetsReceived() const {
+    return host_ ? host_->totalReceivedPackets : 0;
 }
 
 uint64_t EnetLink::bytesSent() const {

@@ -17,9 +17,12 @@ public:
     void flush() override;
     void send(const std::vector<uint8_t>& bytes, bool reliable) override;
     void close() override;
+    void abandon() override;
     bool open() const override { return open_; }
     uint64_t bytesSent() const override;
     uint64_t bytesReceived() const override;
+    uint64_t packetsSent() const override;
+    uint64_t packetsReceived() const override;
 
 private:
     ENetHost* host_ = nullptr;

@@ -62,6 +62,10 @@ public:
 
     bool isConnected() const;
     bool inRoom() const;
+    // Getting back into the room after the connection was lost.
+    bool reconnecting() const { return reconnecting_; }
+    // How long a lost player keeps trying: about the server's default time a place is kept.
+    static constexpr double kRejoinFor = 25;
     bool isMasterClient() const;
     int localActor() const;
     std::string nicknameOf(int actor) const;
@@ -81,6 +85,10 @@ private:
     void onState(const NetState& s);
     void onHit(int viewId, int damage, int fromActor);
     void startLocalServer();
+    void startRejoining();
+    void retryRejoining();
+    void stopRejoining(const std::string& why);
+    void catchUpWithRoom();
     // Loads the scene the room's master chose, when it is an arena scene this game has; any
     // other stays unloaded with a warning, so no member can end another's game.
     void followRoomScene(const std::string& scene);
@@ -102,6 +110,8 @@ private:
     std::string localServerBinary_;
     int localServerPid_ = 0;
     bool triedLocalServer_ = false;
+    bool reconnecting_ = false;
+    double retryAt_ = 0, retryDelay_ = 0, giveUpAt_ = 0;   // steady seconds
 };
 
 } // namespace triada

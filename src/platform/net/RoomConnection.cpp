@@ -3,6 +3,7 @@
 #include "platform/net/protocol/Wire.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace triada {
 
@@ -25,18 +26,8 @@ NetObjectInfo object(const NetObject& o) {
     return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
 }
 
-// A streamed state as the game reads it; `extras` holds its triggers and values, when it has any.
-NetState netState(const PackedState& p, const State* extras) {
-    NetState st;
-    st.viewId = p.view_id();
-    st.seq = p.seq();
-    st.position = Vec3(unpacked(p.x(), kPositionStep), unpacked(p.y(), kPositionStep), 0);
-    st.scale = Vec3(unpacked(p.scale_x(), kScaleStep), unpacked(p.scale_y(), kScaleStep), 1);
-    st.animBools = p.anim_bools();
-    if (extras && extras->triggers())
-        for (const flatbuffers::String* t : *extras->triggers()) st.triggers.push_back(t->str());
-    if (extras && extras->values()) st.values.assign(extras->values()->begin(), extras->values()->end());
-    return st;
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 template <class F, class... A> void fire(const F& f, A&&... a) {
@@ -62,6 +53,7 @@ void RoomConnection::transmit(const std::vector<uint8_t>& bytes, bool reliable) 
 bool RoomConnection::connect(const std::string& host, uint16_t port, const std::string& version,
                              const std::string& nickname) {
     if (link_) return true;
+    lost_ = false;
     version_ = version;
     nickname_ = nickname;
     host_ = host;
@@ -72,6 +64,8 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
         link_.reset();
         return false;
     }
+    heardPackets_ = 0;
+    heardAt_ = steadySeconds();
     return true;
 }
 
@@ -96,14 +90,26 @@ void RoomConnection::service(int timeoutMs) {
         case RoomLink::Event::Kind::Opened:
             opened_ = true;
             transmit(encode(Body::Hello, [&](auto& fbb) {
-                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str());
+                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str(), kProtocol);
             }), true);
             break;
         case RoomLink::Event::Kind::Message:
             handle(ev.bytes.data(), ev.bytes.size());
             break;
         case RoomLink::Event::Kind::Closed: {
-            std::string reason = refusal_.empty() ? (opened_ ? "the server closed the connection" : "no server answers")
+            // A connection let go before the server heard this client's Hello (lost or late on
+            // a bad link, past the server's deadline for it) is tried once more.
+            if (!welcomed_ && opened_ && refusal_.empty() && unheardRetries_ == 0) {
+                ++unheardRetries_;
+                link_.reset();
+                connect(host_, port_, version_, nickname_);
+                return;
+            }
+            // A server that closes says so; a connection that times out carries no word.
+            lost_ = opened_ && refusal_.empty() && !ev.closedByServer;
+            std::string reason = refusal_.empty() ? (!opened_ ? "no server answers"
+                                                     : lost_  ? "the connection was lost"
+                                                              : "the server closed the connection")
                                                   : refusal_;
             dropConnection(reason);
             return;
@@ -112,7 +118,17 @@ void RoomConnection::service(int timeoutMs) {
         // What was handled may have let the link go (a refusal) or replaced it.
         if (link_.get() != link) return;
     }
-    if (link_) link_->flush();
+    if (!link_) return;
+    link_->flush();
+    double now = steadySeconds();
+    if (link_->packetsReceived() != heardPackets_) {
+        heardPackets_ = link_->packetsReceived();
+        heardAt_ = now;
+    } else if (welcomed_ && now - heardAt_ > kSilence) {
+        link_->abandon();
+        lost_ = true;
+        return dropConnection("the connection was lost");
+    }
     if (redirect_) followRedirect();
 }
 
@@ -145,6 +161,7 @@ void RoomConnection::dropConnection(const std::string& reason) {
 }
 
 void RoomConnection::forgetRoom() {
+    stream_.restart();
     room_.clear();
     actor_ = master_ = 0;
     roomScene_.clear();
@@ -153,11 +170,19 @@ void RoomConnection::forgetRoom() {
 }
 
 void RoomConnection::handle(const uint8_t* data, size_t size) {
+    if (wire::isFrame(data, size)) {
+        std::vector<NetState> states;
+        if (!inRoom() || !stream_.decode(data, size, steadySeconds(), states)) return;
+        ++bundles_;
+        for (const NetState& st : states) fire(events.state, st);
+        return;
+    }
     const Envelope* env = wire::open(data, size);
     if (!env) return;
     switch (env->body_type()) {
     case Body::Welcome:
         welcomed_ = true;
+        unheardRetries_ = 0;
         if (!joinOnWelcome_.empty()) {
             joinRoom(joinOnWelcome_);
             joinOnWelcome_.clear();
@@ -256,19 +281,6 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         fire(events.destroyed, id);
         break;
     }
-    case Body::State:
-        if (const PackedState* p = env->body_as_State()->s()) fire(events.state, netState(*p, env->body_as_State()));
-        break;
-    case Body::StateBundle: {
-        const StateBundle* b = env->body_as_StateBundle();
-        ++bundles_;
-        if (b->plain())
-            for (const PackedState* p : *b->plain()) fire(events.state, netState(*p, nullptr));
-        if (b->full())
-            for (const State* s : *b->full())
-                if (s->s()) fire(events.state, netState(*s->s(), s));
-        break;
-    }
     case Body::Hit: {
         const Hit* h = env->body_as_Hit();
         fire(events.hit, h->view_id(), h->damage(), h->from_actor());
@@ -336,16 +348,7 @@ void RoomConnection::instantiate(const NetObjectInfo& o) {
 }
 
 void RoomConnection::sendState(const NetState& s) {
-    transmit(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
-        std::vector<flatbuffers::Offset<flatbuffers::String>> triggers;
-        for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
-        auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
-        auto vv = s.values.empty() ? 0 : fbb.CreateVector(s.values);
-        PackedState p(s.viewId, static_cast<uint16_t>(s.seq), static_cast<uint16_t>(s.animBools),
-                      packed(s.position.x, kPositionStep), packed(s.position.y, kPositionStep),
-                      packed(s.scale.x, kScaleStep), packed(s.scale.y, kScaleStep));
-        return CreateState(fbb, &p, tv, vv);
-    }), false);
+    transmit(stream_.encode(s), false);
 }
 
 void RoomConnection::sendHit(int viewId, int damage) {
@@ -376,6 +379,10 @@ uint64_t RoomConnection::bytesSent() const {
 
 uint64_t RoomConnection::bytesReceived() const {
     return link_ ? link_->bytesReceived() : 0;
+}
+
+uint64_t RoomConnection::datagrams() const {
+    return link_ ? link_->packetsSent() + link_->packetsReceived() : 0;
 }
 
 } // namespace triada

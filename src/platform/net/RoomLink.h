@@ -17,6 +17,7 @@ public:
     struct Event {
         enum class Kind { Opened, Message, Closed } kind;
         std::vector<uint8_t> bytes;
+        bool closedByServer = false;   // Closed: the server said goodbye (not a loss)
     };
     static std::unique_ptr<RoomLink> make(RoomTransport transport);
 
@@ -31,10 +32,15 @@ public:
     virtual void send(const std::vector<uint8_t>& bytes, bool reliable) = 0;
     // Says goodbye to the server at once.
     virtual void close() = 0;
+    // Lets the connection go without a word, the server being gone.
+    virtual void abandon() = 0;
     virtual bool open() const = 0;
     // Bytes on the wire, the transport's framing included (not the IP and UDP or TCP headers).
     virtual uint64_t bytesSent() const = 0;
     virtual uint64_t bytesReceived() const = 0;
+    // Datagrams (ENet) or frames (WebSocket) sent and received.
+    virtual uint64_t packetsSent() const = 0;
+    virtual uint64_t packetsReceived() const = 0;
 };
 
 } // namespace triada

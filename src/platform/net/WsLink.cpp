@@ -34,6 +34,10 @@ bool WsLink::start(const std::string& host, uint16_t port) {
     tcp::endpoint at = *found.begin();
     ws_.binary(true);
     ws_.read_message_max(wire::kMaxPacketBytes);
+    // The server's pings count as hearing from it: the room client's silence watch reads them.
+    ws_.control_callback([this](boost::beast::websocket::frame_type kind, boost::beast::string_view) {
+        if (kind == boost::beast::websocket::frame_type::ping) ++framesReceived_;
+    });
     std::string hostHeader = host + ":" + std::to_string(port);
     ws_.next_layer().async_connect(at, [this, hostHeader](boost::system::error_code ec) {
         if (ec) return lost();
@@ -55,6 +59,7 @@ void WsLink::read() {
         auto data = in_.cdata();
         const auto* p = static_cast<const uint8_t*>(data.data());
         received_ += frameBytes(data.size(), false);
+        ++framesReceived_;
         events_.push_back({Event::Kind::Message, {p, p + data.size()}});
         in_.consume(in_.size());
         read();
@@ -65,7 +70,16 @@ void WsLink::lost() {
     if (ended_) return;
     ended_ = true;
     open_ = false;
-    events_.push_back({Event::Kind::Closed, {}});
+    // A close frame from the server is its goodbye; anything else a loss.
+    bool said = ws_.reason().code != boost::beast::websocket::close_code::none;
+    events_.push_back({Event::Kind::Closed, {}, said});
+}
+
+void WsLink::abandon() {
+    open_ = false;
+    ended_ = true;
+    boost::system::error_code ignored;
+    ws_.next_layer().close(ignored);
 }
 
 void WsLink::service(int timeoutMs, std::vector<Event>& out) {
@@ -93,6 +107,7 @@ void WsLink::writeNext() {
     queue_.pop_front();
     busy_ = true;
     sent_ += frameBytes(writing_.size(), true);
+    ++framesSent_;
     ws_.async_write(asio::buffer(writing_), [this](boost::system::error_code ec, size_t) {
         busy_ = false;
         if (ec) return lost();

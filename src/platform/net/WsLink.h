@@ -22,9 +22,12 @@ public:
     void flush() override;
     void send(const std::vector<uint8_t>& bytes, bool reliable) override;
     void close() override;
+    void abandon() override;
     bool open() const override { return open_; }
     uint64_t bytesSent() const override { return sent_; }
     uint64_t bytesReceived() const override { return received_; }
+    uint64_t packetsSent() const override { return framesSent_; }
+    uint64_t packetsReceived() const override { return framesReceived_; }
 
 private:
     void read();
@@ -41,7 +44,7 @@ private:
     bool busy_ = false;
     bool open_ = false;
     bool ended_ = false;
-    uint64_t sent_ = 0, received_ = 0;
+    uint64_t sent_ = 0, received_ = 0, framesSent_ = 0, framesReceived_ = 0;
 };
 
 } // namespace triada

@@ -10,6 +10,12 @@
 
 namespace triada::loadbot {
 
+std::string LoadRun::roomKey(const Bot& b) {
+    // Over WebSocket a member reaches the server by another port: the server's host and the
+    // room's name (the run's own, taken once across a fleet) tell the room.
+    return b.conn.serverHost() + " " + b.conn.roomName();
+}
+
 LoadRun::LoadRun(LoadbotOptions options) : opt_(std::move(options)) {
     for (int i = 0; i < opt_.threads; ++i)
         groups_.emplace_back(opt_.stamped ? BotGroup::Shape::Stamped : BotGroup::Shape::Game);
@@ -115,7 +121,7 @@ bool LoadRun::fillRooms() {
     serviceUntil([] { return false; }, 1);
     std::map<std::string, std::vector<Bot*>> rooms;
     for (Bot* b : bots) {
-        b->roomAtStart = b->conn.serverHost() + ":" + std::to_string(b->conn.serverPort()) + " " + b->conn.roomName();
+        b->roomAtStart = roomKey(*b);
         if (b->conn.inRoom()) ++inRoomsAtStart_, rooms[b->roomAtStart].push_back(b);
     }
     for (auto& [name, members] : rooms)
@@ -293,7 +299,7 @@ bool LoadRun::soakChecks() {
     std::map<std::string, std::vector<Bot*>> rooms;
     int lost = 0;
     for (Bot* b : all()) {
-        std::string now = b->conn.serverHost() + ":" + std::to_string(b->conn.serverPort()) + " " + b->conn.roomName();
+        std::string now = roomKey(*b);
         if (!b->conn.inRoom() || now != b->roomAtStart) ++lost;
         rooms[b->roomAtStart].push_back(b);
     }

@@ -26,6 +26,7 @@ private:
     // Services every bot on this thread until `done` or `seconds` pass.
     bool serviceUntil(const std::function<bool()>& done, double seconds);
     std::vector<Bot*> all();
+    static std::string roomKey(const Bot& b);
     std::vector<ServerScrape> scrapeAll() const;
     uint64_t sentTotal();
     uint64_t receivedTotal();

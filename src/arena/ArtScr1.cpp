@@ -1,5 +1,6 @@
 #include "arena/ArtScr1.h"
 
+#include "arena/ArtArenaRaises.h"
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
@@ -33,23 +34,12 @@ constexpr int kJetBootsFrom = 21;
 constexpr int kBulletTemplateLevel = 9;
 constexpr int kBulletTemplateUpTo = 94;
 constexpr int kBulletTemplateBonus = 25;
-constexpr int kDamageBelow = 30;
-constexpr int kDamageBonus = 20;
+constexpr int kDamageBelow = ArtBlowTable::kDamageBelow;
+constexpr int kDamageBonus = ArtBlowTable::kDamageBonus;
 constexpr int kRoundsPerSkill = 5;
 
-// The arena's level raises, run every frame: from a hero level, a stat grows while all its copies
-// are below the cap of the branch its coin-shop boost picks (flag 0 not running, 1 running).
 using S = ArtUpgrade::Stat;
-constexpr std::array<ArtUpgrade::Row, 8> kArenaRaises = {{
-    {S::Health, {{{3, 0, 50, 150}, {3, 1, 50, 250}}}},
-    {S::Shield, {{{5, 0, 250, 850}, {5, 1, 250, 1300}}}},
-    {S::Damage, {{{8, 0, 10, 40}, {8, 1, 10, 60}}}},
-    {S::UnlockWeaponSwitch, {{{11, 0, 0, 0}, {11, 0, 0, 0}}}},
-    {S::Rounds, {{{13, 0, 7, 14}, {13, 1, 7, 24}}}},
-    {S::Health, {{{15, 0, 125, 275}, {15, 1, 125, 400}}}},
-    {S::Shield, {{{17, 0, 275, 1125}, {17, 1, 275, 1575}}}},
-    {S::UnlockJetBoots, {{{21, 0, 0, 0}, {21, 0, 0, 0}}}},
-}};
+constexpr const auto& kArenaRaises = ArtArenaRaises::kRows;
 
 GameObject* named(const Behaviour& b, const char* name) {
     return &hero_scene::required(b, b.find(name), name);
@@ -57,12 +47,9 @@ GameObject* named(const Behaviour& b, const char* name) {
 } // namespace
 
 void ArtScr1::start() {
+    startIdentity("ArtPoint");
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     AllAbilites = diam.getComponent<::triada::AllAbilites>();
-    if (AllAbilites)
-        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
-
-    startIdentity("ArtPoint");
     levelText = named(*this, "Level")->getComponent<Text>();
     if (GameMan* manager = engine().world().findBehaviour<GameMan>()) manager->AddPlayer(this);
 
@@ -75,25 +62,22 @@ void ArtScr1::start() {
     if (!bulletText)
         if (GameObject* t = find("BulletText")) bulletText = t->getComponent<Text>();
     if (!Money) Money = gameObject().getComponent<::triada::Money>();
-
-    Level = prefs().getInt("Level", Level);
     if (!BL && bullet) {
         GameObject& proto = *instantiate(bullet, transform().position());
         proto.setActive(false);
         BL = proto.getComponent<Bullet>();
     }
-    if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo) BL->damage1 += kBulletTemplateBonus;
-    int stored = prefs().getInt("damage", da1mage);
-    da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
 
+    // The player's progress and purchases are in this client's store: only its own hero reads
+    // them; the other players' copies show what their owners' clients send.
+    if (owned()) startProgress();
     startHealth1 = health;
     startHealth = static_cast<float>(health);
     startShield = static_cast<float>(shield1);
     startShield1 = shield1;
     startBullet1 = bullet11;
     startBullet = static_cast<float>(bullet11);
-    int skill = prefs().getInt("SkillBullet", 0);
-    if (skill >= 1 && skill <= 5) bullet11 += kRoundsPerSkill * skill;
+    if (owned()) startPurchases();
 
     const ExperienceTable& xp = ExperienceTable::art();
     for (int i = 0; i < kCounters; ++i) FinishScore[i] = xp.divisor(i);
@@ -102,8 +86,26 @@ void ArtScr1::start() {
     attackPress_.watch(btnAttack.tryGet());
     gunPress_.watch(gunBtn.tryGet());
     RB = Replbtn->getComponent<Repllobby>();
-    boosts_ = {prefs().getInt("timerRunnin1", 0), prefs().getInt("timerRunnin2", 0), prefs().getInt("timerRunnin", 0),
-               prefs().getInt("timerRunnin4", 0)};
+}
+
+// The hero level with the bullet template's rule, and the stored damage.
+void ArtScr1::startProgress() {
+    if (AllAbilites)
+        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+    Level = prefs().getInt("Level", Level);
+    if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo) BL->damage1 += kBulletTemplateBonus;
+    int stored = prefs().getInt("damage", da1mage);
+    da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
+}
+
+// The rounds' upgrade (the capacity keeps the count from before it) and the coin shops' boosts.
+void ArtScr1::startPurchases() {
+    int skill = prefs().getInt("SkillBullet", 0);
+    if (skill >= 1 && skill <= 5) bullet11 += kRoundsPerSkill * skill;
+    auto& f = shopFlags_;
+    Moves::startBoosts(*this, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7]});
+    // The level raises take the branch of the timed boost of their stat.
+    boosts_ = {f[0], f[2], f[4], f[6]};
 }
 
 void ArtScr1::raise() {
@@ -119,8 +121,11 @@ void ArtScr1::fixedUpdate() {
     Moves::runPose(*this);
 }
 
+// Turned by scale, the hero would still fire along the fire point's unturned rotation: the
+// point turns about its y axis with the hero, so rounds leave the way the hero faces.
 void ArtScr1::Flip() {
     flipTo(kScale);
+    if (firePoint) hero_scene::turnAbout(*firePoint);
 }
 
 void ArtScr1::update() {
@@ -138,6 +143,7 @@ void ArtScr1::update() {
     showWeaponMode();
     if (Level >= kJetBootsFrom && startJB > 0) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave && btnWave) btnWave->setActive(D);
+    if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     writeKeys();
 }
 

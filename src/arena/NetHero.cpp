@@ -1,5 +1,6 @@
 #include "arena/NetHero.h"
 
+#include "economy/wallets/Wallet.h"
 #include "heroes/camera/CamCont1.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/controls/JoystickController.h"
@@ -7,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/net/PhotonView.h"
@@ -51,6 +53,10 @@ void NetHero::startIdentity(const char* spawnPointName) {
         NicknameText->text = ownerNickname();
         if (!owned()) NicknameText->color = kRemoteNickname;
     }
+    // This client's store holds this player's coins and diamonds: another player's copy would
+    // write them back every frame as they were when it came, undoing what this player spends.
+    if (!owned())
+        for (Wallet* w : gameObject().getComponents<Wallet>()) w->setEnabled(false);
 }
 
 void NetHero::run() {
@@ -74,6 +80,15 @@ void NetHero::flipTo(float size) {
 
 void NetHero::awaitRespawn() {
     if (death) invoke(&NetHero::Respavn, kRespawnDelay);
+}
+
+void NetHero::applyNetHit(int damage, int fromActor) {
+    if (!hitGate_.allows(damage, fromActor, engine().time().unscaledTime())) {
+        Log::warning("arena: a hit of " + std::to_string(damage) + " from actor " + std::to_string(fromActor) +
+                     " on '" + gameObject().name() + "' is stronger or sooner than a hero strikes; refused");
+        return;
+    }
+    TakeDamage(damage);
 }
 
 void NetHero::die() {

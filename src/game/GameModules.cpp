@@ -61,6 +61,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
                                                ? std::make_unique<LocalAdNetwork>(engine)
                                                : LocalAdNetwork::fromAssets(engine, options.assetsDir));
     ui.setScreenCovered([&ads] { return ads.showing().has_value(); });
+    menus.setCover([&ads] { return ads.showing().has_value(); }, [&ads] { ads.press(ads.closeButtonCenter()); });
 
     // The arena's room service; a window may start a server of its own so the arena can be
     // tried alone.

@@ -132,13 +132,18 @@ void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+Vec2 SdlDrawer::textTopLeft(int align, Vec2 center, Vec2 size, int w, int h) {
+    float left = center.x - size.x * 0.5f;
+    float x = align < 0 ? left : align > 0 ? left + size.x - w : center.x - w * 0.5f;
+    return Vec2(std::round(x), std::round(center.y - h * 0.5f));
+}
+
 void SdlDrawer::drawText(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame) {
     int wrap = size.x >= 1.0f ? static_cast<int>(size.x) : 0;
     const TextCache::Entry* e = text_.get(item.text, item.fontSize, item.bold, wrap, item.align, frame);
     if (!e) return;
-    float left = center.x - size.x * 0.5f;
-    float x = item.align < 0 ? left : item.align > 0 ? left + size.x - e->width : center.x - e->width * 0.5f;
-    SDL_FRect dst{std::round(x), std::round(center.y - e->height * 0.5f), float(e->width), float(e->height)};
+    Vec2 at = textTopLeft(item.align, center, size, e->width, e->height);
+    SDL_FRect dst{at.x, at.y, float(e->width), float(e->height)};
     tint(e->texture, item.color);
     if (item.rotationDeg == 0.0f) {
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);

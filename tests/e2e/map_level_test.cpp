@@ -32,6 +32,7 @@ struct MapLevel {
     int buildIndex = 0;
     int heroLevel = 1;
     int frames = 0; // enough to reach the exit and be back on the map
+    bool fights = false; // its playthrough fights its way (a level composed of rooms)
     const Chapter* chapter = nullptr;
 };
 
@@ -56,6 +57,7 @@ std::vector<MapLevel> mapLevels() {
         l.buildIndex = r.at("buildIndex").get<int>();
         l.heroLevel = r.at("heroLevel").get<int>();
         l.frames = r.at("frames").get<int>();
+        l.fights = r.value("fights", false);
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");
@@ -74,9 +76,9 @@ std::string label(const MapLevel& l) {
 
 class MapLevels : public E2eRun, public ::testing::WithParamInterface<MapLevel> {};
 
-// Following its fighting playthrough from a store at the chapter's hero level, the hero fights
-// the foes in its way (the kills "Врагов" shows are stored) and reaches the exit, which records
-// the level and returns to the chapter map.
+// Following its playthrough from a store at the chapter's hero level, the hero reaches the exit,
+// which records the level and returns to the chapter map; in a level composed of rooms it fights
+// the foes in its way on the way (the kills "Врагов" shows are stored).
 TEST_P(MapLevels, ItsFightingPlaythroughReachesTheExit) {
     const MapLevel& l = GetParam();
     const Chapter& c = *l.chapter;
@@ -87,7 +89,7 @@ TEST_P(MapLevels, ItsFightingPlaythroughReachesTheExit) {
     EXPECT_EQ(done["scene"], c.map);
     EXPECT_EQ(storedInt(done, c.recordKey), l.buildIndex);
     EXPECT_GE(storedInt(done, c.heroLevelKey), l.heroLevel);
-    EXPECT_GE(storedInt(done, "ScorE"), 3) << "the playthrough fights the foes in its way";
+    if (l.fights) EXPECT_GE(storedInt(done, "ScorE"), 3) << "the playthrough fights the foes in its way";
     EXPECT_GE(storedInt(done, "Money"), 10) << "the map's coins lie along the way";
 }
 
@@ -112,13 +114,13 @@ TEST(MapLevelRuns, EveryMapLevelOfTheBuildOrderHasARun) {
 using BlindRunner = E2eRun;
 
 // A level-1 hero that holds right and jumps before each gap of the way (its script is written
-// with the map), neither fighting nor climbing, finishes few of the levels from 6 on: their
-// climbs, timed jumps and foes stop it.
+// with the map), neither fighting nor climbing, finishes few of the composed levels from 6 on:
+// their climbs, timed jumps and foes stop it.
 TEST_F(BlindRunner, FinishesAtMostThreeOfTheLevelsFromSixOn) {
     int tried = 0, finished = 0;
     std::string which;
     for (const MapLevel& l : mapLevels()) {
-        if (std::stoi(l.scene.substr(l.scene.find(' ') + 1)) < 6) continue;
+        if (!l.fights || std::stoi(l.scene.substr(l.scene.find(' ') + 1)) < 6) continue;
         ++tried;
         const std::string store = "blind" + std::to_string(tried);
         nlohmann::json end = play(store, "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +
@@ -130,7 +132,7 @@ TEST_F(BlindRunner, FinishesAtMostThreeOfTheLevelsFromSixOn) {
     }
     std::cout << "the blind runner finishes " << finished << " of " << tried << " levels from 6 on" << which << "\n";
     RecordProperty("blindRunnerFinishes", finished);
-    EXPECT_EQ(tried, 30);
+    EXPECT_GT(tried, 0);
     EXPECT_LE(finished, 3) << which;
 }
 

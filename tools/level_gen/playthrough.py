@@ -28,8 +28,16 @@ STEP = 20  # frames between looks at the game
 HERO_OBJECT = {"Art": "Art", "Kira": "Kira", "Fill": "Fill"}
 HERO_KEYS = {"Art": ("Level", "score"), "Kira": ("Lev", "sc"), "Fill": ("Levelf", "scf")}
 FIRST_THRESHOLD = 20
-# What each hero presses to fight, first at the start (Fill takes the fire ball from its tablet).
-ARMING = {"Art": [], "Kira": [], "Fill": ["5 click TabletButton", "8 click Fier", "10 click TabletButton"]}
+# What each hero presses to fight, first at the start: Fill takes a ball from its tablet, the
+# poison ball from the level that opens it (its foes go on losing health once hit), else fire.
+POISON_FROM = 11
+
+
+def arming(chapter, hero_level):
+    if chapter != "Fill":
+        return []
+    ball = "Yad" if hero_level >= POISON_FROM else "Fier"
+    return ["5 click TabletButton", "8 click %s" % ball, "10 click TabletButton"]
 STRIKE = {"Art": "AttackButton", "Kira": "FireButton", "Fill": "FireButton"}
 # Art also holds its ultimate all along (it strikes whenever charged) and its shield while it stands.
 ALWAYS = {"Art": ["UltimateButton"], "Kira": [], "Fill": []}
@@ -39,7 +47,7 @@ FIGHT_FROM = 12  # frames into the level before the strike button is held
 MAX_PLAYS = 700
 SHIELD_LOW = 120  # Art stands to fight only with this much shield left; with less it runs on
 MIN_KILLS = 3  # a playthrough downs at least this many foes  # looks at the game before the level counts as too hard as drawn
-GIVE_UP = 300  # frames of fighting one foe before passing it by
+GIVE_UP = {"Art": 300, "Kira": 400, "Fill": 900}  # frames of fighting one foe before passing it by
 RUSH, RUSH_FRAMES = 1000, 300  # a retry that runs past the foes for a while after a jump
 GROUND_FOES = ("Enemy", "Enemy1", "Enemy3", "Enemyy", "Slugs", "Slugs1", "Slugs3")
 
@@ -107,7 +115,7 @@ def plan(name, game, prefs, log=print, rush=False):
     low = ls.GROUND_TOP + min(min(s[2] for s in course["ground"]), 0) - 3
     with tempfile.TemporaryDirectory() as work:
         g = Game(game, prefs, name, course["hero"], work)
-        lines = ["1 axis Horizontal 1"] + ARMING[ch] + ["%d down %s" % (FIGHT_FROM, b) for b in [STRIKE[ch]] + ALWAYS[ch]]
+        lines = ["1 axis Horizontal 1"] + arming(ch, course["hero"]) + ["%d down %s" % (FIGHT_FROM, b) for b in [STRIKE[ch]] + ALWAYS[ch]]
         frame, moving, nxt, standing, last_x = 1, True, 0, 0, -1e9
         hurt, fighting, shielded, facing, rush_until = {}, {}, False, 1, 0
         jumps = sorted(course["jumps"])
@@ -150,7 +158,7 @@ def plan(name, game, prefs, log=print, rush=False):
             # it in a long while, is left behind.
             def ignored(fname, now):
                 since = fighting.get(fname, now)
-                return since < now - GIVE_UP or (since < now - 200 and hurt[fname][1] < now - 200)
+                return since < now - GIVE_UP[ch] or (since < now - 200 and hurt[fname][1] < now - 200)
 
             for fx, fy, fname, fhealth in st.foes:
                 seen = hurt.setdefault(fname, [fhealth, frame])

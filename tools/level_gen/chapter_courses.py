@@ -103,8 +103,9 @@ PLANS = {
 ORDER = {"Art": lambda p: p, "Kira": lambda p: p[1:] + p[:1], "Fill": lambda p: p[::-1]}
 # Levels whose drop hides a room in its cliff, and whose diamond lies off the way.
 HIDDEN_ROOMS = {"Art": (7, 13), "Kira": (5, 11), "Fill": (9, 15)}
-# A level drawn from another seed than its name: the first whose way has enough heights.
-VARIANTS = {"Fill 8": 3}
+# A level drawn from another seed than its name: the first whose way has enough heights and a
+# playthrough (playthrough.py --redraw).
+VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 8": 3, "Kira 11": 1}
 DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 6, 11, 12, 14), "Fill": (5, 8, 9, 12, 15)}
 
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Draws the overview picture of every chapter map level into docs/levels, the main path and the
-secrets of levels/routes.json marked.
+"""Draws the overview picture of every chapter map level into docs/levels, with the main path and
+the secrets of levels/routes.json marked on the levels composed of rooms.
 
     python3 tools/level_gen/overviews.py build/tools/overview_tool/triada-overview
 """
 
+import json
 import os
 import subprocess
 import sys
@@ -21,10 +22,13 @@ def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     levels = os.path.join(ls.ASSETS, "levels")
+    routes = os.path.join(levels, "routes.json")
+    with open(routes) as f:
+        routed = json.load(f)["levels"]
     for name in chapter_courses.names():
         out = os.path.join(DOCS, name.replace(" ", "_") + ".png")
-        subprocess.run([sys.argv[1], os.path.join(levels, name + ".tmj"), out, "--scale", SCALE,
-                        "--routes", os.path.join(levels, "routes.json")], check=True)
+        marks = ["--routes", routes] if name in routed else []
+        subprocess.run([sys.argv[1], os.path.join(levels, name + ".tmj"), out, "--scale", SCALE] + marks, check=True)
     return 0
 
 

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/BrowserLoop.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/SdlEventSink.h"
 #include "platform/app/StateDump.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #ifndef TRIADA_INSTALLED_ASSETS
 #define TRIADA_INSTALLED_ASSETS "../share/triada/assets"
@@ -136,6 +138,19 @@ private:
     double slowest_ = 0;
 };
 
+// One frame in a window: the events, the engine's step and its timing. The desktop loop repeats
+// it; in the browser the page's animation frames call it. False once the player closed the window.
+bool windowFrame(Engine& engine, FrameTimes& times, double& last, const std::optional<double>& fixedDt) {
+    if (!pumpEvents(engine)) return false;
+    double t = now();
+    // A long stall (a dragged window, a debugger) must not turn into one huge step.
+    double dt = std::min(t - last, 0.1);
+    last = t;
+    engine.frame(fixedDt.value_or(dt));
+    times.frameDone(engine, t, now());
+    return true;
+}
+
 int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     if (!opt.headless || !opt.screenshotFile.empty()) {
         Uint32 flags = opt.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
@@ -155,13 +170,17 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         return 3;
     }
 
-    TypeRegistry types;
+    // On the heap: in a browser the frames run after this call has been left (BrowserLoop).
+    auto typesKept = std::make_unique<TypeRegistry>();
+    TypeRegistry& types = *typesKept;
     types.add<Transform>("Transform");
     if (hooks.registerTypes) hooks.registerTypes(types);
 
-    Engine engine(types, *store);
+    auto engineKept = std::make_unique<Engine>(types, *store);
+    Engine& engine = *engineKept;
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
-    SceneLoader loader(engine, assets);
+    auto loaderKept = std::make_unique<SceneLoader>(engine, assets);
+    SceneLoader& loader = *loaderKept;
     try {
         SceneLoader::readLayers(engine, assets);
         engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(assets));
@@ -210,15 +229,18 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     } else {
         FrameTimes times(started);
         double last = now();
-        for (long i = 0; frames < 0 || i < frames; ++i) {
-            if (!pumpEvents(engine)) break;
-            double t = now();
-            // A long stall (a dragged window, a debugger) must not turn into one huge step.
-            double dt = std::min(t - last, 0.1);
-            last = t;
-            engine.frame(opt.dt.value_or(dt));
-            times.frameDone(engine, t, now());
-        }
+#ifdef __EMSCRIPTEN__
+        // The browser owns the loop: this call hands it the frame and does not return, and what
+        // the frames use stays alive for the page's life.
+        typesKept.release();
+        engineKept.release();
+        loaderKept.release();
+        BrowserLoop::run(engine, *store.release(), [&engine, times, last, dt = opt.dt]() mutable {
+            return windowFrame(engine, times, last, dt);
+        });
+#endif
+        for (long i = 0; frames < 0 || i < frames; ++i)
+            if (!windowFrame(engine, times, last, opt.dt)) break;
         times.report();
     }
 

@@ -21,6 +21,13 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
+// An opaque texture drawn without see-through tint is copied rather than blended.
+void tint(SDL_Texture* t, Color c, const SpriteAtlas& atlas) {
+    tint(t, c);
+    bool copy = channel(c.a) == 255 && atlas.opaque(t);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 } // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text)
@@ -77,7 +84,7 @@ bool SdlDrawer::drawPresized(const DrawItem& item, const std::string& name, Vec2
     SDL_Rect src{0, 0, fillW, h};
     SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)),
                  static_cast<int>(std::lround(center.y - h * 0.5f)), fillW, h};
-    tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+    tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color, atlas_);
     SDL_RenderCopy(renderer_, tex, &src, &dst);
     return true;
 }
@@ -97,10 +104,13 @@ void SdlDrawer::drawTiles(const DrawItem& item, const std::string& name, int w, 
             if (!tex) continue;
             int tw = std::min(kT, w - c * kT), th = std::min(kT, h - r * kT);
             int shown = std::min(tw, fillW - c * kT);
-            if (shown <= 0) continue;
-            SDL_Rect src{0, 0, shown, th};
-            SDL_Rect dst{box.x + c * kT, box.y + r * kT, shown, th};
-            tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+            // Only the part of the piece that shows anything.
+            SpriteAtlas::Box part = atlas_.content(tex, tw, th);
+            int right = std::min(part.x + part.w, shown);
+            if (right <= part.x || part.h <= 0) continue;
+            SDL_Rect src{part.x, part.y, right - part.x, part.h};
+            SDL_Rect dst{box.x + c * kT + part.x, box.y + r * kT + part.y, right - part.x, part.h};
+            tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color, atlas_);
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
 }

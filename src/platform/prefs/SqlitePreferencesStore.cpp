@@ -1,5 +1,6 @@
 #include "platform/prefs/SqlitePreferencesStore.h"
 
+#include "platform/prefs/AsideName.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsWriter.h"
 
@@ -21,11 +22,7 @@ std::string asideName(const std::string& path) {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2; fs::exists(name); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
+    return AsideName::unused(path + ".damaged-" + stamp);
 }
 
 // Keeps the unusable file (and its log) for inspection instead of deleting anything.

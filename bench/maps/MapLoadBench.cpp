@@ -80,5 +80,22 @@ void BM_LoadCheckerboard(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCheckerboard)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Reading a map whose one object carries n custom properties (n = the argument): the time per
+// property should stay flat from 10,000 to 100,000.
+void BM_ReadManyProperties(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    nlohmann::json map = nlohmann::json::parse(checkerboardMap(2));
+    nlohmann::json props = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) props.push_back({{"name", "p" + std::to_string(i)}, {"type", "int"}, {"value", i}});
+    map["layers"][1]["objects"].push_back({{"id", 2}, {"name", "Busy"}, {"type", "Coin"}, {"point", true}, {"x", 48},
+                                           {"y", 16}, {"width", 0}, {"height", 0}, {"rotation", 0},
+                                           {"visible", true}, {"properties", props}});
+    const std::string text = map.dump();
+    for (auto _ : state) benchmark::DoNotOptimize(TiledMapReader::parse(text, "busy.tmj", benchTileset));
+    state.counters["per_property"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadManyProperties)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace triada

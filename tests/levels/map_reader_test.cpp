@@ -125,6 +125,17 @@ TEST(TiledMapReader, TruncatedFilesAndHugeNumbersAreErrors) {
     EXPECT_NE(msg.find("bad.tmj: not valid JSON"), std::string::npos) << msg;
 }
 
+// A name given twice is found however many properties come between.
+TEST(TiledMapReader, APropertySetTwiceIsFoundInALongList) {
+    json m = mapsJson("v1_8_type.tmj");
+    json& props = coin(m)["properties"];
+    for (int i = 0; i < 20000; ++i) props.push_back({{"name", "p" + std::to_string(i)}, {"type", "int"}, {"value", i}});
+    EXPECT_EQ(parse(m.dump()).objects[1].properties.size(), 20001u);
+    props.push_back({{"name", "p7"}, {"type", "int"}, {"value", 1}});
+    std::string msg = sceneError([&] { parse(m.dump()); });
+    EXPECT_NE(msg.find("property 'p7': set twice"), std::string::npos) << msg;
+}
+
 // A value nested far too deep, or far too long, is an error naming the map, with a short picture
 // of the value rather than the whole of it.
 TEST(TiledMapReader, DeepOrHugeValuesAreShortErrorsNotCrashes) {

@@ -158,6 +158,8 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     TypeRegistry types;
     types.add<Transform>("Transform");
     if (hooks.registerTypes) hooks.registerTypes(types);
+    for (const std::string& unknown : unknownDumpFields(types, opt.dumpFields))
+        Log::warning("--fields " + unknown + "; the dump leaves it out");
 
     Engine engine(types, *store);
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace triada {
 
@@ -103,6 +104,7 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
     std::vector<TiledProperty> out;
     auto it = owner.find("properties");
     if (it == owner.end()) return out;
+    std::unordered_set<std::string> seen;
     if (!it->is_array()) fail(where, "\"properties\" must be an array of {\"name\", \"type\", \"value\"}");
     for (const Json& p : *it) {
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
@@ -124,8 +126,7 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
         else
             fail(pwhere, "unknown property type " + JsonText::summary(p["type"]));
         if (!ok) fail(pwhere, "value " + JsonText::summary(v) + " does not match its type " + prop.type);
-        for (const TiledProperty& seen : out)
-            if (seen.name == prop.name) fail(pwhere, "set twice");
+        if (!seen.insert(prop.name).second) fail(pwhere, "set twice");
         out.push_back(std::move(prop));
     }
     return out;

@@ -55,6 +55,7 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
         else if (a == "--scene") o.scene = need(argc, argv, i, a);
         else if (a == "--build-index") o.buildIndex = number<int>(a, need(argc, argv, i, a));
         else if (a == "--frames") o.frames = number<long>(a, need(argc, argv, i, a));
+        else if (a == "--max-fps") o.maxFps = number<double>(a, need(argc, argv, i, a));
         else if (a == "--dt") o.dt = number<double>(a, need(argc, argv, i, a));
         else if (a == "--seed") o.seed = number<unsigned long long>(a, need(argc, argv, i, a));
         else if (a == "--input") o.inputScript = need(argc, argv, i, a);
@@ -85,6 +86,9 @@ AppOptions AppOptions::parse(int argc, const char* const* argv) {
     std::error_code ec;
     if (!o.inputScript.empty() && std::filesystem::is_directory(o.inputScript, ec))
         throw std::invalid_argument("--input: " + o.inputScript + " is a folder, not an input script");
+    if (!o.maxFps)
+        if (const char* env = std::getenv("TRIADA_MAX_FPS"); env && *env) o.maxFps = number<double>("TRIADA_MAX_FPS", env);
+    if (o.maxFps && *o.maxFps < 0) throw std::invalid_argument("--max-fps (or TRIADA_MAX_FPS) must not be negative");
     if (o.frames && *o.frames < 0) throw std::invalid_argument("--frames must not be negative");
     if (o.width < 64 || o.height < 64) throw std::invalid_argument("--width/--height must be at least 64");
     return o;
@@ -119,6 +123,8 @@ Without options the game opens a window at the start scene (build index 0).
   --assets DIR         folder with scenes, templates and the build order
   --width N, --height N  window or offscreen size in pixels (default 1280x720)
   --fullscreen         start in fullscreen (F11 toggles)
+  --max-fps N          a window without vsync sleeps between frames to N a second
+                       (default 60, $TRIADA_MAX_FPS; 0 draws as fast as it can)
   --renderer WHICH     auto (default), gpu or software; auto draws with SDL's software
                        renderer when the GPU driver is a software rasteriser (llvmpipe)
                        or missing. $TRIADA_RENDERER sets it when the flag is not given

@@ -1,5 +1,6 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/FramePacer.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/SdlEventSink.h"
 #include "platform/app/StateDump.h"
@@ -211,6 +212,12 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         }
     } else {
         FrameTimes times(started);
+        const bool vsync = hooks.vsync && hooks.vsync(engine);
+        FramePacer pacer(vsync ? 0.0 : opt.maxFps.value_or(FramePacer::kDefaultRate));
+        Log::info(vsync ? std::string("frames paced by the display's vsync")
+                  : pacer.paced() ? "frames paced to " + std::to_string(static_cast<int>(1.0 / pacer.period() + 0.5)) +
+                                        " a second (no vsync)"
+                                  : std::string("frames not paced"));
         double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {
             if (!pumpEvents(engine)) break;
@@ -220,6 +227,7 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
             last = t;
             engine.frame(opt.dt.value_or(dt));
             times.frameDone(engine, t, now());
+            pacer.waitForNextFrame();
         }
         times.report();
     }

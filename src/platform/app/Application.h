@@ -17,6 +17,8 @@ struct AppHooks {
     std::function<void(Engine&, const AppOptions&)> installModules;
     // Writes the last drawn frame as a PNG; false when nothing could be drawn.
     std::function<bool(Engine&, const std::string&)> screenshot;
+    // True when the window's renderer waits for vsync, so frames need no other pacing.
+    std::function<bool(Engine&)> vsync;
 };
 
 // Runs `triada` with its command line; returns the process exit code

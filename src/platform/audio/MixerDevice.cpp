@@ -51,6 +51,10 @@ std::unique_ptr<MixerDevice> MixerDevice::open(std::string& error) {
     return d;
 }
 
+void MixerDevice::threadEnding() {
+    SDL_TLSCleanup();
+}
+
 MixerDevice::~MixerDevice() {
     Mix_HaltChannel(-1);
     for (auto& [name, c] : chunks_)

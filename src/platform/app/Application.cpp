@@ -2,11 +2,13 @@
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/ScriptedInput.h"
+#include "platform/app/StoreNotice.h"
 #include "platform/app/SdlEventSink.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/prefs/StoreLockedError.h"
 #include "platform/scene_io/SceneLoader.h"
@@ -35,6 +37,8 @@
 namespace triada {
 
 namespace {
+constexpr int kExitNotSaved = 4;
+
 std::string defaultPrefsPath() {
     if (const char* env = std::getenv("TRIADA_PREFS"); env && *env) return env;
     char* base = SDL_GetPrefPath("Triada", "Triada");
@@ -149,12 +153,24 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     std::string prefsPath = opt.prefsFile.empty() ? defaultPrefsPath() : opt.prefsFile;
 
     std::unique_ptr<SqlitePreferencesStore> store;
+    // A store that cannot be opened does not stop the game, but nothing of the run is saved:
+    // the player is told in the window, and the run ends with kExitNotSaved.
+    MemoryPreferencesStore unsaved;
+    PrefsDatabase::Cause openCause = PrefsDatabase::Cause::Other;
+    std::string openFailure;
     try {
         store = SqlitePreferencesStore::open(prefsPath);
     } catch (const StoreLockedError& e) {
         std::fprintf(stderr, "triada: %s\n", e.what());
         return 3;
+    } catch (const PrefsDatabase::WriteFailed& e) {
+        openFailure = e.what();
+        openCause = e.cause;
+    } catch (const std::runtime_error& e) {
+        openFailure = e.what();
     }
+    if (!openFailure.empty())
+        std::fprintf(stderr, "triada: %s; playing on, but nothing of this game will be saved\n", openFailure.c_str());
 
     TypeRegistry types;
     types.add<Transform>("Transform");
@@ -162,7 +178,7 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     for (const std::string& unknown : unknownDumpFields(types, opt.dumpFields))
         Log::warning("--fields " + unknown + "; the dump leaves it out");
 
-    Engine engine(types, *store);
+    Engine engine(types, store ? static_cast<PreferencesStore&>(*store) : unsaved);
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
     SceneLoader loader(engine, assets);
     try {
@@ -180,6 +196,9 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
+    engine.addModule(std::make_unique<StoreNotice>([&store, openCause](double seconds) {
+        return StoreNotice::messageFor(store.get(), openCause, seconds);
+    }));
 
     const std::string* start = nullptr;
     std::string named;
@@ -247,7 +266,12 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
             code = 1;
         }
     }
-    store->close();
+    if (store) store->close();
+    if (!openFailure.empty() || (store && store->lostChanges())) {
+        std::fprintf(stderr, "triada: progress of this game was not saved: %s\n",
+                     (store ? store->lastWriteError() : openFailure).c_str());
+        if (code == 0) code = kExitNotSaved;
+    }
     return code;
 }
 } // namespace

@@ -22,7 +22,8 @@ struct AppHooks {
 };
 
 // Runs `triada` with its command line; returns the process exit code
-// (0 fine, 1 failure during the run, 2 bad command line or data, 3 store in use).
+// (0 fine, 1 failure during the run, 2 bad command line or data, 3 store in use, 4 progress
+// not saved: the store could not be opened or written).
 int runApplication(int argc, const char* const* argv, const AppHooks& hooks);
 
 } // namespace triada

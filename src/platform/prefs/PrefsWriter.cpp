@@ -29,6 +29,11 @@ std::string PrefsWriter::lastError() const {
     return lastError_;
 }
 
+PrefsDatabase::Cause PrefsWriter::lastCause() const {
+    std::lock_guard lock(mutex_);
+    return lastCause_;
+}
+
 bool PrefsWriter::stop(std::chrono::milliseconds deadline) {
     if (!thread_.joinable()) return !unwritten_;
     {
@@ -46,11 +51,17 @@ bool PrefsWriter::writeOnce(PrefBatch& batch) {
     try {
         db_->apply(batch);
     } catch (const std::exception& e) {
+        auto* failed = dynamic_cast<const PrefsDatabase::WriteFailed*>(&e);
         std::lock_guard lock(mutex_);
         if (!failing_.load()) std::cerr << e.what() << "; the changes are kept and retried\n";
         lastError_ = e.what();
+        lastCause_ = failed ? failed->cause : PrefsDatabase::Cause::Other;
         failing_ = true;
         return false;
+    }
+    if (failing_.load()) {
+        std::lock_guard lock(mutex_);
+        lastCause_ = PrefsDatabase::Cause::Other;
     }
     failing_ = false;
     ++commits_;

@@ -1,0 +1,83 @@
+// The player hears of save store trouble in the game's own window, not only on stderr, and a
+// run that could not save ends with a non-zero exit code.
+
+#include "platform/prefs/SqlitePreferencesStore.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace triada::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int code;
+    std::string err;
+    std::string notice; // the panel's text in the dump; empty when it is not shown
+};
+
+// The real game, headless on `store`, as `prefix` (e.g. another user) wants it run.
+GameRun runOn(const fs::path& dir, const std::string& store, const std::string& prefix = "") {
+    const fs::path dump = dir / "dump.json", err = dir / "err.txt";
+    const std::string cmd = prefix + std::string(TRIADA_BINARY) + " --headless --scene 'Art 1' --frames 5 --prefs " +
+                            store + " --dump " + dump.string() + " --fields Text 2>" + err.string();
+    const int status = std::system(cmd.c_str());
+    GameRun r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, {}};
+    std::ifstream errIn(err);
+    r.err.assign(std::istreambuf_iterator<char>(errIn), {});
+    std::ifstream in(dump);
+    nlohmann::json d;
+    if (in) in >> d;
+    for (const auto& o : d.value("objects", nlohmann::json::array()))
+        if (o["name"] == "StoreNotice Text" && o["active"] == true) r.notice = o["components"]["Text"]["text"];
+    return r;
+}
+
+class StoreNoticeTest : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("triada-notice-" + std::to_string(::getpid()));
+    std::string store = (dir / "p.db").string();
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(StoreNoticeTest, AReadOnlyStoreIsShownInTheWindowAndTheRunDoesNotExitZero) {
+    ASSERT_EQ(runOn(dir, store).code, 0);
+    fs::remove(dir / "dump.json");
+    fs::remove(dir / "err.txt");
+    for (const auto& e : fs::directory_iterator(dir)) {
+        ASSERT_EQ(chown(e.path().c_str(), 65534, 65534), 0);
+        fs::permissions(e.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(store + ".lock", fs::perms::all);
+    const std::string user = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    GameRun r = runOn(dir, store, user + "env HOME=/tmp ");
+    EXPECT_EQ(r.code, 4) << r.err;
+    EXPECT_NE(r.err.find("the file is read-only"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("was not saved"), std::string::npos) << r.err;
+    EXPECT_NE(r.notice.find("Прогресс этой игры не будет сохранён"), std::string::npos) << r.notice;
+}
+
+TEST_F(StoreNoticeTest, ADamagedStoreRestoredFromItsCopyIsShownInTheWindow) {
+    GameRun clean = runOn(dir, store);
+    ASSERT_EQ(clean.code, 0) << clean.err;
+    EXPECT_EQ(clean.notice, "") << "nothing to say about a good store";
+    std::ofstream(store, std::ios::binary | std::ios::trunc) << std::string(5000, '\x5a');
+    GameRun r = runOn(dir, store);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.err.find("restored the last good copy"), std::string::npos) << r.err;
+    EXPECT_NE(r.notice.find("восстановлена последняя исправная копия"), std::string::npos) << r.notice;
+}
+
+} // namespace
+} // namespace triada::testing

@@ -11,7 +11,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -145,6 +148,35 @@ TEST(StoreFaults, AFullDiskIsNamedTheLossIsReportedAtCloseAndTheToolStillReads) 
     EXPECT_EQ(r.said.find("disk I/O error"), std::string::npos) << r.said;
     EXPECT_NE(r.said.find("lost=1"), std::string::npos) << r.said;
     EXPECT_NE(r.said.find("money=1"), std::string::npos) << r.said;
+}
+
+// Nice values of this process' threads, from /proc (the field after the priority).
+std::vector<int> threadNiceValues() {
+    std::vector<int> out;
+    for (const auto& t : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream in(t.path() / "stat");
+        std::string stat((std::istreambuf_iterator<char>(in)), {});
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string f;
+        for (int i = 3; i <= 19 && fields >> f; ++i)
+            if (i == 19) out.push_back(std::stoi(f));
+    }
+    return out;
+}
+
+// On a machine with one core the writer must not take it from a frame: it runs at the lowest
+// priority, so its wake-ups never preempt the game thread.
+TEST(StoreFaults, TheWriterThreadRunsAtTheLowestPriority) {
+    TempFolder dir;
+    const auto before = threadNiceValues();
+    auto store = SqlitePreferencesStore::open(dir.file("prefs.db"));
+    store->setInt("Money", 1);
+    store->commitNow();
+    ASSERT_TRUE(store->waitUntilWritten(5s));
+    const auto during = threadNiceValues();
+    store->close();
+    ASSERT_EQ(during.size(), before.size() + 1) << "one writer thread";
+    EXPECT_EQ(std::count(during.begin(), during.end(), 19), std::count(before.begin(), before.end(), 19) + 1);
 }
 
 } // namespace

@@ -2,6 +2,14 @@
 
 #include <iostream>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace triada {
 
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db)
@@ -80,7 +88,20 @@ void PrefsWriter::checkpoint(bool truncate) {
     }
 }
 
+namespace {
+// The writer only has to keep up with four commits a second; on a machine with one core it
+// must not take the core from a frame being drawn. At the lowest priority its wake-ups do not
+// preempt the game thread: it runs when that sleeps between frames, yet still gets a share of
+// a busy core, so an unpaced game's saves do not starve.
+void yieldToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+} // namespace
+
 void PrefsWriter::run() {
+    yieldToTheGame();
     PrefBatch work;
     bool holding = false; // a batch that failed and waits for a retry
     for (;;) {

@@ -42,7 +42,8 @@ public:
     bool failing() const { return failing_.load(); }
 
     static constexpr std::chrono::milliseconds kRetryDelay{250};
-    static constexpr std::uint64_t kCommitsPerCheckpoint = 32;
+    // Often enough that each checkpoint copies only a few pages: a short slice of the core.
+    static constexpr std::uint64_t kCommitsPerCheckpoint = 8;
 
 private:
     void run();

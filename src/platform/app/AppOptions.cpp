@@ -135,6 +135,9 @@ Without options the game opens a window at the start scene (build index 0).
   --snapshot N FILE    headless: also write the dump (as --dump, same --fields) after frame N
   --version            print the version and stop
   --help               show this text
+
+Exit status: 0 fine, 1 failure during the run, 2 bad command line or data, 3 save store in
+use by another game, 4 progress not saved (the store could not be opened or written).
 )";
 }
 

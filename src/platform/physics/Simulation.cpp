@@ -526,6 +526,11 @@ std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vec
         if (b->collider->creationOrder() < a->collider->creationOrder()) std::swap(a, b);
         found.emplace_back(a, b);
     };
+    // A static body's query can only find kinematic partners: without any, a freshly built map
+    // of static tiles asks nothing.
+    const bool anyKinematic = std::any_of(rigid_.begin(), rigid_.end(), [](const BodyRecord* b) {
+        return b->body->GetType() == b2_kinematicBody;
+    });
     for (BodyRecord* moved : touched_) {
         b2Body& body = *moved->body;
         // Box2D keeps a contact for every pair with a dynamic body whose boxes meet.
@@ -533,6 +538,7 @@ std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vec
             consider(e->contact->GetFixtureA(), e->contact->GetFixtureB());
         // It keeps none between kinematic and static or kinematic bodies: those are asked for.
         if (body.GetType() == b2_dynamicBody) continue;
+        if (body.GetType() == b2_staticBody && !anyKinematic) continue;
         for (ColliderRecord* c : moved->colliders)
             for (b2Fixture* f : c->fixtures) {
                 Query q([&](b2Fixture* g) {

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sstream>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +80,41 @@ TEST_F(StoreNoticeTest, ADamagedStoreRestoredFromItsCopyIsShownInTheWindow) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("restored the last good copy"), std::string::npos) << r.err;
     EXPECT_NE(r.notice.find("восстановлена последняя исправная копия"), std::string::npos) << r.notice;
+}
+
+// A full disk: the game says so in the window and, having saved nothing, does not exit 0. The
+// disk is a tiny RAM disk in a mount namespace of the child's own.
+TEST_F(StoreNoticeTest, AFullDiskIsShownInTheWindowAndTheRunDoesNotExitZero) {
+    const fs::path disk = dir / "disk";
+    fs::create_directories(disk);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=262144") != 0)
+            _exit(77);
+        const std::string store = (disk / "p.db").string();
+        if (runOn(dir, store).code != 0) _exit(3);
+        std::ofstream fill(disk / "fill", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (fill.write(block.data(), static_cast<std::streamsize>(block.size()))) {
+        }
+        fill.close();
+        GameRun r = runOn(dir, store);
+        std::ofstream(dir / "said.txt") << r.code << "\n" << r.notice << "\n" << r.err;
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here (needs root)";
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(dir / "said.txt");
+    std::string code, notice, err((std::istreambuf_iterator<char>(in)), {});
+    std::istringstream lines(err);
+    std::getline(lines, code);
+    std::getline(lines, notice);
+    EXPECT_EQ(code, "4") << err;
+    EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+    EXPECT_NE(notice.find("диск заполнен"), std::string::npos) << notice;
 }
 
 } // namespace

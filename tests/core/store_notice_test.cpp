@@ -1,7 +1,12 @@
 // The player hears of save store trouble in the game's own window, not only on stderr, and a
 // run that could not save ends with a non-zero exit code.
 
+#include "platform/app/StoreNotice.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
+
+#include <chrono>
+#include <csignal>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,6 +85,31 @@ TEST_F(StoreNoticeTest, ADamagedStoreRestoredFromItsCopyIsShownInTheWindow) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.err.find("restored the last good copy"), std::string::npos) << r.err;
     EXPECT_NE(r.notice.find("восстановлена последняя исправная копия"), std::string::npos) << r.notice;
+}
+
+// Saves failing in the middle of a game put the notice up, and it goes once they work again.
+TEST_F(StoreNoticeTest, FailingSavesAreShownUntilTheyWorkAgain) {
+    auto opened = SqlitePreferencesStore::open(store);
+    const auto cause = PrefsDatabase::Cause::Other;
+    EXPECT_EQ(StoreNotice::messageFor(opened.get(), cause, 1.0), "");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = 64 * 1024; // the file may not grow: every commit fails
+    setrlimit(RLIMIT_FSIZE, &tight);
+    opened->setString("Big", std::string(256 * 1024, 'x'));
+    opened->commitNow();
+    EXPECT_FALSE(opened->waitUntilWritten(std::chrono::seconds(1)));
+    const std::string failing = StoreNotice::messageFor(opened.get(), cause, 1.0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_NE(failing.find("Прогресс не сохраняется"), std::string::npos) << failing;
+    EXPECT_TRUE(opened->waitUntilWritten(std::chrono::seconds(5)));
+    EXPECT_EQ(StoreNotice::messageFor(opened.get(), cause, 1.0), "");
+    opened->close();
+    EXPECT_EQ(StoreNotice::messageFor(nullptr, PrefsDatabase::Cause::DiskFull, 1.0),
+              "Сохранение не работает: диск заполнен. Прогресс этой игры не будет сохранён.");
 }
 
 // A full disk: the game says so in the window and, having saved nothing, does not exit 0. The

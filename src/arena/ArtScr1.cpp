@@ -57,12 +57,9 @@ GameObject* named(const Behaviour& b, const char* name) {
 } // namespace
 
 void ArtScr1::start() {
+    startIdentity("ArtPoint");
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     AllAbilites = diam.getComponent<::triada::AllAbilites>();
-    if (AllAbilites)
-        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
-
-    startIdentity("ArtPoint");
     levelText = named(*this, "Level")->getComponent<Text>();
     if (GameMan* manager = engine().world().findBehaviour<GameMan>()) manager->AddPlayer(this);
 
@@ -75,25 +72,22 @@ void ArtScr1::start() {
     if (!bulletText)
         if (GameObject* t = find("BulletText")) bulletText = t->getComponent<Text>();
     if (!Money) Money = gameObject().getComponent<::triada::Money>();
-
-    Level = prefs().getInt("Level", Level);
     if (!BL && bullet) {
         GameObject& proto = *instantiate(bullet, transform().position());
         proto.setActive(false);
         BL = proto.getComponent<Bullet>();
     }
-    if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo) BL->damage1 += kBulletTemplateBonus;
-    int stored = prefs().getInt("damage", da1mage);
-    da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
 
+    // The player's progress and purchases are in this client's store: only its own hero reads
+    // them; the other players' copies show what their owners' clients send.
+    if (owned()) startProgress();
     startHealth1 = health;
     startHealth = static_cast<float>(health);
     startShield = static_cast<float>(shield1);
     startShield1 = shield1;
     startBullet1 = bullet11;
     startBullet = static_cast<float>(bullet11);
-    int skill = prefs().getInt("SkillBullet", 0);
-    if (skill >= 1 && skill <= 5) bullet11 += kRoundsPerSkill * skill;
+    if (owned()) startPurchases();
 
     const ExperienceTable& xp = ExperienceTable::art();
     for (int i = 0; i < kCounters; ++i) FinishScore[i] = xp.divisor(i);
@@ -102,8 +96,26 @@ void ArtScr1::start() {
     attackPress_.watch(btnAttack.tryGet());
     gunPress_.watch(gunBtn.tryGet());
     RB = Replbtn->getComponent<Repllobby>();
-    boosts_ = {prefs().getInt("timerRunnin1", 0), prefs().getInt("timerRunnin2", 0), prefs().getInt("timerRunnin", 0),
-               prefs().getInt("timerRunnin4", 0)};
+}
+
+// The hero level with the bullet template's rule, and the stored damage.
+void ArtScr1::startProgress() {
+    if (AllAbilites)
+        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+    Level = prefs().getInt("Level", Level);
+    if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo) BL->damage1 += kBulletTemplateBonus;
+    int stored = prefs().getInt("damage", da1mage);
+    da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
+}
+
+// The rounds' upgrade (the capacity keeps the count from before it) and the coin shops' boosts.
+void ArtScr1::startPurchases() {
+    int skill = prefs().getInt("SkillBullet", 0);
+    if (skill >= 1 && skill <= 5) bullet11 += kRoundsPerSkill * skill;
+    auto& f = shopFlags_;
+    Moves::startBoosts(*this, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7]});
+    // The level raises take the branch of the timed boost of their stat.
+    boosts_ = {f[0], f[2], f[4], f[6]};
 }
 
 void ArtScr1::raise() {
@@ -119,8 +131,11 @@ void ArtScr1::fixedUpdate() {
     Moves::runPose(*this);
 }
 
+// Turned by scale, the hero would still fire along the fire point's unturned rotation: the
+// point turns about its y axis with the hero, so rounds leave the way the hero faces.
 void ArtScr1::Flip() {
     flipTo(kScale);
+    if (firePoint) hero_scene::turnAbout(*firePoint);
 }
 
 void ArtScr1::update() {
@@ -138,6 +153,7 @@ void ArtScr1::update() {
     showWeaponMode();
     if (Level >= kJetBootsFrom && startJB > 0) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave && btnWave) btnWave->setActive(D);
+    if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     writeKeys();
 }
 

@@ -101,6 +101,8 @@ protected:
     void Flip() override;
 
 private:
+    void startProgress();
+    void startPurchases();
     void raise();
     void readCounters();
     void writeKeys();
@@ -130,7 +132,8 @@ private:
     PressWatch shieldPress_;
     PressWatch attackPress_;
     PressWatch gunPress_;
-    std::array<int, 4> boosts_{}; // coin-shop flags of health, shield, damage, rounds
+    std::array<int, ArtMoves<ArtScr1>::kShopBoosts.size()> shopFlags_{}; // the coin shops' boost flags
+    std::array<int, 4> boosts_{}; // the timed ones of health, shield, damage, rounds
 };
 
 } // namespace triada

@@ -1,6 +1,8 @@
 #include "arena/KiraScr1.h"
 
 #include "arena/ManagerGame.h"
+#include "economy/shops/AllAbilites.h"
+#include "economy/shops/DiamondShop1.h"
 #include "economy/wallets/Money.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -41,7 +43,18 @@ void KiraScr1::start() {
     startHealth1k = healthk;
     startEnergy = static_cast<float>(energy1);
     startEnergy1 = energy1;
+    GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
+    DiamondShop1 = diam.getComponent<::triada::DiamondShop1>();
+    AllAbilites = diam.getComponent<::triada::AllAbilites>();
+    // The player's progress and purchases are in this client's store: only its own hero reads
+    // them; the other players' copies show what their owners' clients send.
+    if (!owned()) return;
     Lev = prefs().getInt("Lev", Lev);
+    if (DiamondShop1)
+        DiamondShop1->timerRunninDiamondk = prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+    if (AllAbilites)
+        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+    Moves::startBoosts(*this, healthBoost_, energyBoost_);
 }
 
 void KiraScr1::fixedUpdate() {
@@ -52,10 +65,7 @@ void KiraScr1::fixedUpdate() {
 
 void KiraScr1::Flip() {
     flipTo(kScale);
-    if (firePoint) {
-        Vec3 e = firePoint->eulerAngles();
-        firePoint->setEulerAngles(Vec3(e.x, e.y + 180.0f, e.z));
-    }
+    if (firePoint) hero_scene::turnAbout(*firePoint);
 }
 
 void KiraScr1::update() {
@@ -69,6 +79,7 @@ void KiraScr1::update() {
     Moves::gun(*this, gunPress_.held());
     levelText->text = std::to_string(Lev);
     if (newlevel) NewLvl();
+    Moves::raise(*this, kRaiseRows, healthBoost_, energyBoost_);
     if (TimerSpeed && BtnSpeed) BtnSpeed->setActive(C);
     Moves::storeProgress(*this, kStoredCounters);
 }

@@ -8,6 +8,8 @@
 
 namespace triada {
 
+class AllAbilites;
+class DiamondShop1;
 class Money;
 
 // The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
@@ -22,6 +24,7 @@ public:
     static constexpr size_t kStoredCounters = 8;
     static constexpr int kSpeedCost = 95;
     static constexpr int kBulletBoostCost = 130;
+    static constexpr size_t kRaiseRows = 1; // the raises from Lev 3 (health) and 5 (energy)
 
     Template bullet;
     bool gun = true;
@@ -76,6 +79,10 @@ private:
     Ref<Text> levelText;
     Ref<GameObject> gunBtn;
     PressWatch gunPress_;
+    Ref<::triada::DiamondShop1> DiamondShop1;
+    Ref<::triada::AllAbilites> AllAbilites;
+    int healthBoost_ = 0; // the coin shop's timed health and energy boosts, read on start
+    int energyBoost_ = 0;
 };
 
 } // namespace triada

@@ -1,5 +1,6 @@
 #include "arena/NetHero.h"
 
+#include "economy/wallets/Wallet.h"
 #include "heroes/camera/CamCont1.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/controls/JoystickController.h"
@@ -51,6 +52,10 @@ void NetHero::startIdentity(const char* spawnPointName) {
         NicknameText->text = ownerNickname();
         if (!owned()) NicknameText->color = kRemoteNickname;
     }
+    // This client's store holds this player's coins and diamonds: another player's copy would
+    // write them back every frame as they were when it came, undoing what this player spends.
+    if (!owned())
+        for (Wallet* w : gameObject().getComponents<Wallet>()) w->setEnabled(false);
 }
 
 void NetHero::run() {

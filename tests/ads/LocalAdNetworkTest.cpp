@@ -119,6 +119,38 @@ TEST_F(AdNetworkFixture, AdvertRunsOnRealTimeUnderAPausedGame) {
     EXPECT_EQ(engine.time().timeScale(), 0.0f);
 }
 
+// The game may set its time scale while an advert is up: a restart sets it to 1, a pause to 0.
+// The game stays still until the advert closes, then runs at the scale it last asked for, not at
+// the one the advert saved when it opened.
+struct ScaleUnderAdvert {
+    const char* name;
+    float before;
+    float setUnder;
+};
+
+class AdvertHoldsTheScale : public AdNetworkFixture, public ::testing::WithParamInterface<ScaleUnderAdvert> {};
+
+TEST_P(AdvertHoldsTheScale, AScaleSetUnderTheAdvertWaitsForItsCloseAndThenStays) {
+    const ScaleUnderAdvert& c = GetParam();
+    loadBoth();
+    engine.time().setTimeScale(c.before);
+    ads->showInterstitial();
+    frames(5);
+    engine.time().setTimeScale(c.setUnder);
+    frames(1);
+    EXPECT_EQ(engine.time().timeScale(), 0.0f) << "the advert still covers the game";
+    EXPECT_EQ(engine.time().deltaTime(), 0.0f);
+    frames(30);
+    ASSERT_FALSE(ads->showing());
+    EXPECT_EQ(engine.time().timeScale(), c.setUnder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvertHoldsTheScale,
+                         ::testing::Values(ScaleUnderAdvert{"RestartOverTheDeathPanel", 0, 1},
+                                           ScaleUnderAdvert{"PauseDuringPlay", 1, 0},
+                                           ScaleUnderAdvert{"SlowerPlay", 1, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ErrorCase {
     const char* name;
     float showErrorRate;

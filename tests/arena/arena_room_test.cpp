@@ -49,6 +49,26 @@ void place(ArenaClient& c, NetHero& hero, float x) {
     (void)c;
 }
 
+// The two players' own heroes, and B's as A sees it.
+template <class Hero> struct Duel {
+    Hero* a = nullptr;
+    Hero* b = nullptr;
+    Hero* bOnA = nullptr;
+    bool found() const { return a && b && bOnA; }
+};
+
+template <class Hero> Duel<Hero> duelOf(ArenaNet& net) {
+    return {heroOf<Hero>(net[0], net[0]), heroOf<Hero>(net[1], net[1]), heroOf<Hero>(net[0], net[1])};
+}
+
+// Both heroes landed, then put at xa and xb; true once A sees B there.
+template <class Hero> bool standAt(ArenaNet& net, const Duel<Hero>& d, float xa, float xb) {
+    if (!net.until([&] { return d.a->isGrounded && d.b->isGrounded; })) return false;
+    place(net[0], *d.a, xa);
+    place(net[1], *d.b, xb);
+    return net.until([&] { return std::abs(d.bOnA->transform().position().x - xb) < 0.05f; });
+}
+
 TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ArenaNet net(2);
     net[0].engine.scenes().loadNow("Lobby");
@@ -203,14 +223,11 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    KiraScr1* aHero = heroOf<KiraScr1>(a, a);
-    KiraScr1* bHero = heroOf<KiraScr1>(b, b);
-    KiraScr1* bOnA = heroOf<KiraScr1>(a, b);
-    ASSERT_TRUE(aHero && bHero && bOnA);
-    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
-    place(a, *aHero, -3.0f);
-    place(b, *bHero, 1.0f);
-    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.0f) < 0.05f; }));
+    Duel<KiraScr1> duel = duelOf<KiraScr1>(net);
+    ASSERT_TRUE(duel.found());
+    KiraScr1* aHero = duel.a;
+    KiraScr1* bHero = duel.b;
+    ASSERT_TRUE(standAt(net, duel, -3.0f, 1.0f));
     int full = bHero->healthk;
     a.press("gunBtn", true);
     net.frames(1);
@@ -221,6 +238,68 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     // Only the shooter's copy deals the damage: one shot, one hit of the shot's 70.
     net.frames(30);
     EXPECT_EQ(full - bHero->healthk, 70);
+}
+
+// Each player's coin-shop boosts come from that player's store and show on the other client:
+// B's health boost in the health A sees, A's damage boost in what A's swing takes off B; in the
+// Kira arena, B's health boost likewise.
+TEST(ArenaBoosts, EachHerosShopBoostShowsOnTheOtherClient) {
+    {
+        ArenaNet net(2);
+        net[0].prefs.setInt("timerRunnin", 1);  // A: +20 damage
+        net[1].prefs.setInt("timerRunnin1", 1); // B: +100 health
+        enterArena(net, "Lobby", "Arcades");
+        ASSERT_FALSE(HasFailure());
+        ArenaClient& a = net[0];
+        Duel<ArtScr1> duel = duelOf<ArtScr1>(net);
+        ASSERT_TRUE(duel.found());
+        ArtScr1* aHero = duel.a;
+        ArtScr1* bHero = duel.b;
+        ArtScr1* bOnA = duel.bOnA;
+        EXPECT_EQ(bHero->health, 200);
+        EXPECT_EQ(aHero->health, 100) << "A bought no health";
+        ASSERT_TRUE(net.until([&] { return bOnA->health == 200; }, 60)) << "A sees " << bOnA->health;
+        EXPECT_EQ(aHero->da1mage, bHero->da1mage + 20) << "A's damage boost; B has none";
+
+        ASSERT_TRUE(standAt(net, duel, 0.0f, 1.2f));
+        a.press("btnAttack", true);
+        ASSERT_TRUE(net.until([&] { return bHero->health < 200; }, 100));
+        a.press("btnAttack", false);
+        const int left = 200 - aHero->da1mage;
+        EXPECT_EQ(bHero->health, left);
+        ASSERT_TRUE(net.until([&] { return bOnA->health == left; }, 30));
+    }
+    {
+        ArenaNet net(2);
+        for (int i : {0, 1}) net[i].prefs.setInt("Or", 1);
+        net[1].prefs.setInt("timerRunnin1", 1);
+        enterArena(net, "Lobby1", "Arcades 1");
+        ASSERT_FALSE(HasFailure());
+        Duel<KiraScr1> duel = duelOf<KiraScr1>(net);
+        ASSERT_TRUE(duel.found());
+        EXPECT_EQ(duel.b->healthk, 200);
+        EXPECT_EQ(duel.a->healthk, 100);
+        ASSERT_TRUE(net.until([&] { return duel.bOnA->healthk == 200; }, 60)) << "A sees " << duel.bOnA->healthk;
+    }
+}
+
+// Coins spent in the arena stay spent in the spender's store, and the other player's copy on
+// that client writes none of its own: each client's wallets are its own hero's.
+TEST(ArenaWallets, CoinsSpentInTheArenaStaySpentOnBothClients) {
+    ArenaNet net(2);
+    net[0].prefs.setInt("Money", 200);
+    net[1].prefs.setInt("Money", 90);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    for (int i : {0, 1}) {
+        ArtScr1* own = heroOf<ArtScr1>(net[i], net[i]);
+        ASSERT_NE(own, nullptr);
+        own->ButtonWave();
+        EXPECT_TRUE(own->waveUnlocked()) << "client " << i;
+    }
+    net.frames(5);
+    EXPECT_EQ(net[0].prefs.getInt("Money", -1), 115);
+    EXPECT_EQ(net[1].prefs.getInt("Money", -1), 5);
 }
 
 TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {

@@ -87,4 +87,19 @@ TEST_F(ArtChapter, PitOpensTheDeathPanelAndRestartReloadsTheLevel) {
     EXPECT_GT(heroX(running, "Art"), kStartX + 4.0f) << "time runs again after the restart";
 }
 
+// A restart pressed while the interstitial covers the second death panel reloads the level,
+// which waits, still, under the advert; once the advert closes, the level runs.
+TEST_F(ArtChapter, ARestartUnderAnAdvertRunsOnceTheAdvertCloses) {
+    nlohmann::json under = play("ad", "--scene 'Art 1' --frames 880", "art_restart_under_advert.txt");
+    EXPECT_EQ(under["timeScale"], 0.0f) << "the advert holds the restarted level still";
+    EXPECT_NEAR(heroX(under, "Art"), kStartX, 0.1f);
+    EXPECT_FALSE(component(under, "Art", "ArtScript")["death"].get<bool>());
+
+    nlohmann::json after = play("ad2", "--scene 'Art 1' --frames 1200", "art_restart_under_advert.txt");
+    EXPECT_EQ(after["scene"], "Art 1");
+    EXPECT_EQ(after["timeScale"], 1.0f) << "time runs once the advert is gone";
+    EXPECT_FALSE((*object(after, "PanelDeath"))["active"].get<bool>());
+    EXPECT_GT(heroX(after, "Art"), kStartX + 4.0f) << "the hero runs again";
+}
+
 } // namespace triada::e2e

@@ -39,25 +39,35 @@ struct ChapterFight {
     const char* level;
     const char* script;
     int frames;
+    int runs; // plays of the level on one store
     const char* hero;
     const char* heroType;
     const char* levelField;
     const char* levelKey;
+    const char* firstCounter;
     const char* hub;
     const char* hubLevelText;
 };
 
 class HeroLevelUp : public E2eRun, public ::testing::WithParamInterface<ChapterFight> {};
 
-// Kira and Fill earn experience only by hitting enemies: shooting their way through level 1
-// from a fresh store raises the hero to level 2, which the chapter's hub shows.
+// Kira and Fill earn experience only by hitting enemies: shooting their way into a level (once
+// in the first level, twice in a map level) from a fresh store raises the hero to level 2, which
+// the chapter's hub shows. Every play keeps what its hits earned, in the hero and in the store.
 TEST_P(HeroLevelUp, ShootingEnemiesRaisesTheHeroToLevelTwo) {
     const ChapterFight& c = GetParam();
-    nlohmann::json fight =
-        play("run", std::string("--scene '") + c.level + "' --frames " + std::to_string(c.frames), c.script);
-    EXPECT_EQ(fight["scene"], c.level);
-    EXPECT_FALSE(
-        component(fight, c.hero, c.heroType)[c.hero == std::string("Kira") ? "death1" : "death"].get<bool>());
+    const std::string deadField = c.hero == std::string("Kira") ? "death1" : "death";
+    nlohmann::json fight;
+    int earned = 0;
+    for (int run = 1; run <= c.runs; ++run) {
+        fight = play("run", std::string("--scene '") + c.level + "' --frames " + std::to_string(c.frames), c.script);
+        EXPECT_EQ(fight["scene"], c.level);
+        EXPECT_FALSE(component(fight, c.hero, c.heroType)[deadField].get<bool>()) << "play " << run;
+        const int stored = storedInt(fight, c.firstCounter, 0);
+        EXPECT_GT(stored, earned) << "play " << run << " kept no experience";
+        EXPECT_EQ(component(fight, c.hero, c.heroType)[c.firstCounter], stored) << "play " << run;
+        earned = stored;
+    }
     EXPECT_EQ(component(fight, c.hero, c.heroType)[c.levelField], 2);
     EXPECT_EQ(storedInt(fight, c.levelKey), 2);
     EXPECT_GE(storedInt(fight, "ScorE"), 1);
@@ -66,13 +76,17 @@ TEST_P(HeroLevelUp, ShootingEnemiesRaisesTheHeroToLevelTwo) {
     EXPECT_EQ(component(hub, c.hubLevelText, "Text")["text"], "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, HeroLevelUp,
-                         ::testing::Values(ChapterFight{"Kira", "Kira 1", "kira1_fight.txt", 700, "Kira",
-                                                        "KiraScript", "Lev", "Lev", "Menu(1)", "LeveLText1"},
-                                           ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 1100, "Fill",
-                                                        "FillScript", "Levelf", "Levelf", "Menu(3)",
-                                                        "LeveLText"}),
-                         [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, HeroLevelUp,
+    ::testing::Values(ChapterFight{"Kira", "Kira 1", "kira1_fight.txt", 700, 1, "Kira", "KiraScript", "Lev", "Lev",
+                                   "sc", "Menu(1)", "LeveLText1"},
+                      ChapterFight{"KiraMapLevel", "Kira 3", "kira3_fight.txt", 560, 2, "Kira", "KiraScript", "Lev",
+                                   "Lev", "sc", "Menu(1)", "LeveLText1"},
+                      ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 1100, 1, "Fill", "FillScript", "Levelf",
+                                   "Levelf", "scf", "Menu(3)", "LeveLText"},
+                      ChapterFight{"FillMapLevel", "Fill 3", "fill1_fight.txt", 1100, 2, "Fill", "FillScript",
+                                   "Levelf", "Levelf", "scf", "Menu(3)", "LeveLText"}),
+    [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
 
 // Left alone beside a fighter, the hero is struck every 2 s until dead: first the continue
 // panel, then, its countdown run out, the death panel.

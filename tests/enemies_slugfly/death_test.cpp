@@ -7,17 +7,20 @@ namespace triada::testing {
 namespace {
 
 // How each member goes: the delay before removal after a killing projectile, whether it
-// explodes, and whether its removal counts a kill.
+// explodes, whether its removal counts a kill, and what a projectile hit on it pays while it is
+// dying (the Kira and Fill slugs still pay their hit experience; the Art hero earns none from
+// hits, and a dying flyer pays nothing).
 struct DeathCase {
     Kind kind;
     double removal;
     int blasts;
     int kills;
+    int dyingHitGain;
 };
 
 const DeathCase kDeaths[] = {
-    {kKinds[0], 0.5, 0, 1}, {kKinds[1], 0.5, 0, 1}, {kKinds[2], 0.5, 0, 1},
-    {kKinds[3], 1.0, 1, 0}, {kKinds[4], 1.0, 1, 0}, {kKinds[5], 0.5, 0, 0},
+    {kKinds[0], 0.5, 0, 1, 0}, {kKinds[1], 0.5, 0, 1, 1}, {kKinds[2], 0.5, 0, 1, 4},
+    {kKinds[3], 1.0, 1, 0, 0}, {kKinds[4], 1.0, 1, 0, 0}, {kKinds[5], 0.5, 0, 0, 0},
 };
 
 std::string deathName(const ::testing::TestParamInfo<DeathCase>& info) {
@@ -26,8 +29,9 @@ std::string deathName(const ::testing::TestParamInfo<DeathCase>& info) {
 
 class Death : public SlugFlyLevel, public ::testing::WithParamInterface<DeathCase> {};
 
-// Dying pays once: a hit on the dying enemy takes no health and credits nothing, and the
-// removal counts one kill (slugs) or none (flyers).
+// Dying pays once: a hit on the dying enemy takes no health and starts no second death, a
+// projectile hit credits only the member's dying-hit experience, and the removal counts one kill
+// (slugs) or none (flyers).
 TEST_P(Death, PaysOnceAndOnlyOnce) {
     const DeathCase& c = GetParam();
     play(c.kind.chapter);
@@ -41,7 +45,7 @@ TEST_P(Death, PaysOnceAndOnlyOnce) {
     e.TakeDamage(50);
     EXPECT_LE(e.health, 0);
     EXPECT_GT(e.health, -1) << "no health taken after death";
-    EXPECT_EQ(firstCounter(), counter) << "no experience after death";
+    EXPECT_EQ(firstCounter(), counter + c.dyingHitGain) << "a projectile hit on the dying enemy";
     EXPECT_EQ(count("FlyerBlast"), c.blasts);
 
     int dueFrame = static_cast<int>(c.removal / 0.02 + 0.5);

@@ -4,6 +4,11 @@
 #include "heroes/kira/KiraScript.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Log.h"
+
+#include <string>
+#include <vector>
 
 namespace triada::testing {
 namespace {
@@ -127,6 +132,63 @@ TEST_F(KiraClones, ACloneHopsWhenItMeetsGround) {
     step.addComponent<BoxCollider2D>();
     frames(2);
     EXPECT_FLOAT_EQ(clone->rb->velocity().y, 10);
+}
+
+// The clone of the real level, with its template's animator: every shot at an enemy in its
+// sight plays the shooting pose, and the animator takes the clone's trigger without complaint.
+TEST_F(KiraClones, TheLevelsClonePlaysItsShotPoseOnEveryRound) {
+    std::vector<std::string> lines;
+    Log::setSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    loadScene("Kira 1");
+    frames(2);
+    KiraScript* kira = nullptr;
+    for (KiraScript* k : engine.world().findBehaviours<KiraScript>())
+        if (!k->isClone()) kira = k;
+    ASSERT_NE(kira, nullptr);
+    kira->btnKiraClone();
+    frames(1);
+    KiraScript* clone = firstClone();
+    ASSERT_NE(clone, nullptr);
+    GameObject& enemy = make("Target");
+    enemy.setTag("Enemy");
+    enemy.transform().setPosition(clone->transform().position());
+    enemy.addComponent<BoxCollider2D>().setSize(Vec2(50, 50));
+    auto* anim = clone->gameObject().getComponent<Animator>();
+    ASSERT_NE(anim, nullptr);
+    int poses = 0; // times the clone went into its shot pose
+    bool wasShooting = false;
+    for (int i = 0; i < 40; ++i) { // 0.8 s: a round every 0.25 s
+        frames(1);
+        const bool shooting = anim->isInState("Shoot");
+        if (shooting && !wasShooting) ++poses;
+        wasShooting = shooting;
+    }
+    Log::setSink({});
+    EXPECT_GE(poses, 3) << "each round plays the clone's attack, and the pose ends between rounds";
+    for (const std::string& line : lines) EXPECT_EQ(line.find("setTrigger"), std::string::npos) << line;
+}
+
+// In the real level, a Kira of level 20 (her level-1 counter full, as play leaves it) keeps the
+// clone button through both clones, their shots at a fighter and a third press that does nothing.
+TEST_F(KiraClones, TheLevelsCloneButtonStaysFromLevelTwentyThroughEveryPress) {
+    prefs.setInt("Lev", 20);
+    prefs.setInt("sc", 20);
+    loadScene("Kira 1");
+    frames(2);
+    KiraScript* kira = nullptr;
+    for (KiraScript* k : engine.world().findBehaviours<KiraScript>())
+        if (!k->isClone()) kira = k;
+    ASSERT_NE(kira, nullptr);
+    ASSERT_TRUE(obj("ButtonClone")->activeSelf());
+    for (int press = 1; press <= 3; ++press) {
+        kira->btnKiraClone();
+        frames(100); // the clones walk on and shoot the first fighter
+        EXPECT_TRUE(obj("ButtonClone")->activeSelf()) << "after press " << press;
+        EXPECT_EQ(kira->Lev, 20);
+    }
+    EXPECT_EQ(count("KiraClone"), 2) << "the third press made none";
+    EXPECT_EQ(text("CountCloneText"), "0/2");
+    EXPECT_GT(kira->counters[19], 0) << "the clones' hits earned level-20 experience";
 }
 
 } // namespace

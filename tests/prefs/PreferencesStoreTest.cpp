@@ -142,6 +142,25 @@ TEST_P(StoreContractTest, DeleteKeyRemovesOnlyThatKey) {
     EXPECT_EQ(store->getInt("Money"), 100);
 }
 
+// A key written in one session and deleted in a later one stays deleted after the next start,
+// whether the delete was followed by a frame's end or only by closing the store.
+TEST_P(StoreContractTest, AKeySavedThenDeletedInALaterSessionIsGoneAfterReopening) {
+    for (bool frameEnds : {false, true}) {
+        store->setInt("Money", 250);
+        store->setFloat("timeSt", 37.5f);
+        store->endFrame(0.0);
+        restartIfPersistent();
+        store->deleteKey("Money");
+        if (frameEnds) store->endFrame(1.0);
+        restartIfPersistent();
+        EXPECT_FALSE(store->hasKey("Money")) << (frameEnds ? "after a frame" : "closed straight away");
+        EXPECT_EQ(store->getInt("Money", -1), -1);
+        EXPECT_EQ(store->getFloat("timeSt"), 37.5f) << "the other key is kept";
+        restartIfPersistent();
+        EXPECT_FALSE(store->hasKey("Money")) << "and stays gone";
+    }
+}
+
 TEST_P(StoreContractTest, WritesAfterDeleteAllSurviveTheReset) {
     store->setInt("Money", 100);
     store->setInt("LevelComplete", 5);

@@ -172,7 +172,9 @@ def net_hero(name, sprite, script, extra):
              {"type": "Rigidbody2D", "bodyType": "Dynamic", "freezeRotation": True, "gravityScale": 3},
              {"type": "CapsuleCollider2D", "size": [0.8 / 2.15, L.HERO_H / 2.15], "friction": 0},
              {"type": "Animator", "controller": sprite},
+             # The wallets the arena's shops pay from, as on every hero.
              {"type": "Money"},
+             {"type": "Diam"},
              {"type": "PhotonView"}],
          "children": [
              {"name": "Feet", "position": [0, -L.HERO_H / 2 / 2.15]},

@@ -235,7 +235,7 @@ def common_hud(ch, hero):
         text_obj("ScoreCaption", TR, (-470, -200), (220, 50), "Врагов:", 34, "#1d2a44", "Left"),
         text_obj("ScoRE", TR, (-330, -200), (120, 50), "0", 38, "#1d2a44", "Left", True),
         button("PauseButton", TR, (-80, -80), (110, 110), sprite="Pause",
-               on_click=[call(cam, "Pause")]),
+               on_click=[call(cam, "Pause"), call("ClickSound", "audio")]),
         {"name": "Joystick", "components": [rect(BL, (240, 230), (300, 300)),
                                             {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.85]},
                                             {"type": "JoystickController"}],
@@ -256,6 +256,9 @@ def common_hud(ch, hero):
 def art_hud(hero):
     items = [
         bar("JetBootsBar", TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
+        # Guardians beaten towards the Krip ally ("n/15"), written by the hero's KripProgress.
+        text_obj("GuardianCaption", TR, (-470, -255), (220, 50), "Стражи:", 34, "#1d2a44", "Left"),
+        text_obj("Progress3", TR, (-330, -255), (120, 50), "0/15", 38, "#1d2a44", "Left", True),
         button("AttackButton", BR, (-370, 110), (160, 160), sprite="ButtonRound", icon_sprite="IconAttack",
                behaviours=[{"type": "btn"}]),
         button("ShieldButton", BR, (-150, 370), (150, 150), sprite="ButtonRound", icon_sprite="IconShield",
@@ -459,6 +462,7 @@ def art_hero(x):
         "bulletText": ref(hud + "ShotgunPanel/BulletText"), "levelText": ref(hud + "LevelText"),
         "ConHealth": ref(hud + "PotionButton/ConHealth"), "ScoRE": ref(hud + "ScoRE"),
     })
+    h["components"].append({"type": "KripProgress"})
     return h
 
 
@@ -695,6 +699,15 @@ CONTROLLERS = {
     "Krip": {"parameters": {}, "default": "Idle",
              "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],
              "transitions": []},
+    # Kira's clone fires by a trigger, one shot pose per round, and walks on afterwards; the hero
+    # holds her shooting poses by bools instead, so the two cannot share a controller.
+    "KiraClone": {"parameters": {"Attack": "trigger"},
+                  "default": "Idle",
+                  "states": [{"name": "Idle", "frames": ["Kira"], "fps": 4},
+                             {"name": "Shoot", "frames": ["Kira", "Kira"], "fps": 12, "loop": False}],
+                  "transitions": [{"from": "Any", "to": "Shoot", "conditions": [{"param": "Attack", "op": "trigger"}]},
+                                  {"from": "Shoot", "to": "Idle", "conditions": [], "hasExitTime": True,
+                                   "exitTime": 1}]},
 }
 
 
@@ -796,6 +809,11 @@ def shops(ch):
     return [{"name": "Shops", "components": comps}, {"name": "Diam", "components": diam}]
 
 
+# In the Art chapter the ally fires a round of its own every 2 s while the hero's shotgun is held.
+KRIP_GUN = {"Art": [{"type": "Gun", "firePoint": ref("Krip/KripAttack"),
+                     "gunBtn": ref("Canvas/ShotgunPanel/FireButton"), "bullet": {"template": "ArtBullet"}}]}
+
+
 def level_scene(name):
     ch = name.split()[0]
     c = CHAPTERS[ch]
@@ -812,13 +830,17 @@ def level_scene(name):
                   {"type": "UIScript", "PanelPause": ref("Canvas/PanelPause"), "PanelDeath": ref("Canvas/PanelDeath"),
                    "Panel": ref("Canvas/Panel"), "Text": ref("Canvas/Panel/Panel Window/ContinueText"), "Time1": 5,
                    "Ads": ref("Ads"), "ArtOrKiraOrFill": c["who"]},
-                  {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3}]}
+                  {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3},
+                  {"type": "Flip", "Flipp1": 1, "Flipp2": -1}]}
     objs = [camera]
     objs += course_objects(course, ch)
     objs.append({"name": "Ads", "components": [{"type": "AdsManager", "money": ref(hero)}]})
     objs.append({"name": "LevelController", "components": [{"type": c["controller"]}]})
     objs.append({"name": "AddHealth_0", "components": [{"type": "Animator"}]})
     objs.append(sound("AddHealth(Audio)", "heal"))
+    # The pause button's click.
+    objs.append({"name": "ClickSound", "components": [{"type": "AudioSource", "clip": "click", "volume": 0.6},
+                                                      {"type": "rpl"}]})
     objs += enemy_objects(course, ch)
     objs.append(make_hero(start))
     # The ally waits beside the hero; enemies entering its sight make it fight. It comes after the
@@ -832,7 +854,7 @@ def level_scene(name):
         {"type": "Animator", "controller": "Krip"},
         {"type": "AudioSource", "clip": "hit", "volume": 0.5},
         {"type": "Krip", "attackPos": ref("Krip/KripAttack"), "attackRange": 1, "isEnemy": ENEMY_LAYER_MASK,
-         "damage": 15, "Attak1": ref("Krip")}],
+         "damage": 15, "Attak1": ref("Krip")}] + KRIP_GUN.get(ch, []),
         "children": [{"name": "KripAttack", "position": [0.6, 0]}]})
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
@@ -874,7 +896,7 @@ def templates():
             {"type": "CapsuleCollider2D", "size": [0.8, HERO_H], "friction": 0},
             # The clone's sight: enemies in it are shot, ground entering it makes the clone hop.
             {"type": "BoxCollider2D", "size": [5, HERO_H + 0.2], "offset": [2, 0], "isTrigger": True},
-            {"type": "Animator", "controller": "Kira"},
+            {"type": "Animator", "controller": "KiraClone"},
             {"type": "AudioSource", "clip": "shot", "volume": 0.4},
             {"type": "KiraScript", "CloneKira": 1, "speed": 4, "jumpForce": 9, "healthk": 100,
              "bullet": {"template": "KiraBullet"}, "firePoint": ref("KiraClone/FirePoint"),

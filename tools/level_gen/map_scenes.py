@@ -3,7 +3,7 @@
 
 The three maps are one layout; they differ only in the chapter's map behaviour, the scene fields
 that name its level buttons, the build indices those buttons pass, the title, the colour and
-the hub the back button returns to. Edit assets/scenes/Map.json and run this from the repository
+the hub the back button returns to, and the map behaviour that gives the extra unit of energy. Edit assets/scenes/Map.json and run this from the repository
 root: `python3 tools/level_gen/map_scenes.py`.
 """
 
@@ -62,6 +62,8 @@ def chapter_map(art, chapter):
             button["children"][0]["name"] = button["name"] + " Label"
         button["components"][2]["onClick"][0]["arg"] = index
     find(canvas, "BackButton")["components"][2]["onClick"][0]["method"] = chapter["hub"]
+    # The chapter maps give their unit of energy through their own map behaviour.
+    find(canvas, "EnergyPlusButton")["components"][2]["onClick"][0].update(target="Levels", method="end1")
     return scene
 
 

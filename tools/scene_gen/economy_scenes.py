@@ -34,7 +34,7 @@ TIMED = {  # slot fields: flag display, text, buy button (None: the shop keeps i
     "Shop": [("timerText11", "timerText", None, "ButtonTimer"),
              ("timerText21", "timerText1", None, "ButtonTimer1"),
              ("timerText31", "timerText2", None, "ButtonTimer2")],
-    "Shop1": [("timerText41", "timerText4", None, "ButtonTimer4")],
+    "Shop1": [("timerText41", "timerText4", None, "ButtonTimer4"), ("timerText51", "timerText5", None, "ButtonTimer5")],
     "DiamondShop": [("timerText11Diamond", "timerTextDiamond", "ButtonDiamond", "ButtonTimerDiamond"),
                     ("timerText11Diamond2", "timerTextDiamond2", "ButtonDiamond2", "ButtonTimerDiamond2")],
     "DiamondShop1": [("timerText11Diamondk", "timerTextDiamondk", "ButtonDiamondk", "ButtonTimerDiamond"),
@@ -69,6 +69,8 @@ SHOPS = {
         ("timed", "Shop", 1, "Здоровье", "Здоровье +100 на 300 с", "50 монет"),
         ("timed", "Shop", 2, "Щит", "Щит +450 на 300 с", "50 монет"),
         ("timed", "Shop1", 0, "Патроны", "Патроны +10 на 300 с", "75 монет"),
+        # The second slot counts its 300 s only while the shop is open; it boosts nothing.
+        ("timed", "Shop1", 1, "Отсчёт", "300 с, пока открыт магазин", "75 монет"),
     ]),
     "Shop1": ("Улучшения Арта", "LoadMenu", "#e8dcc0", ["Amplification", "shop2"], [
         ("upgrade", "Amplification", 0, "Дробовик", "Урон выстрела +15 за уровень", None),

@@ -9,13 +9,20 @@ namespace triada {
 
 void AbilityShop::takeWallets() {
     GameObject* hero = findWithTag("Player");
-    Diamond = hero ? hero->getComponent<Diam>() : nullptr;
-    Money = hero ? hero->getComponent<::triada::Money>() : nullptr;
+    // The arena's networked hero is made after the scene starts: looked for again each frame.
+    if (!hero) return;
+    heroFound_ = true;
+    Diamond = hero->getComponent<Diam>();
+    Money = hero->getComponent<::triada::Money>();
     if (!Diamond || !Money)
-        Log::warning(std::string(typeName()) + " on '" + gameObject().name() +
-                     "' start: no hero tagged \"Player\" with the Diam and Money wallets");
+        Log::warning(std::string(typeName()) + " on '" + gameObject().name() + "': the hero '" + hero->name() +
+                     "' tagged \"Player\" lacks the Diam or the Money wallet");
     if (Diamond) Diamond->diam = prefs().getInt("diam", Diamond->diam);
     if (Money) Money->money = prefs().getInt("Money", Money->money);
+}
+
+void AbilityShop::followHero() {
+    if (!heroFound_) takeWallets();
 }
 
 void AbilityShop::storeWallets() {

@@ -33,9 +33,10 @@ public:
     void exchange(const Exchange& e);
 
 protected:
-    // A scene without a hero (or with one lacking a wallet) leaves that wallet unset; the shop's
-    // other work goes on.
+    // A hero lacking a wallet leaves that wallet unset; the shop's other work goes on. Until a
+    // hero is there (the arena's comes a little after the scene), followHero looks for it.
     void takeWallets();
+    void followHero();
     void storeWallets();
 
     template <class T> static void describeExchanges(TypeRegistry::Builder<T>& b) {
@@ -45,6 +46,9 @@ protected:
 
     Ref<Diam> Diamond;
     Ref<::triada::Money> Money;
+
+private:
+    bool heroFound_ = false;
 };
 
 } // namespace triada

@@ -29,8 +29,10 @@ public:
         for (size_t i = 0; i < S::kKind.textsOnStart; ++i) boost_slots::showSeconds(self(), S::kSlots[i]);
     }
     void update() override {
-        if constexpr (kTakesWallets)
+        if constexpr (kTakesWallets) {
+            Base::followHero();
             if (S::kKind.storesWallets) Base::storeWallets();
+        }
         boost_slots::showTimed<S>(self(), S::kSlots);
         boost_slots::countDown<S>(self(), S::kSlots, S::kKind.idleSeconds, this->time().deltaTime(), this->prefs());
     }

@@ -1,6 +1,7 @@
 #include "enemies/common/ChapterRow.h"
 
 #include "heroes/experience/ExperienceTable.h"
+#include "platform/core/Engine.h"
 #include "platform/prefs/PreferencesStore.h"
 
 #include <span>
@@ -21,9 +22,13 @@ void store(PreferencesStore& p, const ExperienceTable& t, std::span<const int> c
 
 } // namespace
 
-void KiraChapter::creditHit(Engine& e, Hero& h) {
-    ExperienceTable::kira().chain().creditAndShow(e, {h.Lev, h.newlevel, h.counters}, kHitGain,
-                                                  ExperienceTable::kKiraLastLevel);
+// The hero reloads its counters from the store at the top of its frame, so a credit made in
+// memory alone (during the physics step, or by an enemy whose frame comes before the hero's)
+// would be read over. Every credit is therefore stored at once: whatever order the hero, its
+// foes and the physics step run in, the store and the hero agree.
+void KiraChapter::creditHit(Engine& e, Hero& h, int upTo) {
+    ExperienceTable::kira().chain().creditAndShow(e, {h.Lev, h.newlevel, h.counters}, kHitGain, upTo);
+    storeCounters(e.prefs(), h);
 }
 
 void KiraChapter::loadCounters(PreferencesStore& p, Hero& h) {
@@ -37,6 +42,7 @@ void KiraChapter::storeCounters(PreferencesStore& p, const Hero& h) {
 void FillChapter::creditHit(Engine& e, Hero& h) {
     ExperienceTable::fill().chain().creditAndShow(e, {h.Levelf, h.newlevel, h.counters}, kHitGain,
                                                   ExperienceTable::kFillLastLevel);
+    storeCounters(e.prefs(), h);
 }
 
 void FillChapter::loadCounters(PreferencesStore& p, Hero& h) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/art/ArtScript.h"
+#include "heroes/experience/ExperienceTable.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
 #include "platform/core/Behaviour.h"
@@ -23,7 +24,8 @@ class PreferencesStore;
 //   Row::stealth(h)      Kira's stealth; false elsewhere
 //   Row::kills(h), Row::guardianKills(h)   ScorE and ScorEGuardian
 //   Row::creditHit(e, h) the experience an accepted projectile hit pays the hero: none for Art
-//                        (Art earns its own), 1 for Kira and 4 for Fill through their chains
+//                        (Art earns its own), 1 for Kira and 4 for Fill through their chains;
+//                        the counters are stored at once, since the hero reloads them
 //   Row::loadCounters / storeCounters   the hero's experience counters in the store, which
 //                        the Kira and Fill enemies keep because their hits credit the hero
 //
@@ -60,7 +62,7 @@ struct KiraChapter {
     static bool celebrating(const Hero& h) { return h.newlevel; }
     static int& kills(Hero& h) { return h.ScorE; }
     static int& guardianKills(Hero& h) { return h.ScorEGuardian; }
-    static void creditHit(Engine& e, Hero& h);
+    static void creditHit(Engine& e, Hero& h, int upTo = ExperienceTable::kKiraLastLevel);
     static void loadCounters(PreferencesStore& p, Hero& h);
     static void storeCounters(PreferencesStore& p, const Hero& h);
 };

@@ -52,11 +52,7 @@ void ChapterHero::TakeDamage(int damage) const {
 }
 
 void ChapterHero::creditHit(Engine& engine, std::optional<int> upTo) const {
-    if (Kira && upTo)
-        ExperienceTable::kira().chain().creditAndShow(engine, {Kira->Lev, Kira->newlevel, Kira->counters},
-                                                      KiraChapter::kHitGain, *upTo);
-    else if (Kira)
-        KiraChapter::creditHit(engine, *Kira);
+    if (Kira) KiraChapter::creditHit(engine, *Kira, upTo.value_or(ExperienceTable::kKiraLastLevel));
     if (Fill) FillChapter::creditHit(engine, *Fill);
 }
 

@@ -28,11 +28,14 @@ const SmallEnemyRow kSlugs{.chapter = Chapter::Art,
                            .meleeBonus = true,
                            .projectileSound = true,
                            .bands = kSlugBands};
-const SmallEnemyRow kSlugs1{.chapter = Chapter::Kira, .projectileSound = true, .bands = kSlugBands};
+// A slug in its last half second still pays the hero for every hit, though it takes no more harm.
+const SmallEnemyRow kSlugs1{
+    .chapter = Chapter::Kira, .projectileSound = true, .dyingHitsPay = true, .bands = kSlugBands};
 const SmallEnemyRow kSlugs3{.chapter = Chapter::Fill,
                             .projectileSound = true,
                             .iceAndPoison = true,
                             .giveUpOnDeadHero = true,
+                            .dyingHitsPay = true,
                             .bands = kSlugBands};
 
 } // namespace

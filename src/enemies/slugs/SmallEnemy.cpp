@@ -88,9 +88,13 @@ void SmallEnemy::poisonAndDeath() {
 }
 
 void SmallEnemy::hurt(int amount, Hit how) {
-    // A slug or flyer whose health is gone is dying: further hits neither hurt nor pay.
-    if (health <= 0) return;
     if ((how == Hit::Ice || how == Hit::Poison) && !row_.iceAndPoison) return;
+    // A slug or flyer whose health is gone is dying: further hits neither hurt it again nor start
+    // its death (and payout) once more; on a slug they still earn their hit experience.
+    if (health <= 0) {
+        if (row_.dyingHitsPay && how != Hit::Melee) EddScore();
+        return;
+    }
     if (how == Hit::Melee) {
         if (row_.meleeSound) play(Damagee);
         if (row_.meleeBonus) amount += enemy_keys::meleeBonus(prefs(), Amplification.tryGet());
@@ -118,9 +122,6 @@ void SmallEnemy::hurt(int amount, Hit how) {
 void SmallEnemy::EddScore() {
     ChapterHero h = hero();
     h.creditHit(engine(), row_.creditUpTo);
-    // The Kira and Fill heroes reload their counters from the store at the top of their frame;
-    // a hit landing before that (in the physics step) would be lost unless stored at once.
-    h.storeCounters(prefs());
 }
 
 void SmallEnemy::AndIce() {

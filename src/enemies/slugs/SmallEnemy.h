@@ -34,6 +34,7 @@ struct SmallEnemyRow {
     std::optional<int> creditUpTo{}; // a hit's experience stops after this hero level
     bool iceAndPoison = false;       // TakeDamage2, TakeDamage3 and the frozen and poisoned states
     bool giveUpOnDeadHero = false;
+    bool dyingHitsPay = false;       // a hit on the dying enemy still credits its experience
     std::span<const ScalingBand> bands{};
 };
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "heroes/common/Regeneration.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+
+#include <array>
 
 namespace triada {
 
@@ -31,6 +34,10 @@ template <class Hero> struct ArtMoves {
     void Yes1() { waveReady(self()); }
     void NewLvl() { celebrate(self()); }
     void EnD1() { endCelebration(self()); }
+    // Regeneration stops at full health and a full shield.
+    void AdH() { Regeneration::step(self().health, self().startHealth); }
+    void AdS() { Regeneration::step(self().shield1, self().startShield); }
+    void ST() {}
 
     static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kMeleeGain = 3;
@@ -49,6 +56,73 @@ template <class Hero> struct ArtMoves {
     static constexpr float kCelebration = 2.0f;
     static constexpr float kWaveLasts = 0.28f;
     static constexpr float kWaveReload = 15.0f;
+
+    // The coin shops' eight boosts, in the order they are read on start. A boost in force (1 a
+    // timed boost running, 2 a permanent one bought) raises its stat; a raised health, shield or
+    // round count is the new capacity as well.
+    enum class Boosted { Health, Shield, Damage, Rounds };
+    struct ShopBoost {
+        const char* key;
+        int inForce;
+        Boosted what;
+        int amount;
+    };
+    static constexpr std::array<ShopBoost, 8> kShopBoosts = {{
+        {"timerRunnin1", 1, Boosted::Health, 100},
+        {"timerRunnin7", 2, Boosted::Health, 100},
+        {"timerRunnin2", 1, Boosted::Shield, 450},
+        {"timerRunnin8", 2, Boosted::Shield, 450},
+        {"timerRunnin", 1, Boosted::Damage, 20},
+        {"timerRunnin6", 2, Boosted::Damage, 20},
+        {"timerRunnin4", 1, Boosted::Rounds, 10},
+        {"timerRunnin9", 2, Boosted::Rounds, 10},
+    }};
+
+    // Each flag is read from its key into `flags` (the shop fields that hold them, in the order
+    // of kShopBoosts), then applied.
+    static void startBoosts(Hero& h, const std::array<int*, kShopBoosts.size()>& flags) {
+        for (size_t i = 0; i < kShopBoosts.size(); ++i) {
+            const ShopBoost& bo = kShopBoosts[i];
+            int& flag = *flags[i];
+            flag = h.prefs().getInt(bo.key, flag);
+            if (flag == bo.inForce) boost(h, bo.what, bo.amount);
+        }
+    }
+
+    static void boost(Hero& h, Boosted what, int n) {
+        switch (what) {
+        case Boosted::Health:
+            h.health += n;
+            h.startHealth = static_cast<float>(h.health);
+            h.startHealth1 = h.health;
+            break;
+        case Boosted::Shield:
+            h.shield1 += n;
+            h.startShield = static_cast<float>(h.shield1);
+            h.startShield1 = static_cast<decltype(h.startShield1)>(h.shield1);
+            break;
+        case Boosted::Damage:
+            h.da1mage += n;
+            break;
+        case Boosted::Rounds:
+            h.bullet11 += n;
+            h.startBullet = static_cast<float>(h.bullet11);
+            h.startBullet1 = h.bullet11;
+            break;
+        }
+    }
+
+    // While the regeneration ability runs, one timer a frame for health and one for the shield.
+    static void scheduleRegeneration(Hero& h) {
+        if (h.startHealth > static_cast<float>(h.health))
+            later(h, &Hero::AdH, Regeneration::kHealthDelay);
+        else if (h.startHealth == static_cast<float>(h.health))
+            later(h, &Hero::ST, Regeneration::kHealthIdle);
+        if (static_cast<float>(h.shield1) < h.startShield)
+            later(h, &Hero::AdS, Regeneration::kReserveDelay);
+        else if (static_cast<float>(h.shield1) == h.startShield)
+            later(h, &Hero::ST, Regeneration::kReserveIdle);
+    }
 
     static void sound(const Ref<AudioSource>& source) {
         if (source) source->play();
@@ -310,7 +384,10 @@ template <class Hero> struct ArtMoves {
             .method("ButtonShop", &Hero::ButtonShop)
             .method("ButtonExitShop", &Hero::ButtonExitShop)
             .method("ButtonWave", &Hero::ButtonWave)
-            .method("ButtonBullet", &Hero::ButtonBullet);
+            .method("ButtonBullet", &Hero::ButtonBullet)
+            .method("AdH", &Hero::AdH)
+            .method("AdS", &Hero::AdS)
+            .method("ST", &Hero::ST);
     }
 
 private:

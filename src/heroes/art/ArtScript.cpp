@@ -14,7 +14,6 @@
 #include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
-#include "heroes/common/Regeneration.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/HeroStat.h"
 #include "heroes/controls/JoystickController.h"
@@ -141,60 +140,8 @@ void ArtScript::start() {
 
 // The running shop boosts, each flag loaded from its key into the shop first.
 void ArtScript::startBoosts() {
-    enum class What { Health, Shield, Damage, Rounds };
-    struct Boost {
-        const char* key;
-        int& flag;
-        int inForce;
-        What what;
-        int amount;
-    };
-    const std::array<Boost, 8> boosts = {{
-        {"timerRunnin1", shop->timerRunnin1, 1, What::Health, 100},
-        {"timerRunnin7", shop3->timerRunnin7, 2, What::Health, 100},
-        {"timerRunnin2", shop->timerRunnin2, 1, What::Shield, 450},
-        {"timerRunnin8", shop3->timerRunnin8, 2, What::Shield, 450},
-        {"timerRunnin", shop->timerRunnin, 1, What::Damage, 20},
-        {"timerRunnin6", shop3->timerRunnin6, 2, What::Damage, 20},
-        {"timerRunnin4", shop1->timerRunnin4, 1, What::Rounds, 10},
-        {"timerRunnin9", shop4->timerRunnin9, 2, What::Rounds, 10},
-    }};
-    for (const Boost& bo : boosts) {
-        bo.flag = prefs().getInt(bo.key, bo.flag);
-        if (bo.flag != bo.inForce) continue;
-        switch (bo.what) {
-        case What::Health:
-            raiseHealth(bo.amount);
-            break;
-        case What::Shield:
-            raiseShield(bo.amount);
-            break;
-        case What::Damage:
-            da1mage += bo.amount;
-            break;
-        case What::Rounds:
-            raiseRounds(bo.amount);
-            break;
-        }
-    }
-}
-
-void ArtScript::raiseHealth(int n) {
-    health += n;
-    startHealth = static_cast<float>(health);
-    startHealth1 = health;
-}
-
-void ArtScript::raiseShield(int n) {
-    shield1 += static_cast<float>(n);
-    startShield = shield1;
-    startShield1 = shield1;
-}
-
-void ArtScript::raiseRounds(int n) {
-    bullet11 += n;
-    startBullet = static_cast<float>(bullet11);
-    startBullet1 = bullet11;
+    Moves::startBoosts(*this, {&shop->timerRunnin1, &shop3->timerRunnin7, &shop->timerRunnin2, &shop3->timerRunnin8,
+                               &shop->timerRunnin, &shop3->timerRunnin6, &shop1->timerRunnin4, &shop4->timerRunnin9});
 }
 
 void ArtScript::fixedUpdate() {
@@ -238,7 +185,7 @@ void ArtScript::update() {
     showWeaponMode();
     if (Level >= kJetBootsFrom) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave || (DiamondShop && DiamondShop->timerRunninDiamond == 1)) btnWave->setActive(D);
-    if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) scheduleRegeneration();
+    if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     setText(ConHealth, decimal(countHealth));
 
     Vec3 p = transform().position();
@@ -268,18 +215,6 @@ void ArtScript::showWeaponMode() {
         btnUltimate->setActive(false);
         ShotgunPanel->setActive(true);
     }
-}
-
-// One timer per frame while the regeneration ability runs.
-void ArtScript::scheduleRegeneration() {
-    if (startHealth > static_cast<float>(health))
-        invoke(&ArtScript::AdH, Regeneration::kHealthDelay);
-    else if (startHealth == static_cast<float>(health))
-        invoke(&ArtScript::ST, Regeneration::kHealthIdle);
-    if (shield1 < startShield)
-        invoke(&ArtScript::AdS, Regeneration::kReserveDelay);
-    else if (shield1 == startShield)
-        invoke(&ArtScript::ST, Regeneration::kReserveIdle);
 }
 
 void ArtScript::readCounters() {
@@ -379,15 +314,6 @@ void ArtScript::AddHealth() {
 
 void ArtScript::AndHealthAnim() {
     AddHealthAnim->setBool("AddHealth", false);
-}
-
-// Regeneration stops at full health and a full shield.
-void ArtScript::AdH() {
-    Regeneration::step(health, startHealth);
-}
-
-void ArtScript::AdS() {
-    Regeneration::step(shield1, startShield);
 }
 
 void ArtScript::TakeDamage(int damage) {
@@ -538,9 +464,7 @@ void ArtScript::describe(TypeRegistry& r) {
         b.method("CountHealth", &A::CountHealth)
             .method("AddHealth", &A::AddHealth)
             .method("AndHealthAnim", &A::AndHealthAnim)
-            .method("AdH", &A::AdH)
-            .method("AdS", &A::AdS)
-            .method("ST", &A::ST)
+
             .method("TakeDamage", &A::TakeDamage)
             .method("TakeDamage1", &A::TakeDamage1)
             .method("ResetMaterial", &A::ResetMaterial)

@@ -163,14 +163,10 @@ public:
 
 private:
     void startBoosts();
-    void raiseHealth(int n);
-    void raiseShield(int n);
-    void raiseRounds(int n);
     void readCounters();
     void writeKeys();
     void pollButtons();
     void showWeaponMode();
-    void scheduleRegeneration();
     void hurt(int damage);
     void creditShot();
     // The colliders of the melee circle on the enemy layers.
@@ -190,9 +186,6 @@ private:
     void UltAtt();
     void showWave(bool on);
     void AndHealthAnim();
-    void AdH();
-    void AdS();
-    void ST() {}
     void flash();
     void ResetMaterial();
     void Upgrade();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/HeroStat.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -15,6 +16,32 @@ template <class Hero> struct KiraMoves {
     static constexpr int kShotCost = 2;
     static constexpr float kShotPeriod = 0.25f;
     static constexpr float kCelebration = 1.3f;
+    // The coin shops' boosts read on start (flag 1 while the timed boost runs).
+    static constexpr int kBoostHealthAdd = 100;
+    static constexpr int kBoostEnergyAdd = 450;
+    // The frame's level raises; health rows follow the health boost flag, energy rows the energy
+    // one. The arena's Kira has the first of each.
+    static constexpr StatRaise kHealthRaises[] = {{3, 50, 125, 225}, {13, 75, 200, 300}};
+    static constexpr StatRaise kEnergyRaises[] = {{5, 150, 300, 750}, {15, 200, 500, 950}};
+
+    static HeroStat health(Hero& h) { return {h.healthk, h.startHealthk, h.startHealth1k, h.health2k}; }
+    static HeroStat energy(Hero& h) { return {h.energy1, h.startEnergy, h.startEnergy1, h.energy2}; }
+
+    // The timed health and energy boosts of the coin shop, each flag read from its key first.
+    static void startBoosts(Hero& h, int& healthFlag, int& energyFlag) {
+        energyFlag = h.prefs().getInt("timerRunnin2", energyFlag);
+        if (energyFlag == 1) energy(h).boost(kBoostEnergyAdd);
+        healthFlag = h.prefs().getInt("timerRunnin1", healthFlag);
+        if (healthFlag == 1) health(h).boost(kBoostHealthAdd);
+    }
+
+    // The raises up to row `rows` of each table.
+    static void raise(Hero& h, size_t rows, int healthFlag, int energyFlag) {
+        for (size_t i = 0; i < rows; ++i) {
+            kHealthRaises[i].apply(health(h), h.Lev, healthFlag);
+            kEnergyRaises[i].apply(energy(h), h.Lev, energyFlag);
+        }
+    }
 
     void AttackReset() { self().gun = true; }
     void NewLvl() { celebrate(self()); }

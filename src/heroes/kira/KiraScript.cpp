@@ -34,16 +34,11 @@ namespace {
 
 using Moves = KiraMoves<KiraScript>;
 
-// The frame's level raises; health rows follow the health boost flag, energy rows the energy one.
-constexpr StatRaise kHealthRaises[] = {{3, 50, 125, 225}, {13, 75, 200, 300}};
-constexpr StatRaise kEnergyRaises[] = {{5, 150, 300, 750}, {15, 200, 500, 950}};
 constexpr int kStealthLevel = 10;
 
 constexpr Color kOpaque{1, 1, 1, 1};
 constexpr Color kBurstTint{1, 1, 1, 203.0f / 255.0f};
 constexpr Color kStealthTint{1, 1, 1, 114.0f / 255.0f};
-constexpr int kBoostHealthAdd = 100;
-constexpr int kBoostEnergyAdd = 450;
 constexpr float kSpeedHalvingAbove = 10.0f;
 
 Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
@@ -107,10 +102,7 @@ void KiraScript::startHero() {
         FinishScore[i] = ExperienceTable::kira().divisor(i);
     Lev = prefs().getInt("Lev", Lev);
 
-    shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
-    if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
-    shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
-    if (shop->timerRunnin1 == 1) healthStat().boost(kBoostHealthAdd);
+    Moves::startBoosts(*this, shop->timerRunnin1, shop->timerRunnin2);
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
@@ -194,11 +186,10 @@ void KiraScript::heroFrame() {
 void KiraScript::applyLevelRaises() {
     int H = shop->timerRunnin1;
     int S = shop->timerRunnin2;
-    kHealthRaises[0].apply(healthStat(), Lev, H);
-    kEnergyRaises[0].apply(energyStat(), Lev, S);
+    Moves::raise(*this, 1, H, S);
     if (Lev >= kStealthLevel) btnStealth->setActive(true);
-    kHealthRaises[1].apply(healthStat(), Lev, H);
-    kEnergyRaises[1].apply(energyStat(), Lev, S);
+    Moves::kHealthRaises[1].apply(healthStat(), Lev, H);
+    Moves::kEnergyRaises[1].apply(energyStat(), Lev, S);
 }
 
 void KiraScript::scheduleRegeneration() {

@@ -117,8 +117,8 @@ public:
     void TakeDamage1(int damage1);
 
     bool isClone() const { return CloneKira == 1; }
-    HeroStat healthStat() { return {healthk, startHealthk, startHealth1k, health2k}; }
-    HeroStat energyStat() { return {energy1, startEnergy, startEnergy1, energy2}; }
+    HeroStat healthStat() { return KiraMoves::health(*this); }
+    HeroStat energyStat() { return KiraMoves::energy(*this); }
     int countKHealth() const { return countKHealth_; }
     int clonesLeft() const { return CountClone; }
     bool burstReady() const { return Ys; }

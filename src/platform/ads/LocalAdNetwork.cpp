@@ -110,7 +110,7 @@ void LocalAdNetwork::show(Kind k) {
         // As on a phone, where the advert's own screen suspends the game: no countdown of the
         // game runs out while the player watches.
         savedTimeScale_ = engine_.time().timeScale();
-        engine_.time().setTimeScale(0);
+        holdStill();
     }
     emit(k, AdEvent::Opened);
 }
@@ -118,8 +118,24 @@ void LocalAdNetwork::show(Kind k) {
 void LocalAdNetwork::close(Kind k, bool watchedToEnd) {
     if (k == Kind::Rewarded && watchedToEnd) emit(k, AdEvent::Reward);
     emit(k, AdEvent::Closed);
-    if (settings_.pauseGame) engine_.time().setTimeScale(savedTimeScale_);
+    if (settings_.pauseGame) {
+        takeOverScale();
+        engine_.time().setTimeScale(savedTimeScale_);
+    }
     startLoad(k);
+}
+
+void LocalAdNetwork::holdStill() {
+    engine_.time().setTimeScale(0);
+    heldAt_ = engine_.time().scaleSets();
+}
+
+// The game set its time scale while the advert was up (a restart, a pause, a death panel):
+// that is the scale the game wants back when the advert closes, not the one saved on opening.
+bool LocalAdNetwork::takeOverScale() {
+    if (engine_.time().scaleSets() == heldAt_) return false;
+    savedTimeScale_ = engine_.time().timeScale();
+    return true;
 }
 
 void LocalAdNetwork::advance(Kind k, float dt) {
@@ -161,6 +177,8 @@ void LocalAdNetwork::deliver() {
 }
 
 void LocalAdNetwork::beginFrame(Engine& engine) {
+    // Whatever the game set under the advert waits for its close; until then the game stays still.
+    if (settings_.pauseGame && showing() && takeOverScale()) holdStill();
     float dt = engine.time().unscaledDeltaTime();
     advance(Kind::Rewarded, dt);
     advance(Kind::Interstitial, dt);

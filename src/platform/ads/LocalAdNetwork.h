@@ -89,6 +89,8 @@ private:
     void emit(Kind k, int code, std::string error = {});
     void deliver();
     Vec2 screenSize() const;
+    void holdStill();
+    bool takeOverScale();
 
     Engine& engine_;
     AdNetworkSettings settings_;
@@ -96,7 +98,8 @@ private:
     Slot slots_[2];
     std::vector<Pending> queue_;
     bool initialized_ = false;
-    float savedTimeScale_ = 1;
+    float savedTimeScale_ = 1; // the game's own scale, given back when the advert closes
+    uint64_t heldAt_ = 0;      // Time::scaleSets() once the advert had stopped the game
 };
 
 } // namespace triada

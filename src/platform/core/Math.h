@@ -14,7 +14,7 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-// Unity-compatible rounding of a float to an int: an exact half goes to the even neighbour.
+// Rounds a float to the nearest int; an exact half goes to the even neighbour (2.5 to 2, 3.5 to 4).
 int roundHalfToEven(float v);
 
 } // namespace triada

@@ -12,7 +12,13 @@ public:
     float fixedDeltaTime() const { return static_cast<float>(fixedDelta_); }
     void setFixedDeltaTime(double dt) { fixedDelta_ = dt; }
     float timeScale() const { return static_cast<float>(scale_); }
-    void setTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
+    void setTimeScale(float s) {
+        scale_ = s < 0 ? 0 : s;
+        ++scaleSets_;
+    }
+    // How many times the scale was set: lets a holder of the scale see that someone else has
+    // set it since (a pause, a restart) and honour that value rather than its own saved one.
+    uint64_t scaleSets() const { return scaleSets_; }
     // Scaled seconds since the engine started.
     double time() const { return time_; }
     double unscaledTime() const { return unscaledTime_; }
@@ -48,6 +54,7 @@ private:
     double fixedDelta_ = 0.02;
     double fixedAccumulator_ = 0;
     uint64_t frame_ = 0;
+    uint64_t scaleSets_ = 0;
     bool inFixedStep_ = false;
 };
 

@@ -13,6 +13,11 @@ RUN apt-get update -qq \
 WORKDIR /src
 COPY server/ server/
 COPY src/platform/net/protocol/ src/platform/net/protocol/
+# The arena's catalog and the heroes' blow tables the server's rules come from.
+COPY assets/net.json assets/net.json
+COPY src/arena/ArenaBlows.h src/arena/ArtArenaRaises.h src/arena/
+COPY src/heroes/common/BlowTables.h src/heroes/common/
+COPY src/heroes/art/ArtUpgrade.h src/heroes/art/ArtShopBoosts.h src/heroes/art/
 RUN cmake -S server/deploy -B /build -DCMAKE_BUILD_TYPE=Release \
  && cmake --build /build -j"$(nproc)" --target triada-server
 

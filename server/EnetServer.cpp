@@ -6,6 +6,7 @@
 #include <enet/enet.h>
 
 #include <chrono>
+#include <utility>
 #include <stdexcept>
 
 namespace triada::server {
@@ -27,15 +28,16 @@ ClientId idOf(ENetPeer* peer) {
 }
 } // namespace
 
-EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules, size_t maxConnections)
-    : logic_(*this, std::move(rules)) {
+EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) : logic_(*this, rules) {
     ensureEnet();
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0)
         throw std::runtime_error("cannot resolve the listen address '" + host + "'");
     address.port = port;
-    host_ = enet_host_create(&address, maxConnections, wire::kChannels, 0, 0);
+    host_ = enet_host_create(&address, static_cast<size_t>(rules.maxConnections), wire::kChannels, 0, 0);
     if (!host_) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + " (UDP)");
+    guard_ = std::make_unique<ConnectionGuard>(host_, rules.connectionsPerAddress, rules.helloWithin,
+                                               [this] { logic_.refusedSize(); });
     // Port 0 lets the system pick a free one; ask the socket which.
     ENetAddress bound{};
     port_ = enet_socket_get_address(host_->socket, &bound) == 0 ? bound.port : port;
@@ -53,7 +55,7 @@ double EnetServer::now() const {
 
 void EnetServer::pump(int timeoutMs) {
     ENetEvent ev;
-    int got = enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs));
+    int got = guard_->watching([&] { return enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs)); });
     while (got > 0) {
         double t = now();
         switch (ev.type) {
@@ -85,13 +87,15 @@ void EnetServer::pump(int timeoutMs) {
         default:
             break;
         }
-        got = enet_host_check_events(host_, &ev);
+        got = guard_->watching([&] { return enet_host_check_events(host_, &ev); });
     }
     double t = now();
     if (t - lastTick_ >= 0.25) {
         logic_.tick(t);
+        guard_->reapHalfOpen(t);
         lastTick_ = t;
     }
+    for (ClientId id : std::exchange(dropped_, {})) logic_.disconnected(id, t);
     logic_.flushBundles(t);
     enet_host_flush(host_);
     std::vector<double> relayed = logic_.takeRelayed();
@@ -137,6 +141,23 @@ void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool relia
 void EnetServer::close(ClientId who, const std::string&) {
     auto it = peers_.find(who);
     if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
+}
+
+void EnetServer::drop(ClientId who, const std::string&) {
+    auto it = peers_.find(who);
+    if (it == peers_.end()) return;
+    it->second->data = nullptr;
+    guard_->letGo(it->second->address.host, now());
+    enet_peer_disconnect_now(it->second, 0);
+    peers_.erase(it);
+    dropped_.push_back(who);
+}
+
+void EnetServer::closeAndBackOff(ClientId who, const std::string& reason) {
+    auto it = peers_.find(who);
+    if (it == peers_.end()) return;
+    guard_->backOff(it->second->address.host, now());
+    close(who, reason);
 }
 
 } // namespace triada::server

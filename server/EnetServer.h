@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/ConnectionGuard.h"
 #include "server/Outbox.h"
 #include "server/RoomLogic.h"
 #include "server/metrics/TrafficMeter.h"
@@ -19,7 +20,8 @@ namespace triada::server {
 class EnetServer : public Outbox {
 public:
     // Throws std::runtime_error when the port cannot be bound.
-    EnetServer(const std::string& host, uint16_t port, RoomRules rules, size_t maxConnections = 4000);
+    // The connection table holds `rules.maxConnections`.
+    EnetServer(const std::string& host, uint16_t port, RoomRules rules);
     ~EnetServer() override;
     EnetServer(const EnetServer&) = delete;
     EnetServer& operator=(const EnetServer&) = delete;
@@ -38,6 +40,9 @@ public:
 
     void send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) override;
     void close(ClientId who, const std::string& reason) override;
+    void drop(ClientId who, const std::string& reason) override;
+    void closeAndBackOff(ClientId who, const std::string& reason) override;
+    const ConnectionGuard& guard() const { return *guard_; }
 
 private:
     double now() const;
@@ -48,6 +53,9 @@ private:
     ClientId nextId_ = 1;
     double lastTick_ = 0;
     TrafficMeter meter_;
+    std::unique_ptr<ConnectionGuard> guard_;
+    // Connections the logic let go while it ran, forgotten once it returns.
+    std::vector<ClientId> dropped_;
 };
 
 } // namespace triada::server

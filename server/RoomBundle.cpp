@@ -43,12 +43,13 @@ bool RoomBundle::complete(const Room& room) const {
     return true;
 }
 
-std::vector<uint8_t> RoomBundle::encodeFor(int receiver) const {
+std::vector<uint8_t> RoomBundle::encodeFor(int receiver, size_t from, size_t to) const {
     return encode(Body::StateBundle, [&](flatbuffers::FlatBufferBuilder& fbb) {
         // Most states carry no triggers or values: those go as bare structs, 16 bytes each.
         std::vector<PackedState> plain;
         std::vector<flatbuffers::Offset<State>> full;
-        for (const Entry& e : entries_) {
+        for (size_t i = from; i < to; ++i) {
+            const Entry& e = entries_[i];
             if (e.actor == receiver) continue;
             PackedState p(e.viewId, e.seq, e.animBools, e.x, e.y, e.scaleX, e.scaleY);
             if (e.triggers.empty() && e.values.empty()) {
@@ -67,12 +68,20 @@ std::vector<uint8_t> RoomBundle::encodeFor(int receiver) const {
     });
 }
 
+void RoomBundle::sendTo(Outbox& out, ClientId client, int receiver, size_t from, size_t to) const {
+    std::vector<uint8_t> bytes = encodeFor(receiver, from, to);
+    if (bytes.size() <= kMaxMessageBytes || to - from < 2) return out.send(client, bytes, false);
+    size_t half = from + (to - from) / 2;
+    sendTo(out, client, receiver, from, half);
+    sendTo(out, client, receiver, half, to);
+}
+
 void RoomBundle::flush(const Room& room, Outbox& out, std::vector<double>& arrivals) {
     if (entries_.empty()) return;
     for (const Room::Member& m : room.members) {
         if (!m.active) continue;
         bool any = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.actor != m.actor; });
-        if (any) out.send(m.client, encodeFor(m.actor), false);
+        if (any) sendTo(out, m.client, m.actor, 0, entries_.size());
     }
     for (const Entry& e : entries_) arrivals.push_back(e.arrived);
     entries_.clear();

@@ -40,7 +40,10 @@ private:
         std::vector<std::string> triggers;
         std::vector<int> values;
     };
-    std::vector<uint8_t> encodeFor(int receiver) const;
+    // The states of entries [from, to) not of `receiver`'s own objects.
+    std::vector<uint8_t> encodeFor(int receiver, size_t from, size_t to) const;
+    // Sends them in one message, or halves until each part is within what a client accepts.
+    void sendTo(Outbox& out, ClientId client, int receiver, size_t from, size_t to) const;
 
     std::vector<Entry> entries_;
     double since_ = 0;

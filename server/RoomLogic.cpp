@@ -27,10 +27,11 @@ template <class T> bool owns(const Room& room, int viewId, int actor, T& counter
 } // namespace
 
 RoomLogic::RoomLogic(Outbox& out, RoomRules rules)
-    : out_(out), rules_(std::move(rules)), tokens_(std::random_device{}()) {}
+    : out_(out), rules_(std::move(rules)), hits_(rules_.hits), tokens_(std::random_device{}()) {}
 
-void RoomLogic::connected(ClientId client, double) {
-    clients_.emplace(client, Client{client, false, {}, {}, 0, RateLimiter(rules_.messageRate, rules_.messageBurst), 0});
+void RoomLogic::connected(ClientId client, double now) {
+    clients_.emplace(client, Client{client, false, {}, {}, 0, RateLimiter(rules_.messageRate, rules_.messageBurst), 0,
+                                    now, FloodWatch(rules_.messageRate)});
     ServerLog::info(who(client, {}) + " connected");
 }
 
@@ -44,6 +45,7 @@ void RoomLogic::disconnected(ClientId client, double now) {
         closeIfEmpty(name);
     }
     ServerLog::info(who(client, it->second.nickname) + " disconnected");
+    hits_.forget(client);
     clients_.erase(it);
 }
 
@@ -54,6 +56,7 @@ void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, doubl
     ++stats_.received;
     if (!c.limiter.allow(now)) {
         ++stats_.rateLimited;
+        noteRefused(c, now);
         return;
     }
     if (size > kMaxMessageBytes) {
@@ -73,6 +76,24 @@ void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, doubl
     dispatch(c, *env, now);
 }
 
+void RoomLogic::noteRefused(Client& c, double now) {
+    if (c.flood.refused(now) != rules_.floodSecondsBeforeClose) return;
+    ++stats_.floodClosed;
+    ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(rules_.floodSecondsBeforeClose) +
+                       " s over the message rate");
+    out_.closeAndBackOff(c.id, "too many messages");
+}
+
+void RoomLogic::dropSilent(double now) {
+    for (auto& [id, c] : clients_)
+        if (!c.welcomed && now - c.connectedAt >= rules_.helloWithin && c.connectedAt >= 0) {
+            ++stats_.silentClosed;
+            c.connectedAt = -1; // dropped once
+            ServerLog::debug(who(id, {}) + " said no Hello in time");
+            out_.drop(id, "no Hello in time");
+        }
+}
+
 void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
     if (!c.welcomed) {
         if (env.body_type() == Body::Hello) hello(c, env);
@@ -88,7 +109,7 @@ void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
     case Body::LoadScene: return loadScene(c, env);
     case Body::Instantiate: return instantiate(c, env);
     case Body::State: return state(c, env, now);
-    case Body::Hit: return hit(c, env);
+    case Body::Hit: return hit(c, env, now);
     case Body::SpawnEvent: return spawnEvent(c, env);
     default: ++stats_.refusedOperations; return;
     }
@@ -100,8 +121,8 @@ void RoomLogic::hello(Client& c, const Envelope& env) {
     c.nickname = cleanNickname(str(h->nickname()));
     if (version != rules_.version) {
         ++stats_.refusedVersions;
-        std::string reason = "game version '" + version.substr(0, 16) + "' is not served here (this server runs '" +
-                             rules_.version + "')";
+        std::string reason = "game version " + ServerLog::quoted(version.substr(0, 16)) +
+                             " is not served here (this server runs '" + rules_.version + "')";
         ServerLog::info(who(c.id, c.nickname) + " refused: " + reason);
         out_.send(c.id, encode(Body::Refused, [&](auto& fbb) { return CreateRefusedDirect(fbb, reason.c_str()); }), true);
         out_.close(c.id, reason);
@@ -203,20 +224,41 @@ void RoomLogic::enter(Client& c, Room& room, double) {
     }), true, c.actor);
 }
 
-void RoomLogic::sendJoined(Client& c, Room& room, const Room::Member& me) {
-    out_.send(c.id, encode(Body::JoinedRoom, [&](flatbuffers::FlatBufferBuilder& fbb) {
+namespace {
+std::vector<uint8_t> instantiateMessage(const Room::Object& o) {
+    return encode(Body::Instantiate, [&](auto& fbb) {
+        Vec3f p(o.position[0], o.position[1], o.position[2]);
+        Quatf q(o.rotation[0], o.rotation[1], o.rotation[2], o.rotation[3]);
+        return CreateInstantiate(fbb, CreateNetObjectDirect(fbb, o.viewId, o.owner, o.templateName.c_str(),
+                                                            o.scene.c_str(), &p, &q));
+    });
+}
+} // namespace
+
+std::vector<uint8_t> RoomLogic::joinedMessage(Room& room, const Room::Member& me, bool withObjects) const {
+    return encode(Body::JoinedRoom, [&](flatbuffers::FlatBufferBuilder& fbb) {
         std::vector<flatbuffers::Offset<Member>> members;
         for (const Room::Member& m : room.members)
             members.push_back(CreateMemberDirect(fbb, m.actor, m.nickname.c_str(), m.active));
         std::vector<flatbuffers::Offset<NetObject>> objects;
         for (const auto& [id, o] : room.objects) {
+            if (!withObjects) break;
             Vec3f p(o.position[0], o.position[1], o.position[2]);
             Quatf q(o.rotation[0], o.rotation[1], o.rotation[2], o.rotation[3]);
             objects.push_back(CreateNetObjectDirect(fbb, id, o.owner, o.templateName.c_str(), o.scene.c_str(), &p, &q));
         }
         return CreateJoinedRoomDirect(fbb, room.name.c_str(), me.actor, room.master, me.token, room.scene.c_str(),
                                       &members, &objects);
-    }), true);
+    });
+}
+
+void RoomLogic::sendJoined(Client& c, Room& room, const Room::Member& me) {
+    // A client takes no message over the size limit: a room with many objects sends them after
+    // the join, one message each, in the order a member would have heard them.
+    std::vector<uint8_t> whole = joinedMessage(room, me, true);
+    if (whole.size() <= kMaxMessageBytes) return out_.send(c.id, whole, true);
+    out_.send(c.id, joinedMessage(room, me, false), true);
+    for (const auto& [id, o] : room.objects) out_.send(c.id, instantiateMessage(o), true);
 }
 
 void RoomLogic::failed(Client& c, int operation, const std::string& reason) {
@@ -283,6 +325,7 @@ void RoomLogic::depart(Room& room, int actor, bool keepInactive, double now) {
 }
 
 void RoomLogic::tick(double now) {
+    dropSilent(now);
     std::vector<std::string> names;
     for (auto& [name, room] : rooms_) {
         std::vector<int> expired;
@@ -313,8 +356,10 @@ void RoomLogic::loadScene(Client& c, const Envelope& env) {
         ++stats_.outOfRoom;
         return;
     }
-    if (room->master != c.actor || !validName(scene)) {
+    if (room->master != c.actor || !validName(scene) || !rules_.catalog.sceneAllowed(scene)) {
         ++stats_.refusedOperations;
+        ServerLog::info(who(c.id, c.nickname) + " may not load scene " + ServerLog::quoted(scene) + " for room '" +
+                        room->name + "'");
         return;
     }
     room->scene = scene;
@@ -335,7 +380,8 @@ void RoomLogic::instantiate(Client& c, const Envelope& env) {
     std::string tpl = o ? str(o->template_name()) : std::string();
     std::string scene = o ? str(o->scene()) : std::string();
     if (!o || o->view_id() / kViewIdsPerActor != c.actor || o->view_id() % kViewIdsPerActor == 0 ||
-        room->objects.count(o->view_id()) || !validName(tpl) || !validName(scene) || owned >= rules_.maxObjectsPerActor)
+        room->objects.count(o->view_id()) || !validName(tpl) || !validName(scene) || owned >= rules_.maxObjectsPerActor ||
+        !rules_.catalog.templateAllowed(tpl) || !rules_.catalog.sceneAllowed(scene))
         return failed(c, static_cast<int>(Operation::Instantiate), "the object cannot be made");
     Room::Object obj;
     obj.viewId = o->view_id();
@@ -354,11 +400,7 @@ void RoomLogic::instantiate(Client& c, const Envelope& env) {
         obj.rotation[3] = q->z();
     }
     room->objects[obj.viewId] = obj;
-    broadcast(*room, encode(Body::Instantiate, [&](auto& fbb) {
-        Vec3f p(obj.position[0], obj.position[1], obj.position[2]);
-        Quatf q(obj.rotation[0], obj.rotation[1], obj.rotation[2], obj.rotation[3]);
-        return CreateInstantiate(fbb, CreateNetObjectDirect(fbb, obj.viewId, obj.owner, tpl.c_str(), scene.c_str(), &p, &q));
-    }), true, c.actor);
+    broadcast(*room, instantiateMessage(obj), true, c.actor);
 }
 
 void RoomLogic::state(Client& c, const Envelope& env, double now) {
@@ -391,7 +433,7 @@ void RoomLogic::flushBundles(double now) {
         if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) flushBundle(room);
 }
 
-void RoomLogic::hit(Client& c, const Envelope& env) {
+void RoomLogic::hit(Client& c, const Envelope& env, double now) {
     Room* room = roomOf(c);
     if (!room) {
         ++stats_.outOfRoom;
@@ -399,8 +441,12 @@ void RoomLogic::hit(Client& c, const Envelope& env) {
     }
     const Hit* h = env.body_as_Hit();
     auto it = room->objects.find(h->view_id());
-    if (it == room->objects.end() || it->second.owner == c.actor || h->damage() < 0) {
+    if (it == room->objects.end() || it->second.owner == c.actor) {
         ++stats_.refusedOperations;
+        return;
+    }
+    if (hits_.judge(c.id, c.actor, *room, it->second, h->damage(), now) != HitPolicy::Verdict::Pass) {
+        ++stats_.refusedHits;
         return;
     }
     Room::Member* owner = room->member(it->second.owner);
@@ -417,7 +463,7 @@ void RoomLogic::spawnEvent(Client& c, const Envelope& env) {
     }
     const SpawnEvent* s = env.body_as_SpawnEvent();
     std::string tpl = str(s->template_name());
-    if (!validName(tpl)) {
+    if (!validName(tpl) || !rules_.catalog.templateAllowed(tpl)) {
         ++stats_.refusedOperations;
         return;
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "server/FloodWatch.h"
 #include "server/Outbox.h"
 #include "server/RoomDirectory.h"
 #include "server/RateLimiter.h"
 #include "server/RoomRules.h"
 #include "server/Room.h"
 #include "server/ServerStats.h"
+#include "server/rules/HitPolicy.h"
 
 #include <cstdint>
 #include <map>
@@ -34,6 +36,8 @@ public:
     void receive(ClientId client, const uint8_t* data, size_t size, double now);
     // Expires inactive members and closes rooms left empty.
     void tick(double now);
+    // The transport refused a message for its size before it reached the logic.
+    void refusedSize() { ++stats_.oversized; }
     // Sends the bundles that waited `bundleWait` for a member's state.
     void flushBundles(double now);
     // Arrival times of the states sent out since the last call, for the relay delay figures.
@@ -55,6 +59,8 @@ private:
         int actor = 0;
         RateLimiter limiter;
         int malformed = 0;
+        double connectedAt = 0;
+        FloodWatch flood;
     };
 
     void dispatch(Client& c, const wire::Envelope& env, double now);
@@ -70,12 +76,17 @@ private:
     void instantiate(Client& c, const wire::Envelope& env);
     void state(Client& c, const wire::Envelope& env, double now);
     void flushBundle(Room& room);
-    void hit(Client& c, const wire::Envelope& env);
+    void hit(Client& c, const wire::Envelope& env, double now);
     void spawnEvent(Client& c, const wire::Envelope& env);
+    // Connections that have not said Hello in time are let go.
+    void dropSilent(double now);
+    // A sender over its rate for too long is closed and kept out for a while.
+    void noteRefused(Client& c, double now);
 
     // Adds the client to the room as a new member and tells everyone.
     void enter(Client& c, Room& room, double now);
     void sendJoined(Client& c, Room& room, const Room::Member& me);
+    std::vector<uint8_t> joinedMessage(Room& room, const Room::Member& me, bool withObjects) const;
     void failed(Client& c, int operation, const std::string& reason);
     // Leaves the room, for good when `keepInactive` is false.
     void depart(Room& room, int actor, bool keepInactive, double now);
@@ -85,6 +96,7 @@ private:
 
     Outbox& out_;
     RoomRules rules_;
+    HitPolicy hits_;
     ServerStats stats_;
     std::map<ClientId, Client> clients_;
     std::map<std::string, Room> rooms_;

@@ -30,6 +30,11 @@ ServerOptions ServerOptions::parse(int argc, const char* const* argv) {
         else if (a == "--player-ttl") o.rules.playerTtl = number(a, need(argc, argv, i), 0, 86400);
         else if (a == "--rate") o.rules.messageRate = number(a, need(argc, argv, i), 1, 100000);
         else if (a == "--burst") o.rules.messageBurst = number(a, need(argc, argv, i), 1, 100000);
+        else if (a == "--max-connections")
+            o.rules.maxConnections = static_cast<int>(number(a, need(argc, argv, i), 1, 4095));
+        else if (a == "--per-address")
+            o.rules.connectionsPerAddress = static_cast<int>(number(a, need(argc, argv, i), 0, 4095));
+        else if (a == "--net-config") o.rules.catalog = ArenaCatalog::load(need(argc, argv, i));
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
     return o;
@@ -49,11 +54,21 @@ client, relays networked objects and their 20 Hz states, and passes hits to thei
   --version V          the game version served (default 2)
   --player-ttl SECS    how long a player who left keeps its place (default 30; 0: never)
   --rate N             messages a second one connection may send on average (default 60)
-  --burst N            messages one connection may send at once (default 120)
+  --burst N            messages one connection may send at once (default 120); a connection
+                       over its rate for 3 s in a row is closed and its address kept out for
+                       2 s, doubling with each close up to a minute
+  --max-connections N  places in the connection table (default 4000, at most 4095); one that
+                       says no Hello within 2 s is let go, and so is a connect left half-open
+  --per-address N      places one address may hold (default 32; 0: no limit, as for a load
+                       run from one machine); an address whose connections are let go
+                       half-open or without Hello 4 times in 10 s is kept out like a flooder's
+  --net-config FILE    the arena scenes a master may load and the templates members may make
+                       (default: the game's assets/net.json as built in)
   --verbose, -v        log debug lines too
   --help, -h           this text
 
-Logs go to stderr. SIGTERM or SIGINT stops the server cleanly: every connection is told.
+Logs go to stderr, at most 100 lines a second (a line a second tells how many were left out).
+SIGTERM or SIGINT stops the server cleanly: every connection is told.
 )";
 }
 

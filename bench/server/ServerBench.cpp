@@ -45,7 +45,9 @@ struct Group {
     bool probe = false;
     int joined = 0;
 
-    void connect(uint16_t port, int n, const std::string& prefix) {
+    std::vector<std::string> names;
+
+    void add(int n, const std::string& prefix) {
         for (int i = 0; i < n; ++i) {
             auto c = std::make_unique<RoomConnection>();
             c->events.joinedRoom = [this] { ++joined; };
@@ -54,17 +56,41 @@ struct Group {
                 auto it = sentAt.find({s.viewId, s.seq});
                 if (it != sentAt.end()) delays.push_back(seconds() - it->second);
             };
-            c->connect("127.0.0.1", port, "2", prefix + std::to_string(i));
+            names.push_back(prefix + std::to_string(i));
             players.push_back(std::move(c));
         }
     }
     void service() {
         for (auto& p : players) p->service(0);
     }
-    bool allWelcomed() const {
-        return std::all_of(players.begin(), players.end(), [](const auto& p) { return p->connected(); });
-    }
 };
+
+// Connects every player, a wave at a time: two thousand connects at once overflow the server
+// socket's receive buffer, and a client whose connect is lost gives up after 3 s. A player who
+// gave up tries again. False when some player is still out after every try.
+bool connectAll(std::vector<Group>& groups, uint16_t port, const std::function<void(double, const std::function<bool()>&)>& pumpAll) {
+    const size_t kWave = 100;
+    const int kTries = 4;
+    std::vector<std::pair<RoomConnection*, const std::string*>> all;
+    for (Group& g : groups)
+        for (size_t i = 0; i < g.players.size(); ++i) all.emplace_back(g.players[i].get(), &g.names[i]);
+    for (size_t from = 0; from < all.size(); from += kWave) {
+        size_t to = std::min(all.size(), from + kWave);
+        auto waveIn = [&] {
+            for (size_t i = from; i < to; ++i)
+                if (!all[i].first->connected()) return false;
+            return true;
+        };
+        for (int attempt = 0; attempt < kTries && !waveIn(); ++attempt) {
+            for (size_t i = from; i < to; ++i)
+                if (!all[i].first->connected() && !all[i].first->connecting())
+                    all[i].first->connect("127.0.0.1", port, "2", *all[i].second);
+            pumpAll(4, waveIn);
+        }
+        if (!waveIn()) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -75,7 +101,9 @@ int main(int argc, char** argv) {
     server::ServerLog::setLevel(server::ServerLog::Level::Warning);
 
     server::RoomRules rules;
-    server::EnetServer srv("127.0.0.1", 0, rules, 4000);
+    rules.maxConnections = 4000;
+    rules.connectionsPerAddress = 0; // every player of the bench comes from loopback
+    server::EnetServer srv("127.0.0.1", 0, rules);
     std::atomic<bool> stop{false};
     std::atomic<double> serverCpu{0};
     std::atomic<bool> measuring{false};
@@ -94,30 +122,43 @@ int main(int argc, char** argv) {
     const int loadThreads = 2;
     std::vector<Group> groups(1 + loadThreads);
     groups[0].probe = true;
-    groups[0].connect(srv.port(), 5, "Probe");
+    groups[0].add(5, "Probe");
     int rest = players - 5;
-    for (int t = 0; t < loadThreads; ++t) groups[1 + t].connect(srv.port(), rest / loadThreads + (t == 0 ? rest % loadThreads : 0), "P" + std::to_string(t) + "_");
+    for (int t = 0; t < loadThreads; ++t) groups[1 + t].add(rest / loadThreads + (t == 0 ? rest % loadThreads : 0), "P" + std::to_string(t) + "_");
 
     auto pumpAll = [&](double secs, const std::function<bool()>& done) {
         double end = seconds() + secs;
         while (seconds() < end && !done())
             for (Group& g : groups) g.service();
     };
-    pumpAll(30, [&] { return std::all_of(groups.begin(), groups.end(), [](const Group& g) { return g.allWelcomed(); }); });
+    if (!connectAll(groups, srv.port(), pumpAll)) {
+        std::fprintf(stderr, "server_bench: some players could not connect\n");
+        stop = true;
+        serverThread.join();
+        return 1;
+    }
 
     // Rooms of five: the first of every five creates, the next four join at random.
     std::vector<RoomConnection*> all;
     for (Group& g : groups)
         for (auto& p : g.players) all.push_back(p.get());
+    auto fivesIn = [&](size_t i) {
+        for (size_t k = 0; k < 5 && i + k < all.size(); ++k)
+            if (!all[i + k]->inRoom()) return false;
+        return true;
+    };
     for (size_t i = 0; i < all.size(); i += 5) {
         all[i]->createRoom("Room " + std::to_string(i / 5), 5);
         pumpAll(5, [&] { return all[i]->inRoom(); });
         for (size_t k = 1; k < 5 && i + k < all.size(); ++k) all[i + k]->joinRandomRoom();
-        pumpAll(5, [&] {
-            for (size_t k = 1; k < 5 && i + k < all.size(); ++k)
-                if (!all[i + k]->inRoom()) return false;
-            return true;
-        });
+        pumpAll(5, [&] { return fivesIn(i); });
+        // One room that could not be made leaves the rest waiting in vain: stop here instead.
+        if (!fivesIn(i)) {
+            std::fprintf(stderr, "server_bench: room %zu was not made (a player lost its connection?)\n", i / 5);
+            stop = true;
+            serverThread.join();
+            return 1;
+        }
     }
     for (RoomConnection* c : all) c->instantiate({c->actor() * 1000 + 1, c->actor(), "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
     pumpAll(2, [] { return false; });

@@ -64,6 +64,10 @@ std::string MetricsText::render(const MetricsSnapshot& m) {
     w.family("triada_refused_total", "counter", "Requests refused, by reason.");
     w.sample("triada_refused_total", m.stats.refusedVersions, "reason=\"version\"");
     w.sample("triada_refused_total", m.stats.refusedOperations, "reason=\"operation\"");
+    w.sample("triada_refused_total", m.stats.refusedHits, "reason=\"hit\"");
+    w.family("triada_closed_connections_total", "counter", "Connections the server let go, by reason.");
+    w.sample("triada_closed_connections_total", m.stats.floodClosed, "reason=\"flood\"");
+    w.sample("triada_closed_connections_total", m.stats.silentClosed, "reason=\"no_hello\"");
 
     w.family("triada_relay_delay_seconds", "histogram", "From a state's arrival to the flush that sends it on.");
     uint64_t cumulative = 0;

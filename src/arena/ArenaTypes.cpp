@@ -11,6 +11,7 @@
 #include "arena/LobbyMan.h"
 #include "arena/LobbyManager.h"
 #include "arena/ManagerGame.h"
+#include "arena/NameTags.h"
 #include "arena/PhotonKiraBullet.h"
 #include "arena/PlayerTop.h"
 #include "arena/Repllobby.h"
@@ -34,6 +35,7 @@ void registerArenaTypes(TypeRegistry& r) {
     Jump1::describe(r);
     Enem1::describe(r);
     Enem2::describe(r);
+    NameTags::describe(r);
 }
 
 } // namespace triada

@@ -1,5 +1,6 @@
 #include "arena/ArtScr1.h"
 
+#include "arena/ArtArenaRaises.h"
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
@@ -33,23 +34,12 @@ constexpr int kJetBootsFrom = 21;
 constexpr int kBulletTemplateLevel = 9;
 constexpr int kBulletTemplateUpTo = 94;
 constexpr int kBulletTemplateBonus = 25;
-constexpr int kDamageBelow = 30;
-constexpr int kDamageBonus = 20;
+constexpr int kDamageBelow = ArtBlowTable::kDamageBelow;
+constexpr int kDamageBonus = ArtBlowTable::kDamageBonus;
 constexpr int kRoundsPerSkill = 5;
 
-// The arena's level raises, run every frame: from a hero level, a stat grows while all its copies
-// are below the cap of the branch its coin-shop boost picks (flag 0 not running, 1 running).
 using S = ArtUpgrade::Stat;
-constexpr std::array<ArtUpgrade::Row, 8> kArenaRaises = {{
-    {S::Health, {{{3, 0, 50, 150}, {3, 1, 50, 250}}}},
-    {S::Shield, {{{5, 0, 250, 850}, {5, 1, 250, 1300}}}},
-    {S::Damage, {{{8, 0, 10, 40}, {8, 1, 10, 60}}}},
-    {S::UnlockWeaponSwitch, {{{11, 0, 0, 0}, {11, 0, 0, 0}}}},
-    {S::Rounds, {{{13, 0, 7, 14}, {13, 1, 7, 24}}}},
-    {S::Health, {{{15, 0, 125, 275}, {15, 1, 125, 400}}}},
-    {S::Shield, {{{17, 0, 275, 1125}, {17, 1, 275, 1575}}}},
-    {S::UnlockJetBoots, {{{21, 0, 0, 0}, {21, 0, 0, 0}}}},
-}};
+constexpr const auto& kArenaRaises = ArtArenaRaises::kRows;
 
 GameObject* named(const Behaviour& b, const char* name) {
     return &hero_scene::required(b, b.find(name), name);

@@ -53,6 +53,18 @@ void Lobby::OnConnectedToMaster() {
     Log("Можно войти или создать комнату на 5 человек");
 }
 
+void Lobby::OnCreateRoomFailed(const std::string& reason) {
+    // The service names a taken room "already exists"; anything else is told plainly.
+    if (reason.find("already exists") != std::string::npos)
+        Log("Комната «" + room_ + "» уже есть: нажмите «Войти в комнату»");
+    else
+        Log("Комнату создать не удалось, попробуйте ещё раз");
+}
+
+void Lobby::OnJoinRandomFailed(const std::string&) {
+    Log("Свободной комнаты нет: создайте свою");
+}
+
 void Lobby::OnJoinedRoom() {
     Log("Вход в комнату...");
     room().LoadLevel(room_);

@@ -31,6 +31,9 @@ public:
 
     void OnConnectedToMaster() override;
     void OnJoinedRoom() override;
+    // A refused create or join is told on the screen, in Russian.
+    void OnCreateRoomFailed(const std::string& reason) override;
+    void OnJoinRandomFailed(const std::string& reason) override;
 
     const std::string& roomName() const { return room_; }
 

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/net/PhotonView.h"
@@ -79,6 +80,15 @@ void NetHero::flipTo(float size) {
 
 void NetHero::awaitRespawn() {
     if (death) invoke(&NetHero::Respavn, kRespawnDelay);
+}
+
+void NetHero::applyNetHit(int damage, int fromActor) {
+    if (!hitGate_.allows(damage, fromActor, engine().time().unscaledTime())) {
+        Log::warning("arena: a hit of " + std::to_string(damage) + " from actor " + std::to_string(fromActor) +
+                     " on '" + gameObject().name() + "' is stronger or sooner than a hero strikes; refused");
+        return;
+    }
+    TakeDamage(damage);
 }
 
 void NetHero::die() {

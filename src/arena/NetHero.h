@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arena/HitGate.h"
 #include "heroes/common/HitFlash.h"
 #include "heroes/controls/PressWatch.h"
 #include "platform/core/Behaviour.h"
@@ -56,7 +57,8 @@ public:
 
     std::vector<int> netValues() const override;
     void applyNetValues(const std::vector<int>& values) override;
-    void applyNetHit(int damage) override { TakeDamage(damage); }
+    // A hit no hero could deal is refused here, on the victim's own client, with a warning.
+    void applyNetHit(int damage, int fromActor) override;
 
 protected:
     // The hero's own health fields, which the two heroes name differently.
@@ -113,6 +115,7 @@ protected:
     Ref<Animator> anim;
     Ref<SpriteRenderer> spriteRend;
     HitFlash flash_;
+    HitGate hitGate_;
 };
 
 } // namespace triada

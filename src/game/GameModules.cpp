@@ -15,6 +15,9 @@
 #include "platform/ui/MenuNavigator.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/UiModule.h"
+#include "world/HitFeedback.h"
+#include "world/LevelDoneCard.h"
+#include "world/WorldLook.h"
 
 namespace triada {
 
@@ -43,6 +46,9 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     RenderModule& renderer = engine.addModule(makeRenderer(options));
     if (options.fullscreen && renderer.mode() == RenderModule::Mode::Windowed) renderer.setFullscreen(true);
     renderer.setArtDirectory(options.assetsDir + "/art");
+    engine.addModule(std::make_unique<WorldLook>());
+    engine.addModule(std::make_unique<HitFeedback>());
+    engine.addModule(std::make_unique<LevelDoneCard>());
 
     // Keys and pad buttons press on-screen buttons, so input comes before the UI's pointer routing.
     ActionBindings defaults = ActionBindings::fromFile(options.assetsDir + "/input_bindings.json");
@@ -61,6 +67,7 @@ void installGameModules(Engine& engine, const AppOptions& options) {
                                                ? std::make_unique<LocalAdNetwork>(engine)
                                                : LocalAdNetwork::fromAssets(engine, options.assetsDir));
     ui.setScreenCovered([&ads] { return ads.showing().has_value(); });
+    menus.setCover([&ads] { return ads.showing().has_value(); }, [&ads] { ads.press(ads.closeButtonCenter()); });
 
     // The arena's room service; a window may start a server of its own so the arena can be
     // tried alone.

@@ -37,6 +37,11 @@ void Map::describe(TypeRegistry& r) {
             std::string scene = route.scene;
             b.action(route.operation, [scene](Map& m) { m.scenes().loadScene(scene); });
         }
+        b.action("BackToHub", [](Map& m) {
+            const std::string& from = m.scenes().previousSceneName();
+            bool hub = from == "Menu" || from == "Menu(1)" || from == "Menu(3)";
+            m.scenes().loadScene(hub ? from : std::string("(1)"));
+        });
     });
 }
 

@@ -7,7 +7,9 @@
 
 namespace triada {
 
-// The hubs' and maps' navigation buttons: each operation loads one scene by name.
+// The hubs' and maps' navigation buttons: each operation loads one scene by name, and
+// "BackToHub" returns a screen opened from several hubs to the one it was opened from (the
+// hero choice when it was none of them).
 class Map : public Behaviour {
 public:
     struct Route {

@@ -3,12 +3,15 @@
 #include "arena/ArtScr1.h"
 #include "arena/GameMan.h"
 #include "arena/KiraScr1.h"
+#include "arena/NameTags.h"
 #include "arena/PhotonKiraBullet.h"
 #include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
+#include "platform/net/RoomConnection.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "server/rules/HitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +91,28 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
     EXPECT_EQ(net[0].prefs.getString("Nickname"), "Алиса");
 
-    // The same room name again: refused, the second player stays in the lobby as it was.
+    // The same room name again: refused, the second player stays in the lobby and is told why.
     std::string before = text(net[1], "LogText");
     net[1].click("CreateButton");
     net.frames(30);
     EXPECT_EQ(net[1].scene(), "Lobby");
-    EXPECT_EQ(text(net[1], "LogText"), before);
+    EXPECT_EQ(text(net[1], "LogText"), before + "\nКомната «Arcades» уже есть: нажмите «Войти в комнату»");
 
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
+}
+
+// A join with no room open is told on the screen too, and the player stays to create one.
+TEST(ArenaLobby, AJoinWithNoOpenRoomSaysSo) {
+    ArenaNet net(1);
+    net[0].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return net[0].room().isConnected(); }));
+    net.frames(1);
+    std::string before = text(net[0], "LogText");
+    net[0].click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return text(net[0], "LogText") != before; }));
+    EXPECT_EQ(text(net[0], "LogText"), before + "\nСвободной комнаты нет: создайте свою");
+    EXPECT_EQ(net[0].scene(), "Lobby");
 }
 
 TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
@@ -112,6 +128,36 @@ TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
     net.frames(5);
     // Its lobby asks for "Arcades"; the room follows its master, who is in "Arcades 1".
     EXPECT_TRUE(net[1].scene() == "Arcades" || net[1].scene() == "Arcades 1") << net[1].scene();
+}
+
+// Two heroes side by side: the later player's name goes up a line on both screens, so the names
+// never cover each other; apart, both names sit at their own height again.
+TEST(ArenaNames, NamesOfHeroesStandingCloseAreStacked) {
+    ArenaNet net(2);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    ArtScr1* aHero = heroOf<ArtScr1>(a, a);
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ASSERT_TRUE(aHero && bHero);
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    auto nameY = [](ArtScr1* h) { return h->NicknameText->gameObject().transform().position().y; };
+    place(a, *aHero, 0.0f);
+    place(b, *bHero, 0.6f);
+    net.frames(20);
+    for (ArenaClient* viewer : {&a, &b}) {
+        ArtScr1* first = heroOf<ArtScr1>(*viewer, a);
+        ArtScr1* second = heroOf<ArtScr1>(*viewer, b);
+        ASSERT_TRUE(first && second);
+        EXPECT_GT(nameY(second) - nameY(first), NameTags::kLine * 0.9f) << "the later player's name is a line up";
+    }
+    place(a, *aHero, -6.0f);
+    place(b, *bHero, 4.0f);
+    net.frames(20);
+    EXPECT_NEAR(nameY(heroOf<ArtScr1>(a, b)) - heroOf<ArtScr1>(a, b)->transform().position().y,
+                nameY(aHero) - aHero->transform().position().y, 0.01f)
+        << "apart, both names are back at their own height";
 }
 
 TEST(ArenaFight, AMeleeHitLowersTheVictimOnItsOwnClientAndDeathsReachBothScoreboards) {
@@ -238,6 +284,74 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     // Only the shooter's copy deals the damage: one shot, one hit of the shot's 70.
     net.frames(30);
     EXPECT_EQ(full - bHero->healthk, 70);
+}
+
+// Kira with her boosts and upgrades from the store: her shot is within the strongest blow the
+// room server lets through, and it lands.
+TEST(ArenaKira, ABoostedShotIsWithinTheServersCapAndLands) {
+    ArenaNet net(2);
+    for (auto& c : net.clients) c->prefs.setInt("Or", 1);
+    PreferencesStore& p = net[0].prefs;
+    for (auto [key, value] : {std::pair<const char*, int>{"Lev", 20}, {"timerRunnin", 1}, {"KSkill", 10},
+                              {"timer1Bullet1", 1}, {"timerRunninDiamond2k", 1}, {"timerRunnin10", 2}})
+        p.setInt(key, value);
+    enterArena(net, "Lobby1", "Arcades 1");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    KiraScr1* aHero = heroOf<KiraScr1>(a, a);
+    KiraScr1* bHero = heroOf<KiraScr1>(b, b);
+    KiraScr1* bOnA = heroOf<KiraScr1>(a, b);
+    ASSERT_TRUE(aHero && bHero && bOnA);
+    ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
+    place(a, *aHero, -3.0f);
+    place(b, *bHero, 1.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 1.0f) < 0.05f; }));
+    int full = bHero->healthk;
+    a.press("gunBtn", true);
+    net.frames(1);
+    a.press("gunBtn", false);
+    ASSERT_TRUE(net.until([&] { return !a.all<PhotonKiraBullet>().empty(); }, 20));
+    net.frames(1); // the shot reads its boosts on its first frame
+    ASSERT_FALSE(a.all<PhotonKiraBullet>().empty());
+    int damage = a.all<PhotonKiraBullet>()[0]->damage1;
+    EXPECT_GT(damage, 2 * KiraShotDamage::kBase) << "the boosts are in force";
+    EXPECT_LE(damage, server::HitLimits::arena().strongest);
+    ASSERT_TRUE(net.until([&] { return bHero->healthk < full || bHero->death; }, 60));
+}
+
+// A member's client that the server did not stop: the victim's own client still refuses a blow
+// no hero could deal, and a room scene this game does not have leaves it where it is.
+TEST(ArenaGuard, TheVictimsClientRefusesImpossibleHitsAndUnknownScenes) {
+    server::RoomRules lax;
+    lax.hits.strongest = 1 << 30;
+    lax.hits.burst = 1000;
+    lax.catalog.scenes.insert({"NoSuchScene", "Map"});
+    ArenaNet net(2, lax);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ASSERT_TRUE(bHero);
+    int full = bHero->health;
+    int view = bHero->photonView->viewID;
+    a.room().connection().sendHit(view, 1000000);
+    net.frames(20);
+    EXPECT_EQ(bHero->health, full);
+    EXPECT_FALSE(bHero->death);
+    a.room().connection().sendHit(view, 7);
+    ASSERT_TRUE(net.until([&] { return bHero->health < full; }, 50));
+    EXPECT_EQ(bHero->health, full - 7);
+
+    for (const char* scene : {"NoSuchScene", "Map"}) {
+        a.room().connection().loadScene(scene);
+        net.frames(20);
+        EXPECT_EQ(b.scene(), "Arcades") << scene;
+    }
+    // A scene of the arena's list still follows the master.
+    a.room().connection().loadScene("Arcades 1");
+    EXPECT_TRUE(net.until([&] { return b.scene() == "Arcades 1"; }, 100));
 }
 
 // Each player's coin-shop boosts come from that player's store and show on the other client:

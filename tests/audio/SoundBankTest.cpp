@@ -30,6 +30,9 @@ const ClipCase kClips[] = {
     {"music_menu", 32 * 0.625},
     {"music_level", 16 * 60.0 / 132},
     {"music_arena", 16 * 0.4},
+    {"music_art", 18 * 60.0 / 126},
+    {"music_kira", 16 * 60.0 / 140},
+    {"music_fill", 24 * 60.0 / 104},
     {"rain", 6.0},
     {"music_newyear", 64 * 60.0 / 132},
 };

@@ -41,18 +41,18 @@ TEST_F(Economy, CoinsFromArtOneBuyTheMeleeBoostThatTheNextLevelApplies) {
 TEST_F(Economy, AnUpgradeRaisesItsPriceAndMovesItsBar) {
     setStored("u", "Money", "int", "100");
     nlohmann::json shown = play("u", "--scene Shop1 --frames 2");
-    EXPECT_EQ(component(shown, "Amplification 1 Price", "Text")["text"], "30-Урон + 15");
+    EXPECT_EQ(component(shown, "Amplification 1 Price", "Text")["text"], "30 монет");
     EXPECT_FLOAT_EQ(component(shown, "GunBar", "Image")["fillAmount"].get<float>(), 0.0f);
 
     nlohmann::json bought = play("u", "--scene Shop1 --frames 3", "upgrade_buy.txt");
     EXPECT_EQ(storedInt(bought, "Money"), 70);
     EXPECT_EQ(storedInt(bought, "Skill"), 1);
     EXPECT_EQ(storedInt(bought, "Mon"), 50);
-    EXPECT_EQ(component(bought, "Amplification 1 Price", "Text")["text"], "50-Урон + 15");
+    EXPECT_EQ(component(bought, "Amplification 1 Price", "Text")["text"], "50 монет");
     EXPECT_FLOAT_EQ(component(bought, "GunBar", "Image")["fillAmount"].get<float>(), 1.0f / 8);
 
     nlohmann::json again = play("u", "--scene Shop1 --frames 2");
-    EXPECT_EQ(component(again, "Amplification 1 Price", "Text")["text"], "50-Урон + 15");
+    EXPECT_EQ(component(again, "Amplification 1 Price", "Text")["text"], "50 монет");
     EXPECT_FLOAT_EQ(component(again, "GunBar", "Image")["fillAmount"].get<float>(), 1.0f / 8);
 }
 

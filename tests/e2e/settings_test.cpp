@@ -41,4 +41,13 @@ TEST_F(SettingsByKeyboard, MusicAndJumpKeyChangedInTheMenusHoldInTheLevelAndAfte
     EXPECT_GT(heroY(withX), heroY(spaceOnly) + 0.5f) << "after a restart X still jumps";
 }
 
+// The game itself, driven by a script of pad and key events: the pad's left trigger and the P
+// key each buy a potion in the level, as the "Купить" button does.
+TEST_F(SettingsByKeyboard, ThePadTriggerAndAKeyBuyPotionsInALevel) {
+    storeInt("a", "Money", 20);
+    nlohmann::json after = play("a", "--scene 'Art 1' --frames 12", "potion_keys.txt");
+    EXPECT_EQ(storedInt(after, "countHealth"), 2);
+    EXPECT_EQ(storedInt(after, "Money"), 10);
+}
+
 } // namespace triada::e2e

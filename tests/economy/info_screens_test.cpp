@@ -1,5 +1,9 @@
 #include "EconomyFixture.h"
 
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
 #include <map>
 #include <set>
 
@@ -72,6 +76,30 @@ TEST_F(InfoScreenTest, WithoutAStoredLevelTheScenesLevelCountsAndEntriesAreNever
     prefs.setInt("Level", 1); // the stored level is read only on start
     frames(2);
     EXPECT_EQ(shown(art).size(), 5u);
+}
+
+// The real information scenes say something beyond their title and buttons at every hero
+// level, a new Fill included.
+TEST_F(InfoScreenTest, EachInformationSceneSaysSomethingAtEveryLevel) {
+    const std::pair<const char*, const char*> scenes[] = {
+        {"Information", "Level"}, {"Information2", "Level"}, {"I1nformation", "Lev"}, {"InformationFill", "Levelf"}};
+    for (auto& [scene, key] : scenes) {
+        for (int level = 1; level <= 31; ++level) {
+            SCOPED_TRACE(std::string(scene) + " at level " + std::to_string(level));
+            prefs.deleteAll();
+            prefs.setInt(key, level);
+            loadScene(scene);
+            frames(2);
+            int said = 0;
+            engine.world().forEachActive<Text>([&](Text& t) {
+                bool label = false; // a button's caption or the title
+                for (Transform* p = &t.gameObject().transform(); p; p = p->parent())
+                    label = label || p->gameObject().getComponent<Button>() || p->gameObject().name() == "Title";
+                if (!label && !t.text.empty()) ++said;
+            });
+            EXPECT_GT(said, 0);
+        }
+    }
 }
 
 } // namespace

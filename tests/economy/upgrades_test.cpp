@@ -26,22 +26,22 @@ struct RowCase {
 };
 const std::vector<int> kTen = {20, 30, 40, 50, 60, 70, 80, 90, 100, 110};
 const RowCase kRows[] = {
-    {"Amplification", "Gun", "Skill", "Mon", "GunText", "GunText1", "GunButton", "GunBar", "10-Урон + 15", 8,
+    {"Amplification", "Gun", "Skill", "Mon", "GunText", "GunText1", "GunButton", "GunBar", "10 монет", 8,
      {20, 30, 40, 50, 60, 70, 80, 90}},
     {"Amplification", "Attack", "SkillAttack", "Mon1", "AttackText", "AttackText1", "AttackButton", "AttackBar",
-     "10-Урон + 7", 10, {10, 25, 35, 40, 50, 60, 70, 80, 90, 100}},
+     "10 монет", 10, {10, 25, 35, 40, 50, 60, 70, 80, 90, 100}},
     {"Amplification", "Bullet", "SkillBullet", "Mon2", "BulletText", "BulletText1", "BulletButton", "BulletBar",
-     "10-Патроны+5", 5, {66, 88, 110, 132, 154}},
-    {"Amplification1", "Gun", "KSkill", "KMon", "KGunText", "KGunText1", "KGunButton", "GunBar", "10-Урон + 5", 10,
+     "10 монет", 5, {66, 88, 110, 132, 154}},
+    {"Amplification1", "Gun", "KSkill", "KMon", "KGunText", "KGunText1", "KGunButton", "GunBar", "10 монет", 10,
      kTen},
-    {"Amplification3", "GunFill", "FSkill", "FMon", "FGunText", "FGunText1", "FGunButton", "GunBar", "10-Урон + 5",
+    {"Amplification3", "GunFill", "FSkill", "FMon", "FGunText", "FGunText1", "FGunButton", "GunBar", "10 монет",
      10, kTen},
     {"Amplification3", "GunFillBull1", "FSkillBull1", "FMonBull1", "FGunTextBull1", "FGunText1Bull1",
-     "FGunButtonBull1", "GunBarBull1", "10-Урон + 5", 10, kTen},
+     "FGunButtonBull1", "GunBarBull1", "10 монет", 10, kTen},
     {"Amplification3", "GunFillBull3", "FSkillBull3", "FMonBull3", "FGunTextBull3", "FGunText1Bull3",
-     "FGunButtonBull3", "GunBarBull3", "10-Урон + 5", 10, kTen},
+     "FGunButtonBull3", "GunBarBull3", "10 монет", 10, kTen},
     {"Amplification3", "GunFillBull5", "FSkillBull5", "FMonBull5", "FGunTextBull5", "FGunText1Bull5",
-     "FGunButtonBull5", "GunBarBull5", "10-Урон + 5", 10, kTen},
+     "FGunButtonBull5", "GunBarBull5", "10 монет", 10, kTen},
 };
 
 class UpgradeTest : public EconomyFixture {
@@ -99,7 +99,7 @@ TEST_F(UpgradeTest, ArtGunAtTenWithTenCoinsAndTheMagazinePrices) {
     EXPECT_EQ(coins(), 0);
     EXPECT_EQ(prefs.getInt("Mon", -1), 30);
     frames(1);
-    EXPECT_EQ(obj("Label")->getComponent<Text>()->text, "30-Урон + 15");
+    EXPECT_EQ(obj("Label")->getComponent<Text>()->text, "30 монет");
     EXPECT_EQ(prefs.getInt("Skill", -1), 1);
 }
 
@@ -108,12 +108,21 @@ TEST_F(UpgradeTest, StoredLevelsAndPricesLoadAndALevelAboveTheMaximumKeepsItsRow
     prefs.setInt("Mon", 77);
     open(kRows[0], 1000);
     EXPECT_EQ(fieldOf(shop(kRows[0]), "Skill").get<int>(), 9);
-    EXPECT_EQ(obj("Label")->getComponent<Text>()->text, "77-Урон + 15");
+    EXPECT_EQ(obj("Label")->getComponent<Text>()->text, "77 монет");
     press(shop(kRows[0]), "Gun");
     frames(1);
     EXPECT_EQ(coins(), 1000);
     EXPECT_EQ(prefs.getInt("Skill", -1), 9);
     EXPECT_TRUE(obj("Buy")->activeSelf()) << "hidden only at exactly the maximum";
+}
+
+// The price reads as Russian: the coin word agrees with the number.
+TEST(UpgradePriceLabel, TheCoinWordAgreesWithThePrice) {
+    const auto& row = Amplification::kRows[0];
+    const std::pair<int, const char*> cases[] = {{1, "1 монета"},   {21, "21 монета"}, {11, "11 монет"},
+                                                 {2, "2 монеты"},   {34, "34 монеты"}, {12, "12 монет"},
+                                                 {30, "30 монет"}, {111, "111 монет"}, {154, "154 монеты"}};
+    for (auto& [price, text] : cases) EXPECT_EQ(Amplification::priceLabel(row, price), text) << price;
 }
 
 } // namespace

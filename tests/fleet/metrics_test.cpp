@@ -96,6 +96,8 @@ TEST(Metrics, CountWhatClientsDidAndWhatWasRefused) {
     NetState foreign;
     foreign.viewId = a.conn.actor() * 1000 + 1;
     b.conn.sendState(foreign);
+    // A blow no hero can deal.
+    b.conn.sendHit(a.conn.actor() * 1000 + 1, 1000000);
     ASSERT_TRUE(node.until([&] { return b.states.size() == states; }));
     node.settle();
 
@@ -108,8 +110,10 @@ TEST(Metrics, CountWhatClientsDidAndWhatWasRefused) {
     EXPECT_EQ(m["triada_dropped_messages_total{reason=\"malformed\"}"], 1);
     EXPECT_EQ(m["triada_dropped_messages_total{reason=\"foreign_state\"}"], 1);
     EXPECT_EQ(m["triada_refused_total{reason=\"version\"}"], 1);
-    // Hello x3, create, join, instantiate, the states, the malformed and the foreign one.
-    EXPECT_EQ(m["triada_messages_received_total"], 3 + 3 + states + 2);
+    EXPECT_EQ(m["triada_refused_total{reason=\"hit\"}"], 1);
+    EXPECT_EQ(m.count("triada_closed_connections_total{reason=\"no_hello\"}"), 1u);
+    // Hello x3, create, join, instantiate, the states, the malformed, the foreign one and the hit.
+    EXPECT_EQ(m["triada_messages_received_total"], 3 + 3 + states + 3);
     EXPECT_GT(m["triada_received_bytes_total"], 0);
     EXPECT_GT(m["triada_sent_bytes_total"], 0);
     EXPECT_GE(m["triada_messages_sent_total"], states);

@@ -193,13 +193,14 @@ TEST_F(KeyBindingTest, TheAxisIsWrittenOnceEventsArrive) {
 
 TEST(InputBindingsFile, DefaultBindingsLoad) {
     InputBindings b = InputBindings::fromFile(TRIADA_TEST_ASSETS "/input_bindings.json");
-    EXPECT_EQ(b.size(), 23u);
+    EXPECT_EQ(b.size(), 36u);
     const struct {
         SDL_Keycode key;
         const char* target;
     } keys[] = {{SDLK_SPACE, "JumpButton"},  {SDLK_w, "JumpButton"}, {SDLK_UP, "JumpButton"},
                 {SDLK_j, "AttackButton"},    {SDLK_k, "FireButton"}, {SDLK_l, "ShieldButton"},
-                {SDLK_ESCAPE, "PauseButton"}};
+                {SDLK_ESCAPE, "PauseButton"}, {SDLK_e, "DialoguePrompt"}, {SDLK_p, "PotionBuyButton"},
+                {SDLK_b, "ShopButton"}};
     for (auto& k : keys) {
         ASSERT_NE(b.forKey(k.key), nullptr) << k.target;
         EXPECT_EQ(*b.forKey(k.key), k.target);
@@ -210,6 +211,9 @@ TEST(InputBindingsFile, DefaultBindingsLoad) {
     EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_B), "PauseButton");
     EXPECT_EQ(*b.forGamepadButton(SDL_CONTROLLER_BUTTON_Y), "FireButton");
     EXPECT_EQ(b.forKey(SDLK_q), nullptr);
+    EXPECT_EQ(b.targetsOf(false, SDLK_ESCAPE), (std::vector<std::string>{"PauseButton", "LeaveButton"}))
+        << "Escape pauses a level and leaves the arena, which has no pause button";
+    EXPECT_EQ(*b.forGamepadButton(InputBindings::kLeftTrigger), "PotionBuyButton") << "triggers bind as buttons";
 }
 
 TEST(InputBindingsFile, ErrorsNameTheFileAndEntry) {

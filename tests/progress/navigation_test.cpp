@@ -10,7 +10,7 @@ using NavigationTest = GameFixture;
 TEST_F(NavigationTest, EveryMapOperationLoadsItsSceneByName) {
     const TypeInfo* map = engine.types().find("Map");
     ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->methods.size(), Map::kRouteCount);
+    ASSERT_EQ(map->methods.size(), Map::kRouteCount + 1) << "the routes and the way back to the hub";
     loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
     Component* nav = obj("Nav")->getComponent<Map>();
     for (size_t i = 0; i < Map::kRouteCount; ++i) {
@@ -29,6 +29,23 @@ TEST_F(NavigationTest, EveryMapOperationLoadsItsSceneByName) {
         EXPECT_EQ(engine.scenes().activeSceneName(), route.scene);
         loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
         nav = obj("Nav")->getComponent<Map>();
+    }
+}
+
+// "Навсегда и коллекция" opens from the Kira and the Fill hubs; its back returns to the hub it
+// came from, and to the hero choice from anywhere else.
+TEST_F(NavigationTest, BackToHubReturnsToTheHubTheScreenWasOpenedFrom) {
+    for (const char* hub : {"Menu(1)", "Menu(3)", "Map"}) {
+        SCOPED_TRACE(hub);
+        loadScene(hub);
+        frames(1);
+        loadScene("Shop4");
+        frames(1);
+        const MethodInfo* back = engine.types().find("Map")->method("BackToHub");
+        ASSERT_NE(back, nullptr);
+        back->call(*obj("Navigation")->getComponent<Map>(), 0);
+        frames(1);
+        EXPECT_EQ(engine.scenes().activeSceneName(), std::string(hub) == "Map" ? "(1)" : hub);
     }
 }
 

@@ -19,6 +19,8 @@ TEST(Wire, NicknamesAreTrimmedCleanedAndCut) {
         {"12345678901234567890", "1234567890123456"},
         {"абвгдеёжзийклмнопрст", "абвгдеёжзийклмно"},   // 16 characters, not bytes
         {"123456789012345 7", "123456789012345"},       // no trailing space after the cut
+        {"admin\u202Egnp.exe", "admingnp.exe"},           // a direction override
+        {"\u2066x\u2069\u200Fy", "xy"},                  // isolates and marks
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(cleanNickname(c.raw), c.clean) << c.raw;
@@ -28,6 +30,13 @@ TEST(Wire, NamesCannotLeaveTheAssetsFolder) {
     for (const char* ok : {"Arcades", "Arcades 1", "ArtNet", "(1)"}) EXPECT_TRUE(validName(ok)) << ok;
     for (const char* bad : {"", "../x", "a/b", "a\\b", "..", "tab\there"}) EXPECT_FALSE(validName(bad)) << bad;
     EXPECT_FALSE(validName(std::string(65, 'a')));
+}
+
+TEST(Wire, NamesThatDeceiveAreRefused) {
+    for (const char* ok : {"Арена", "Комната 5", "Café"}) EXPECT_TRUE(validName(ok)) << ok;
+    for (const char* bad : {"\xff\xfe", "ok\xc3", "\xc0\xaf" "x", "\x80lone", "\xed\xa0\x80surrogate",
+                            "Room\u202Eevil", "\u202Dleft", "a\u2066b", "a\u200Fb", "a\u061Cb", "a\u2028b", "a\u0085b"})
+        EXPECT_FALSE(validName(bad)) << bad;
 }
 
 TEST(Wire, OnlyVerifiedEnvelopesAreOpened) {

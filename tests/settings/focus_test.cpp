@@ -1,6 +1,9 @@
 #include "settings/SettingsFixture.h"
 
+#include "heroes/art/ArtScript.h"
+#include "platform/ads/LocalAdNetwork.h"
 #include "platform/render/RenderModule.h"
+#include "platform/ui/UiModule.h"
 
 #include <SDL2/SDL.h>
 
@@ -47,10 +50,13 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     frames(1);
     EXPECT_EQ(engine.world().find("Settings"), nullptr) << "Escape closed the screen";
     EXPECT_EQ(engine.scenes().activeSceneName(), "(1)");
-    EXPECT_EQ(focused(), "ArtButton");
+    EXPECT_EQ(focused(), "SettingsButton") << "the focus comes back to the button that opened the screen";
 
+    padButton(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    padButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    ASSERT_EQ(focused(), "ArtButton");
     padButton(SDL_CONTROLLER_BUTTON_A);
-    frames(1);
+    frames(2); // the missions panel shows for the hub's first frame
     EXPECT_EQ(engine.scenes().activeSceneName(), "Menu") << "pad A pressed the Art button";
     EXPECT_EQ(focused(), "MapButton");
     padButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
@@ -62,7 +68,7 @@ TEST_F(FocusTest, ArrowsWalkTheHeroChoiceByItsLayoutAndEnterPressesTheFocusedBut
     frames(1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "(1)") << "the hero choice has no back";
     key(SDLK_RETURN);
-    frames(1);
+    frames(2);
     ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
     key(SDLK_ESCAPE);
     frames(1);
@@ -78,6 +84,9 @@ TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLeve
     loadScene("Art 1");
     frames(2);
     EXPECT_FALSE(navigator().active()) << "a level being played keeps the arrows and Space for the hero";
+    EXPECT_FALSE(ringDrawn(engine));
+    key(SDLK_RIGHT); // keys in use hide the on-screen controls: the level is still being played
+    EXPECT_FALSE(navigator().active());
     EXPECT_FALSE(ringDrawn(engine));
 
     key(SDLK_ESCAPE);
@@ -96,7 +105,7 @@ TEST_F(FocusTest, ThePausePanelKeepsTheFocusAndOpensTheSettingsOverThePausedLeve
     EXPECT_EQ(engine.scenes().activeSceneName(), "Art 1") << "back where it was opened";
     EXPECT_TRUE(obj("PanelPause")->activeInHierarchy());
     EXPECT_EQ(engine.time().timeScale(), 0.0f) << "still paused";
-    EXPECT_EQ(focused(), "ResumeButton");
+    EXPECT_EQ(focused(), "PauseSettingsButton") << "back on the button that opened the settings";
 
     padButton(SDL_CONTROLLER_BUTTON_B);
     EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "pad B is back: it resumes";
@@ -119,6 +128,71 @@ TEST_F(FocusTest, GoingToTheBackgroundPausesARunningLevelOnly) {
     sendToSinks(away);
     frames(1);
     EXPECT_FALSE(obj("PanelPause")->activeInHierarchy()) << "a lost level is not paused over its death panel";
+}
+
+// A tap of the attack key shorter than a frame (down and up before the frame runs) still
+// swings, as a tap of jump always jumped.
+TEST_F(FocusTest, ATapShorterThanAFrameStillSwings) {
+    loadScene("Art 1");
+    frames(30);
+    ArtScript& art = *obj("Art")->getComponent<ArtScript>();
+    ASSERT_TRUE(art.attackReady());
+    key(SDLK_j);
+    EXPECT_FALSE(art.attackReady()) << "the swing started";
+}
+
+// Over an advert there is no focus ring, and Escape closes the advert, not the map beneath.
+TEST_F(FocusTest, AnAdvertTakesEscapeAndShowsNoRing) {
+    auto& ads = *engine.module<LocalAdNetwork>();
+    AdNetworkSettings quick;
+    quick.loadDelay = 0.02f;
+    ads.configure(quick);
+    loadScene("Map");
+    frames(2);
+    key(SDLK_DOWN); // the keyboard is in use: the ring shows
+    ASSERT_TRUE(ringDrawn(engine));
+    for (int i = 0; i < 200 && !ads.isRewardedLoaded(); ++i) frames(1);
+    ASSERT_TRUE(ads.isRewardedLoaded());
+    engine.module<UiModule>()->click(*obj("AdvertButton"));
+    frames(1);
+    ASSERT_TRUE(ads.showing().has_value());
+    EXPECT_FALSE(ringDrawn(engine)) << "no ring over the advert";
+    key(SDLK_RETURN);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Map") << "Enter pressed nothing under the advert";
+    key(SDLK_ESCAPE);
+    frames(1);
+    EXPECT_FALSE(ads.showing().has_value()) << "Escape closed the advert";
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Map") << "and only the advert";
+    EXPECT_TRUE(ringDrawn(engine));
+}
+
+// Back from a screen opened from another (a shop from the hub, the hub from the hero choice),
+// the focus is on the button that opened it.
+TEST_F(FocusTest, BackOnAScreenTheFocusIsOnTheButtonThatLeftIt) {
+    loadScene("(1)");
+    frames(1);
+    key(SDLK_RIGHT);
+    ASSERT_EQ(focused(), "KiraButton");
+    key(SDLK_RETURN);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu(1)");
+    key(SDLK_ESCAPE);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "(1)");
+    EXPECT_EQ(focused(), "KiraButton");
+
+    loadScene("Menu");
+    frames(2);
+    key(SDLK_RIGHT);
+    for (int i = 0; i < 6 && focused() != "Economy 1"; ++i) key(SDLK_UP);
+    ASSERT_EQ(focused(), "Economy 1") << "the shop button";
+    key(SDLK_RETURN);
+    frames(2);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Shop");
+    key(SDLK_ESCAPE);
+    frames(3);
+    ASSERT_EQ(engine.scenes().activeSceneName(), "Menu");
+    EXPECT_EQ(focused(), "Economy 1");
 }
 
 } // namespace triada::testing

@@ -132,4 +132,21 @@ TEST(SettingsFileTest, ASecondDamagedFileKeepsTheFirstDamagedCopy) {
     EXPECT_NE(second.problem().find(".damaged-2"), std::string::npos) << second.problem();
 }
 
+// A file written before the talk action existed put E on the jump: the player's choice wins, so
+// E no longer talks as the newer default has it; the talk keeps its pad button.
+TEST(SettingsFileTest, AKeyTheFileGaveAnotherActionLeavesAnActionAddedSince) {
+    TempFolder dir;
+    std::string file = dir.file("p.settings.json");
+    writeFile(file, R"({"keys": {"JumpButton": ["E", "Space"]}, "pads": {"JumpButton": ["A"]}})");
+    SettingsModule loaded(file, projectBindings());
+    ASSERT_EQ(loaded.problem(), "");
+    const ActionBindings& b = loaded.bindings();
+    using Device = ActionBindings::Device;
+    EXPECT_EQ(b.toInputBindings().targetsOf(false, ActionBindings::codeOf(Device::Keyboard, "E")),
+              std::vector<std::string>{"JumpButton"});
+    EXPECT_TRUE(b.controlNames(b.indexOf("DialoguePrompt"), Device::Keyboard).empty());
+    EXPECT_EQ(b.controlNames(b.indexOf("DialoguePrompt"), Device::Gamepad), std::vector<std::string>{"Dpup"});
+    EXPECT_EQ(b.controlNames(b.indexOf("ContinueButton"), Device::Keyboard), std::vector<std::string>{"Return"});
+}
+
 } // namespace triada::testing

@@ -53,7 +53,8 @@ def lobby_scene(name):
         {"name": "Navigation", "components": [{"type": "Map"}]},
         {"name": target, "components": [{"type": behaviour, "LogText": L.ref("Canvas/LogPanel/LogText"),
                                          "NickNameInput": L.ref("Canvas/NickNameInput")}]},
-        {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
+        {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080],
+                                           "matchWidthOrHeight": 1}],
          "children": hud},
     ]}
 
@@ -117,7 +118,7 @@ def arena_hud(a):
         {"name": "ShotgunPanel", "components": [L.stretch()], "children": [
             L.text_obj("BulletText", L.BR, (-370, 470), (160, 50), "7", 40, "#1d2a44", bold=True)]},
     ]}
-    return [
+    return L.mark_controls([
         L.bar("healthBar", L.TL, (30, -30), (460, 44), "#ef4444", caption="Здоровье"),
         L.bar("SheildBar", L.TL, (30, -84), (460, 44), "#3b82f6", caption="Щит / энергия"),
         L.bar("JetBootsBar", L.TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
@@ -138,7 +139,7 @@ def arena_hud(a):
                  behaviours=[{"type": "btn"}]),
         art_only,
         {"name": "KiraCanvas", "components": [L.stretch()]},
-    ] + L.panels("Art")
+    ] + L.panels("Art"))
 
 
 def arena_scene(name):
@@ -157,6 +158,8 @@ def arena_scene(name):
                                          {"type": "Amplification1"}]},
         {"name": "Diam", "components": [{"type": "DiamondShop"}, {"type": "DiamondShop1"}, {"type": "AllAbilites"}]},
         {"name": "Room", "components": [room]},
+        # Names of heroes standing close are stacked, not drawn over each other.
+        {"name": "NameTags", "components": [{"type": "NameTags"}]},
         {"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]},
                                           {"type": "Canvas", "OR": L.ref("OR"), "ArtCanvas": L.ref("Canvas/ArtCanvas"),
                                            "KiraCanvas": L.ref("Canvas/KiraCanvas")}],

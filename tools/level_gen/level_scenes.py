@@ -182,7 +182,7 @@ def bar(name, anchor, pos, size, color, pivot=(0, 1), caption=None, fill=1):
         {"type": "Image", "sprite": "BarFill", "color": color, "fillMethod": "Horizontal", "fillAmount": fill,
          "raycastTarget": False}]}]
     if caption:
-        kids.append(label(name + " Caption", caption, int(size[1] * 0.6)))
+        kids.append(label(name + " Caption", caption, max(24, int(size[1] * 0.6))))
     return {"name": name + " Back", "components": [rect(anchor, pos, size, pivot),
                                                    {"type": "Image", "sprite": "Bar", "raycastTarget": False}],
             "children": kids}
@@ -213,72 +213,90 @@ TL = (0, 1)
 TR = (1, 1)
 
 
+# The HUD keeps to a tenth of the screen: compact bars top left, the level bar top centre, the
+# purse top right on a dark plate (light type reads over every sky), the controls semi-transparent
+# in the lower corners. Sizes are in reference units of a canvas that follows the screen's height;
+# no type is smaller than 24 units (2.2 % of the height).
+CONTROL_TINT = [1, 1, 1, 0.72]
+HUD_INK = "#ffffff"
+PLATE = [0.06, 0.08, 0.16, 0.45]
+
+
+def plate(name, anchor, pos, size, pivot=None):
+    return {"name": name, "components": [rect(anchor, pos, size, pivot),
+                                         {"type": "Image", "sprite": "Panel", "color": PLATE, "raycastTarget": False}]}
+
+
+def control(name, pos, size, **kw):
+    kw.setdefault("sprite", "ButtonRound")
+    kw.setdefault("color", CONTROL_TINT)
+    return button(name, BR, pos, size, **kw)
+
+
 def common_hud(ch, hero):
     c = CHAPTERS[ch]
     cam = "Main Camera"
     energy_caption = "Щит" if ch == "Art" else "Энергия"
     potions = "ConHealthf" if ch == "Fill" else "ConHealth"
     items = [
-        bar("healthBar", TL, (30, -30), (460, 44), "#ef4444", caption="Здоровье"),
-        bar("SheildBar", TL, (30, -84), (460, 44), c["energyColor"], caption=energy_caption),
-        bar("LevelBar", (0.5, 1), (0, -28), (640, 30), "#22c55e", pivot=(0.5, 1), fill=0),
-        text_obj("LevelCaption", (0.5, 1), (-400, -22), (160, 44), "Ур.", 36, "#1d2a44", "Right", True,
+        bar("healthBar", TL, (20, -14), (320, 34), "#ef4444", caption="Здоровье"),
+        bar("SheildBar", TL, (20, -52), (320, 34), c["energyColor"], caption=energy_caption),
+        plate("LevelPlate", (0.5, 1), (0, -10), (520, 40), pivot=(0.5, 1)),
+        bar("LevelBar", (0.5, 1), (20, -17), (370, 24), "#22c55e", pivot=(0.5, 1), fill=0),
+        text_obj("LevelCaption", (0.5, 1), (-205, -13), (70, 34), "Ур.", 26, HUD_INK, "Right", True,
                  pivot=(0.5, 1)),
-        text_obj("LevelText", (0.5, 1), (380, -22), (100, 44), "1", 40, "#1d2a44", "Left", True,
+        text_obj("LevelText", (0.5, 1), (235, -13), (50, 34), "1", 28, HUD_INK, "Left", True,
                  pivot=(0.5, 1)),
-        {"name": "MoneyIcon", "components": [rect(TR, (-520, -60), (56, 56)),
+        # Art's purse also counts the guardians beaten towards the Krip ally: one row more.
+        plate("PursePlate", TR, (-310, -84 if ch == "Art" else -68), (200, 150 if ch == "Art" else 118)),
+        {"name": "MoneyIcon", "components": [rect(TR, (-385, -32), (32, 32)),
                                              {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
-        text_obj("MoneyTxT", TR, (-420, -60), (130, 56), "0", 44, "#1d2a44", "Left", True),
-        {"name": "DiamondIcon", "components": [rect(TR, (-520, -130), (56, 56)),
+        text_obj("MoneyTxT", TR, (-305, -32), (110, 34), "0", 30, HUD_INK, "Left", True),
+        {"name": "DiamondIcon", "components": [rect(TR, (-385, -68), (32, 32)),
                                                {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
-        text_obj("DiamondTxT", TR, (-420, -130), (130, 56), "0", 44, "#1d2a44", "Left", True),
-        text_obj("ScoreCaption", TR, (-470, -200), (220, 50), "Врагов:", 34, "#1d2a44", "Left"),
-        text_obj("ScoRE", TR, (-330, -200), (120, 50), "0", 38, "#1d2a44", "Left", True),
-        button("PauseButton", TR, (-80, -80), (110, 110), sprite="Pause",
+        text_obj("DiamondTxT", TR, (-305, -68), (110, 34), "0", 30, HUD_INK, "Left", True),
+        text_obj("ScoreCaption", TR, (-345, -104), (110, 30), "Врагов:", 24, HUD_INK, "Left"),
+        text_obj("ScoRE", TR, (-250, -104), (80, 30), "0", 26, HUD_INK, "Left", True),
+        button("PauseButton", TR, (-50, -46), (68, 68), sprite="Pause",
                on_click=[call(cam, "Pause"), call("ClickSound", "audio")]),
-        {"name": "Joystick", "components": [rect(BL, (240, 230), (300, 300)),
-                                            {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.85]},
+        {"name": "Joystick", "components": [rect(BL, (140, 140), (180, 180)),
+                                            {"type": "Image", "sprite": "Joystick", "color": [1, 1, 1, 0.6]},
                                             {"type": "JoystickController"}],
          "children": [{"name": "JoystickKnob", "components": [
-             rect((0.5, 0.5), (0, 0), (130, 130)),
-             {"type": "Image", "sprite": "JoystickKnob", "raycastTarget": False}]}]},
-        button("JumpButton", BR, (-150, 150), (190, 190), sprite="ButtonRound", icon_sprite="IconJump",
-               behaviours=[{"type": "btnJ"}]),
-        button("PotionButton", BL, (90, 560), (120, 120), sprite="ButtonRound", icon_sprite="IconPotion",
-               on_click=[call(hero, "AddHealth")],
-               children=[text_obj(potions, (1, 0), (-10, 14), (60, 44), "0", 34, "#ffffff", "Right", True)]),
-        button("PotionBuyButton", BL, (220, 560), (120, 120), text="Купить", sprite="ButtonRound",
-               on_click=[call(hero, "CountHealth")], font=22),
+             rect((0.5, 0.5), (0, 0), (80, 80)),
+             {"type": "Image", "sprite": "JoystickKnob", "color": [1, 1, 1, 0.85], "raycastTarget": False}]}]},
+        control("JumpButton", (-90, 90), (120, 120), icon_sprite="IconJump", behaviours=[{"type": "btnJ"}]),
+        button("PotionButton", BL, (56, 310), (72, 72), sprite="ButtonRound", icon_sprite="IconPotion",
+               on_click=[call(hero, "AddHealth")], color=CONTROL_TINT,
+               children=[text_obj(potions, (1, 0), (-16, 17), (30, 30), "0", 24, "#ffffff", "Right", True)]),
+        button("PotionBuyButton", BL, (160, 310), (110, 54), text="Купить",
+               on_click=[call(hero, "CountHealth")], font=24, color=CONTROL_TINT),
     ]
     return items
 
 
 def art_hud(hero):
     items = [
-        bar("JetBootsBar", TL, (30, -138), (460, 36), "#f97316", caption="Реактивные ботинки"),
+        bar("JetBootsBar", TL, (20, -90), (320, 34), "#f97316", caption="Реактивные ботинки"),
         # Guardians beaten towards the Krip ally ("n/15"), written by the hero's KripProgress.
-        text_obj("GuardianCaption", TR, (-470, -255), (220, 50), "Стражи:", 34, "#1d2a44", "Left"),
-        text_obj("Progress3", TR, (-330, -255), (120, 50), "0/15", 38, "#1d2a44", "Left", True),
-        button("AttackButton", BR, (-370, 110), (160, 160), sprite="ButtonRound", icon_sprite="IconAttack",
-               behaviours=[{"type": "btn"}]),
-        button("ShieldButton", BR, (-150, 370), (150, 150), sprite="ButtonRound", icon_sprite="IconShield",
-               behaviours=[{"type": "BTN1"}]),
-        button("UltimateButton", BR, (-370, 320), (150, 150), sprite="ButtonRound", icon_sprite="IconUltimate",
-               behaviours=[{"type": "btn"}], active=False),
-        button("WaveButton", BR, (-570, 110), (150, 150), sprite="ButtonRound", icon_sprite="IconWave",
-               on_click=[call(hero, "wave")], active=False),
-        button("ReplButton", BR, (-570, 320), (130, 130), text="⇄", sprite="ButtonRound",
-               on_click=[call("Canvas/ReplButton", "Rep")], behaviours=[{"type": "ReplacementBtn"}],
-               active=False, font=56),
-        button("JetButton", BR, (-150, 570), (130, 130), sprite="ButtonRound", icon_sprite="IconJet",
-               on_click=[call(hero, "jB")], active=False),
+        text_obj("GuardianCaption", TR, (-345, -138), (110, 30), "Стражи:", 24, HUD_INK, "Left"),
+        text_obj("Progress3", TR, (-250, -138), (80, 30), "0/15", 26, HUD_INK, "Left", True),
+        control("AttackButton", (-230, 70), (100, 100), icon_sprite="IconAttack", behaviours=[{"type": "btn"}]),
+        control("ShieldButton", (-90, 230), (90, 90), icon_sprite="IconShield", behaviours=[{"type": "BTN1"}]),
+        control("UltimateButton", (-220, 200), (84, 84), icon_sprite="IconUltimate",
+                behaviours=[{"type": "btn"}], active=False),
+        control("WaveButton", (-360, 70), (84, 84), icon_sprite="IconWave", on_click=[call(hero, "wave")],
+                active=False),
+        control("ReplButton", (-350, 200), (80, 80), text="⇄", on_click=[call("Canvas/ReplButton", "Rep")],
+                behaviours=[{"type": "ReplacementBtn"}], active=False, font=40),
+        control("JetButton", (-90, 350), (80, 80), icon_sprite="IconJet", on_click=[call(hero, "jB")],
+                active=False),
         {"name": "ShotgunPanel", "active": False, "components": [stretch()], "children": [
-            button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
-                   behaviours=[{"type": "btn"}]),
-            text_obj("BulletText", BR, (-370, 235), (160, 50), "7", 40, "#1d2a44", bold=True),
+            control("FireButton", (-230, 70), (104, 104), icon_sprite="IconFire", behaviours=[{"type": "btn"}]),
+            text_obj("BulletText", BR, (-230, 146), (100, 34), "7", 28, HUD_INK, bold=True),
         ]},
-        button("ShopButton", TR, (-210, -80), (110, 110), text="₽", sprite="ButtonRound",
-               on_click=[call(hero, "ButtonShop")], font=52),
+        button("ShopButton", TR, (-130, -46), (68, 68), text="₽", sprite="ButtonRound",
+               on_click=[call(hero, "ButtonShop")], font=40),
         panel("PanelShop", (980, 620), "Магазин уровня", [
             button("Btnshop", (0.5, 0.5), (-220, 40), (400, 130), text="Волна за рекламу",
                    on_click=[call(hero, "ButtonWave")]),
@@ -297,28 +315,27 @@ def art_hud(hero):
 
 def kira_hud(hero):
     return [
-        button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
-               behaviours=[{"type": "btn"}]),
-        button("SpeedButton", BR, (-150, 370), (150, 150), text="»", sprite="ButtonRound",
-               on_click=[call(hero, "Speed1")], active=False, font=64),
+        control("FireButton", (-230, 70), (104, 104), icon_sprite="IconFire", behaviours=[{"type": "btn"}]),
+        control("SpeedButton", (-90, 230), (90, 90), text="»", on_click=[call(hero, "Speed1")], active=False,
+                font=44),
         {"name": "BtnStealth", "active": False, "components": [
-            rect(BR, (-370, 320), (150, 150)), {"type": "Image", "sprite": "ButtonRound",
-                                                  "fillMethod": "Horizontal", "fillAmount": 1},
+            rect(BR, (-220, 200), (84, 84)), {"type": "Image", "sprite": "ButtonRound", "color": CONTROL_TINT,
+                                                "fillMethod": "Horizontal", "fillAmount": 1},
             {"type": "Button", "onClick": [call(hero, "Stealth")]}],
-         "children": [icon("BtnStealth Icon", "IconShield", (80, 80), "#94a3b8"),
-                      text_obj("StealthTxT", (0.5, 0.5), (0, 0), (140, 60), "", 40, "#ffffff", bold=True)]},
-        button("ButtonClone", BR, (-570, 110), (150, 150), text="Клон", sprite="ButtonRound",
-               on_click=[call(hero, "btnKiraClone")], font=32, active=False,
-               children=[text_obj("CountCloneText", (0.5, 1), (0, 26), (140, 44), "2/2", 32, "#1d2a44",
-                                  bold=True)]),
-        text_obj("AdvertCaption", BL, (560, 200), (360, 44), "Бонусы за рекламу:", 30, "#1d2a44", "Left",
+         "children": [icon("BtnStealth Icon", "IconShield", (48, 48), "#94a3b8"),
+                      text_obj("StealthTxT", (0.5, 0.5), (0, 0), (80, 36), "", 28, "#ffffff", bold=True)]},
+        control("ButtonClone", (-360, 70), (84, 84), text="Клон", on_click=[call(hero, "btnKiraClone")],
+                font=24, active=False,
+                children=[text_obj("CountCloneText", (0.5, 1), (0, 18), (80, 30), "2/2", 24, HUD_INK,
+                                   bold=True)]),
+        text_obj("AdvertCaption", BL, (280, 130), (320, 30), "Бонусы за рекламу:", 24, HUD_INK, "Left",
                  pivot=(0, 0.5)),
-        button("btnSp", BL, (660, 130), (200, 80), text="Скорость", on_click=[call(hero, "ButtonSpeed")],
-               font=28),
-        text_obj("aa", BL, (660, 130), (200, 80), "Скорость есть", 26, "#166534", active=False),
-        button("BtnshopBullet1", BL, (880, 130), (200, 80), text="Урон x2", on_click=[call(hero, "ButtonBullet1")],
-               font=28),
-        text_obj("bb", BL, (880, 130), (200, 80), "Урон удвоен", 26, "#166534", active=False),
+        button("btnSp", BL, (350, 84), (140, 50), text="Скорость", on_click=[call(hero, "ButtonSpeed")],
+               font=24, color=CONTROL_TINT),
+        text_obj("aa", BL, (350, 84), (140, 50), "Скорость есть", 24, "#86efac", active=False),
+        button("BtnshopBullet1", BL, (500, 84), (140, 50), text="Урон x2", on_click=[call(hero, "ButtonBullet1")],
+               font=24, color=CONTROL_TINT),
+        text_obj("bb", BL, (500, 84), (140, 50), "Урон удвоен", 24, "#86efac", active=False),
     ]
 
 
@@ -342,16 +359,16 @@ def fill_hud(hero):
         rows.append(bar(bar_name, (0.5, 0.5), (-70, y), (330, 50), "#a855f7", pivot=(0, 0.5), caption=title))
         rows.append(button(bar_name + " More", (0.5, 0.5), (315, y), (70, 70), text="+",
                            on_click=[call(hero, up)], sprite="ButtonRound", font=48))
-    # Beside the hero, not over it: the tablet stays open while Fill runs and throws.
+    # Beside the hero, not over it: the tablet stays open while Fill runs and throws. Open, it
+    # takes the menu keys (arrows and Enter choose); Escape or pad B close it as its button does.
     tablet = {"name": "Tablet", "active": False,
               "components": [rect((0, 0.5), (30, 120), (840, 600), pivot=(0, 0.5)),
-                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"}],
+                             {"type": "Image", "sprite": "Panel"}, {"type": "Animator"},
+                             {"type": "FocusScope", "back": ref("Canvas/TabletButton")}],
               "children": rows}
     return [
-        button("FireButton", BR, (-370, 110), (170, 170), sprite="ButtonRound", icon_sprite="IconFire",
-               behaviours=[{"type": "btn"}]),
-        button("TabletButton", BR, (-150, 370), (150, 150), text="Шар", sprite="ButtonRound",
-               on_click=[call(hero, "OpenTablet")], font=34),
+        control("FireButton", (-230, 70), (104, 104), icon_sprite="IconFire", behaviours=[{"type": "btn"}]),
+        control("TabletButton", (-90, 230), (90, 90), text="Шар", on_click=[call(hero, "OpenTablet")], font=28),
         tablet,
     ]
 
@@ -382,14 +399,16 @@ def panels(ch):
                    on_click=[call(cam, "RestartLevel")]),
             button("DeathMenuButton", (0.5, 0.5), (0, -130), (480, 110), text="В меню",
                    on_click=[call(cam, c["menu"])]),
-        ]),
+        ], back="DeathMenuButton"),
     ]
 
 
-# The joystick and the action buttons: the player's setting may hide them while keys are in use.
+# The joystick and the action buttons (of the levels and of the arena): the player's setting may
+# hide them while keys are in use, and menu keys leave them to the hero.
 ON_SCREEN_CONTROLS = {"Joystick", "JumpButton", "AttackButton", "ShieldButton", "UltimateButton", "WaveButton",
                       "ReplButton", "JetButton", "FireButton", "SpeedButton", "BtnStealth", "ButtonClone",
-                      "TabletButton", "PotionButton"}
+                      "TabletButton", "PotionButton",
+                      "JoystickBG", "gunBtn", "btnAttack", "btnShield", "Replbtn"}
 
 
 def mark_controls(items):
@@ -654,9 +673,10 @@ def enemy_objects(course, ch):
 
 
 def enemy_controller(kind):
-    """Animations of a ground fighter: idle, walk, strike, hurt (the hit flash), shield, summon, death."""
-    def state(name, pose, frames=1, fps=6, loop=True):
-        st = {"name": name, "frames": [kind + p for p in pose] if isinstance(pose, list) else [kind + pose] * frames,
+    """Animations of a ground fighter: idle, walk, strike (with its wind-up), hurt (the hit flash),
+    shield, summon, death. Frames are "<kind>/<clip>/<index>", made from the fighter's poses."""
+    def state(name, clip, frames, fps, loop=True):
+        st = {"name": name, "frames": ["%s/%s/%d" % (kind, clip, i) for i in range(frames)] if clip else frames,
               "fps": fps}
         if not loop:
             st["loop"] = False
@@ -666,13 +686,13 @@ def enemy_controller(kind):
                        "Attack": "trigger", "Attack1": "trigger", "Hurt": "trigger", "death": "trigger"},
         "default": "Idle",
         "states": [
-            state("Idle", ["", " Walk"], fps=2),
-            state("Run", [" Walk", "", " Walk", ""], fps=8),
-            state("Attack", [" Attack", " Attack", ""], fps=10, loop=False),
-            state("Hurt", [" Hurt", " Hurt"], fps=14, loop=False),
-            state("Shield", " Shield"),
-            state("Appeal", [" Attack", ""], fps=4),
-            state("Death", [" Hurt", " Dead", " Dead", " Dead"], fps=8, loop=False),
+            state("Idle", "idle", 4, 6),
+            state("Run", "walk", 6, 10),
+            state("Attack", "strike", 5, 16.667, loop=False),
+            state("Hurt", "hurt", 2, 14, loop=False),
+            state("Shield", "shield", 4, 6),
+            state("Appeal", None, [kind + "/strike/2", kind + "/idle/0"], 4),
+            state("Death", "death", 5, 10, loop=False),
         ],
         "transitions": [
             {"from": "Any", "to": "Death", "conditions": [{"param": "death", "op": "trigger"}]},
@@ -693,8 +713,9 @@ def enemy_controller(kind):
 
 CONTROLLERS = {
     "Chest": {"parameters": {"death": "trigger"}, "default": "Idle",
-              "states": [{"name": "Idle", "frames": ["Chest"], "fps": 2},
-                         {"name": "Broken", "frames": ["Chest Broken"], "fps": 2, "loop": False}],
+              "states": [{"name": "Idle", "frames": ["Chest/idle/0", "Chest/idle/1"], "fps": 2},
+                         {"name": "Broken", "frames": ["Chest/crack/0", "Chest/crack/1", "Chest/crack/2"], "fps": 6,
+                          "loop": False}],
               "transitions": [{"from": "Any", "to": "Broken", "conditions": [{"param": "death", "op": "trigger"}]}]},
     "Krip": {"parameters": {}, "default": "Idle",
              "states": [{"name": "Idle", "frames": ["Krip", "Krip Walk", "Krip", "Krip Attack"], "fps": 4}],
@@ -703,8 +724,8 @@ CONTROLLERS = {
     # holds her shooting poses by bools instead, so the two cannot share a controller.
     "KiraClone": {"parameters": {"Attack": "trigger"},
                   "default": "Idle",
-                  "states": [{"name": "Idle", "frames": ["Kira"], "fps": 4},
-                             {"name": "Shoot", "frames": ["Kira", "Kira"], "fps": 12, "loop": False}],
+                  "states": [{"name": "Idle", "frames": ["Kira/idle/%d" % i for i in range(4)], "fps": 6},
+                             {"name": "Shoot", "frames": ["Kira/shot/0", "Kira/shot/1"], "fps": 12, "loop": False}],
                   "transitions": [{"from": "Any", "to": "Shoot", "conditions": [{"param": "Attack", "op": "trigger"}]},
                                   {"from": "Shoot", "to": "Idle", "conditions": [], "hasExitTime": True,
                                    "exitTime": 1}]},
@@ -859,7 +880,8 @@ def level_scene(name):
     # After the hero: the diamond shops take the wallets the hero adds to itself on start.
     objs += shops(ch)
     story_objects.add(name, objs, hud, sys.modules[__name__], {"Art": 1, "Kira": 2, "Fill": 3}[ch])
-    objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080]}],
+    objs.append({"name": "Canvas", "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080],
+                                                   "matchWidthOrHeight": 1}],
                  "children": hud})
     return {"objects": objs}
 

@@ -73,17 +73,19 @@ def general_page():
 def bindings_page(actions):
     screen = ROOT_NAME
     rows = []
-    half = (len(actions) + 1) // 2
+    columns = 3
+    per_column = (len(actions) + columns - 1) // columns
     for i, action in enumerate(actions):
-        col, row = divmod(i, half)
-        x = -430 if col == 0 else 430
-        y = 340 - row * 98
-        rows.append(text_obj("Action%d" % i, (0.5, 0.5), (x - 230, y), (360, 88), action["label"], 34, ROW_TEXT,
+        col, row = divmod(i, per_column)
+        # Three columns of label, key and pad button, 40 units apart.
+        x = (col - 1) * 580
+        y = 350 - row * 84
+        rows.append(text_obj("Action%d" % i, (0.5, 0.5), (x - 155, y), (270, 76), action["label"], 26, ROW_TEXT,
                              "Left"))
-        rows.append(button("Key%d" % i, (0.5, 0.5), (x + 90, y), (260, 88), text=" ",
-                           on_click=[call(screen, "BindKey", i)], font=32))
-        rows.append(button("Pad%d" % i, (0.5, 0.5), (x + 310, y), (160, 88), text=" ",
-                           on_click=[call(screen, "BindPad", i)], font=32))
+        rows.append(button("Key%d" % i, (0.5, 0.5), (x + 60, y), (150, 76), text=" ",
+                           on_click=[call(screen, "BindKey", i)], font=26))
+        rows.append(button("Pad%d" % i, (0.5, 0.5), (x + 200, y), (100, 76), text=" ",
+                           on_click=[call(screen, "BindPad", i)], font=26))
     bottom = [
         button("ResetBindingsButton", (0.5, 0), (-300, 90), (560, 110), text="По умолчанию",
                on_click=[call(screen, "ResetBindings")], font=42),

@@ -82,7 +82,8 @@ SHOPS = {
         ("permanent", "Shop3", 1, "Здоровье навсегда", "Здоровье Арта и Филл +100", "Подарок"),
         ("permanent", "Shop3", 2, "Щит навсегда", "Щит Арта +450", "Подарок"),
     ]),
-    "Shop4": ("Навсегда и коллекция", "one", "#e4d8f0", ["Shop4", "a"], [
+    # Opened from the Kira and the Fill hubs: back returns to the one it came from.
+    "Shop4": ("Навсегда и коллекция", "BackToHub", "#e4d8f0", ["Shop4", "a"], [
         ("permanent", "Shop4", 0, "Патроны навсегда", "Патроны Арта +10", "Подарок"),
         ("permanent", "Shop4", 1, "Двойной урон", "Выстрелы Киры и шары Филл x2", "Подарок"),
         ("permanent", "a", 0, "Золотой кубок", "Трофей коллекции", "500 монет"),
@@ -103,7 +104,7 @@ SHOPS = {
         ("upgrade", "Amplification3", 2, "Лёд", "Ледяной шар +5", None),
         ("upgrade", "Amplification3", 3, "Яд", "Ядовитый шар +5", None),
         ("upgrade", "Amplification3", 4, "Энергия", "Энергетический шар +5", None),
-        ("upgrade", "Amplification3", 5, "ReZero", "Залп ReZero +5", None),
+        ("upgrade", "Amplification3", 5, "Залп", "Шар залпа +5", None),
     ]),
     "DiamondShop": ("Алмазы: Арт", "LoadMenu", "#d8f0ec", ["DiamondShop", "AllAbilites"], [
         ("timed", "DiamondShop", 0, "Волна", "Кнопка волны на 600 с", "4 алмаза"),
@@ -123,7 +124,7 @@ HERO_HOLDERS = {"shop2": ("ArtScript", "art")}  # behaviours that need a switche
 
 # ---- information screens ---------------------------------------------------------------------------
 # scene -> behaviour, hero, hero field, title, back op, links (op on the screen or None for the
-# map behaviour, label), entries (field, text).
+# map behaviour, label), entries (field, text; a field of None is a line shown at every level).
 INFO = {
     "Information": ("Information", "ArtScript", "art", "Умения Арта", "LoadMenu", "#efe6d2",
                     [("LoadInf2", "Дальше"), ("InfEnemy", "Враги")], [
@@ -155,16 +156,17 @@ INFO = {
         ("LvL15k", "Уровень 15: два клона сразу."),
     ]),
     "InformationFill": ("InfFill3", "FillScript", "Fill", "Умения Филл", "LoadMenu3", "#f2e2ee", [], [
+        (None, "Филл бросает шары. Умения открываются с уровнем героя."),
         ("LvL3", "Уровень 3: огненный шар."),
         ("LvL5", "Уровень 5: ледяной шар замедляет врагов."),
         ("LvL8", "Уровень 8: ядовитый шар ранит со временем."),
         ("LvL11", "Уровень 11: энергетический шар."),
-        ("LvL15", "Уровень 15: залп ReZero."),
+        ("LvL15", "Уровень 15: залп шаров."),
         ("LvL17", "Уровень 17: сила шаров выше."),
         ("LvL19", "Уровень 19: больше энергии."),
         ("LvL23", "Уровень 23: шары летят дальше."),
         ("LvL26", "Уровень 26: лечение сильнее."),
-        ("LvL29", "Уровень 29: залп ReZero мощнее."),
+        ("LvL29", "Уровень 29: залп шаров мощнее."),
     ]),
 }
 ENEMY_TEXT = [
@@ -219,8 +221,10 @@ def ink(name, anchor, pos, size, text, font=38, align="Center", bold=False, colo
 
 
 def canvas(name, children, order=0):
+    # Scaled by the screen's height: a wider screen gains room at the sides, never loses it at
+    # the top and bottom, so rows laid out for 1080 units keep clear of the title.
     return {"name": name, "components": [{"type": "UiCanvas", "referenceResolution": [1920, 1080],
-                                          "sortingOrder": order}], "children": children}
+                                          "matchWidthOrHeight": 1, "sortingOrder": order}], "children": children}
 
 
 def camera(colour):
@@ -235,12 +239,12 @@ def wallets():
 
 def balance():
     return [
-        {"name": "Coin Icon", "components": [rect((1, 1), (-470, -70), (64, 64)),
+        {"name": "Coin Icon", "components": [rect((1, 1), (-500, -70), (64, 64)),
                                              {"type": "Image", "sprite": "Coin", "raycastTarget": False}]},
-        ink("MoneyTxT", (1, 1), (-330, -70), (200, 80), "0", 48, "Left", True),
-        {"name": "Diamond Icon", "components": [rect((1, 1), (-220, -70), (64, 64)),
+        ink("MoneyTxT", (1, 1), (-365, -70), (190, 80), "0", 48, "Left", True),
+        {"name": "Diamond Icon", "components": [rect((1, 1), (-230, -70), (64, 64)),
                                                 {"type": "Image", "sprite": "Diamond", "raycastTarget": False}]},
-        ink("DiamondTxT", (1, 1), (-80, -70), (200, 80), "0", 48, "Left", True),
+        ink("DiamondTxT", (1, 1), (-110, -70), (160, 80), "0", 48, "Left", True),
     ]
 
 
@@ -294,8 +298,9 @@ def shop_row(scene_name, spec, i, count, comps):
     elif kind == "upgrade":
         text, text_obj_field, buy, bar_name, op = UPGRADES[behaviour][slot]
         kids.append(lv.bar(bar_name, (0, 0.5), (860, 0), (240, 40), "#f59e0b", pivot=(0, 0.5), fill=0))
-        kids.append(ink(name + " Price", (1, 0.5), (-340, 0), (220, 70), "", 30, "Center", True, "#fde68a"))
-        kids.append(button(name + " Buy", (1, 0.5), (-110, 0), (190, 72), text="Улучшить",
+        kids.append(ink(name + " Price", (1, 0.5), (-370, 0), (200, 70), "", 30, "Center", True, "#fde68a"))
+        # Wide enough that "Улучшить" keeps clear of the button's rounded ends.
+        kids.append(button(name + " Buy", (1, 0.5), (-135, 0), (240, 72), text="Улучшить",
                            on_click=[call("Shops", op)], font=30))
         comp[text] = ref("Canvas/%s/%s Price" % (name, name))
         comp[text_obj_field] = ref("Canvas/%s/%s Price" % (name, name))
@@ -327,7 +332,8 @@ def shop_scene(name):
             comps[b][field] = ref("HeroStats")
     # After the hero's wallets: the diamond shops take them when they start.
     objects.append({"name": "Shops", "components": [comps[b] for b in behaviours]})
-    ui = [ink("Title", (0.5, 1), (0, -70), (1200, 110), title, 72, bold=True)] + balance() + rows_ui
+    # Clear of the balance at the top right even for the longest title.
+    ui = [ink("Title", (0.5, 1), (0, -70), (1100, 110), title, 60, bold=True)] + balance() + rows_ui
     ui.append(back_button(back, "Выбор героя" if back == "one" else "Назад"))
     objects.append(canvas("Canvas", ui))
     return {"comment": "Written by tools/scene_gen/economy_scenes.py.", "objects": objects}
@@ -341,8 +347,10 @@ def info_scene(name):
         col, line = divmod(i, 6) if len(entries) > 8 else (0, i)
         x = -470 + col * 940 if len(entries) > 8 else 0
         w = 900 if len(entries) > 8 else 1500
-        ui.append(ink(f, (0.5, 0.5), (x, 300 - line * 100), (w, 90), text, 36, "Left" if w == 900 else "Center"))
-        comp[f] = ref("Canvas/" + f)
+        ui.append(ink(f or "Note %d" % (i + 1), (0.5, 0.5), (x, 300 - line * 100), (w, 90), text, 36,
+                      "Left" if w == 900 else "Center"))
+        if f:
+            comp[f] = ref("Canvas/" + f)
     for i, (op, text) in enumerate(links):
         ui.append(button(op + "Button", (1, 0), (-230 - i * 420, 80), (380, 110), text=text,
                          on_click=[call("Screen", op)], font=44))
@@ -408,7 +416,9 @@ def missions_panel():
         lv.stretch(), {"type": "Image", "sprite": "White", "color": [0, 0, 0, 0.55]},
         {"type": "ArtScript", "enabled": False}, {"type": "KiraScript", "enabled": False},
         {"type": "FillScript", "enabled": False},
-        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")}],
+        {"type": "Missions", "ImageMiss": ref("Economy Canvas/MissionsButton/ImageMiss")},
+        # Shown, the panel keeps the menu keys; Escape or pad B close it.
+        {"type": "FocusScope", "back": ref("Missions Canvas/PanelMissions/Missions Window/CloseMissions")}],
         "children": [window]}
 
 
@@ -427,7 +437,7 @@ def hub_objects(hub):
     buttons.append({"name": "Badge", "components": [
         {"type": "Imagemiss", "ImgMiss": ref("Economy Canvas/MissionsButton/ImageMiss"),
          "Missions": ref("Missions Canvas/PanelMissions")}]})
-    event = {"name": "PanelNewYear", "components": [rect((0.5, 0), (0, 150), (1040, 220)),
+    event = {"name": "PanelNewYear", "components": [rect((0.5, 0), (0, 165), (1000, 250)),
                                                     {"type": "Image", "sprite": "Panel", "color": "#dbeafe"},
                                                     {"type": "Ticke"}, {"type": "NEwYearPanel"}],
              "children": [
@@ -436,11 +446,11 @@ def hub_objects(hub):
                  {"name": "Ticket Icon", "components": [rect((1, 1), (-250, -45), (70, 46)),
                                                         {"type": "Image", "sprite": "Ticket", "raycastTarget": False}]},
                  ink("TicketsText", (1, 1), (-120, -45), (180, 70), "0/5", 42, "Left", True, "#ffffff"),
-                 # Under the play buttons: seen only while they are hidden.
-                 ink("NewYear Price", (0.5, 0), (0, 70), (900, 80), "Игра стоит 5 билетов", 32, "Center", False,
+                 # A line of its own between the title and the play buttons.
+                 ink("NewYear Price", (0.5, 1), (0, -110), (900, 50), "Игра стоит 5 билетов", 32, "Center", False,
                      "#ffffff"),
-                 {"name": "ButtonPlay", "components": [rect((0.5, 0), (0, 70), (1000, 100))], "children": [
-                     button("Event %d" % (i + 1), (0.5, 0.5), (-330 + i * 330, 0), (310, 90), text=t,
+                 {"name": "ButtonPlay", "components": [rect((0.5, 0), (0, 60), (1000, 100))], "children": [
+                     button("Event %d" % (i + 1), (0.5, 0.5), (-320 + i * 320, 0), (300, 90), text=t,
                             on_click=[call("Economy Canvas/PanelNewYear", op)], font=34)
                      for i, (t, op) in enumerate(EVENT_BUTTONS)]},
              ]}

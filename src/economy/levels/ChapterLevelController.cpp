@@ -1,6 +1,7 @@
 #include "economy/levels/ChapterLevelController.h"
 
 #include "platform/core/SceneManager.h"
+#include "world/LevelDoneCard.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {
@@ -15,6 +16,7 @@ void ChapterLevelController::complete() {
     // Replaying an earlier level never lowers the record; the start value stays as read.
     if (levelComplete_ < sceneIndex_) prefs().setInt(chapter_.recordKey, sceneIndex_);
     invoke(&ChapterLevelController::returnToMap, kReturnDelay);
+    LevelDoneCard::show(engine());
 }
 
 void ChapterLevelController::returnToMap() { scenes().loadScene(chapter_.mapScene); }

@@ -7,6 +7,8 @@
 #include "platform/core/World.h"
 #include "platform/prefs/PreferencesStore.h"
 
+#include <algorithm>
+
 namespace triada {
 
 void ChapterMap::start() {
@@ -49,8 +51,34 @@ void ChapterMap::Run() { setButtons(ChapterMapKind::kButtons); }
 
 void ChapterMap::end1() { EnSystem->Ener += 1; }
 
+namespace {
+// The lock shows on a closed level's button, the mark on a level done.
+void showMarks(GameObject& button, bool locked, bool done) {
+    for (Transform* child : button.transform().children()) {
+        GameObject& g = child->gameObject();
+        if (g.name() == "Lock") g.setActive(locked);
+        if (g.name() == "Done") g.setActive(done);
+    }
+}
+} // namespace
+
 void ChapterMap::setButtons(int openCount) {
-    for (int i = 0; i < ChapterMapKind::kButtons; ++i) levelButtons[i]->interactable = i < openCount;
+    // Levels 1 to `doneCount` are done: a record unlocks the level after the one it names.
+    const int record = prefs().getInt(kind_.recordKey, 0);
+    const auto& order = kind_.levels.buildIndices();
+    const int doneCount = kind_.levels.unlockedBy(record) + (!order.empty() && record >= order.back() ? 1 : 0);
+    for (int i = 0; i < ChapterMapKind::kButtons; ++i) {
+        levelButtons[i]->interactable = i < openCount;
+        showMarks(levelButtons[i]->gameObject(), i >= openCount, i + 2 <= doneCount);
+    }
+    // The first level's button is the one of the row the map does not lock.
+    if (Transform* row = levelButtons[0]->transform().parent())
+        for (Transform* child : row->children()) {
+            GameObject& g = child->gameObject();
+            if (g.getComponent<Button>() && std::none_of(levelButtons.begin(), levelButtons.end(),
+                                                         [&](const Ref<Button>& b) { return &b->gameObject() == &g; }))
+                showMarks(g, false, doneCount >= 1);
+        }
 }
 
 } // namespace triada

@@ -8,7 +8,7 @@ namespace triada {
 using A = Amplification1;
 
 const A::Rows A::kRows = {{
-    {"Gun", "KSkill", &A::KSkill, "KMon", &A::KMon, kMax, "GunBar", "{0}-Урон + 5", kTenLevelRises, &A::KGunText,
+    {"Gun", "KSkill", &A::KSkill, "KMon", &A::KMon, kMax, "GunBar", "{0}", kTenLevelRises, &A::KGunText,
      &A::KGunText1, &A::KGunButton, &A::KFinishSkill},
 }};
 

@@ -14,7 +14,8 @@ class Money;
 class Text;
 
 // One upgrade row as data: the fields of the shop that hold it, its keys, its maximum level,
-// the bar (found by object name), the price label's format ("{0}" is the price) and what the
+// the bar (found by object name), the price label's format ("{0}" is the price in coins, as
+// "30 монет"; what a level gives is written beside the row) and what the
 // price rises by after the purchase that reaches each level.
 template <class S> struct UpgradeRow {
     const char* buyOp;

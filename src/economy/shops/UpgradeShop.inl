@@ -53,7 +53,13 @@ template <class S, size_t N> void UpgradeShop<S, N>::buy(size_t i) {
 template <class S, size_t N> std::string UpgradeShop<S, N>::priceLabel(const UpgradeRow<S>& row, int price) {
     std::string out = row.format;
     const size_t at = out.find("{0}");
-    if (at != std::string::npos) out.replace(at, 3, std::to_string(price));
+    if (at == std::string::npos) return out;
+    // Russian counts: 1, 21, 31 монета; 2-4, 22-24 монеты; 5-20, 25-30 монет.
+    const int tens = price % 100, ones = price % 10;
+    const char* word = ones == 1 && tens != 11                           ? "монета"
+                       : ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? "монеты"
+                                                                          : "монет";
+    out.replace(at, 3, std::to_string(price) + " " + word);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "heroes/art/ArtShopBoosts.h"
+#include "heroes/common/BlowTables.h"
 #include "heroes/common/Regeneration.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/audio/AudioSource.h"
@@ -42,8 +44,8 @@ template <class Hero> struct ArtMoves {
     static constexpr int kCounters = 31; // one experience counter per hero level 1-30
     static constexpr int kMeleeGain = 3;
     static constexpr int kShotGain = 4;
-    static constexpr int kUltimateFactor = 4;
-    static constexpr float kAttackReload = 1.0f;
+    static constexpr int kUltimateFactor = ArtBlowTable::kUltimateFactor;
+    static constexpr float kAttackReload = ArtBlowTable::kAttackReload;
     static constexpr float kUltimateHit = 1.0f;
     static constexpr float kUltimateReload = 8.0f;
     static constexpr float kGunReload = 1.5f;
@@ -60,23 +62,9 @@ template <class Hero> struct ArtMoves {
     // The coin shops' eight boosts, in the order they are read on start. A boost in force (1 a
     // timed boost running, 2 a permanent one bought) raises its stat; a raised health, shield or
     // round count is the new capacity as well.
-    enum class Boosted { Health, Shield, Damage, Rounds };
-    struct ShopBoost {
-        const char* key;
-        int inForce;
-        Boosted what;
-        int amount;
-    };
-    static constexpr std::array<ShopBoost, 8> kShopBoosts = {{
-        {"timerRunnin1", 1, Boosted::Health, 100},
-        {"timerRunnin7", 2, Boosted::Health, 100},
-        {"timerRunnin2", 1, Boosted::Shield, 450},
-        {"timerRunnin8", 2, Boosted::Shield, 450},
-        {"timerRunnin", 1, Boosted::Damage, 20},
-        {"timerRunnin6", 2, Boosted::Damage, 20},
-        {"timerRunnin4", 1, Boosted::Rounds, 10},
-        {"timerRunnin9", 2, Boosted::Rounds, 10},
-    }};
+    using Boosted = ArtShopBoosts::Boosted;
+    using ShopBoost = ArtShopBoosts::ShopBoost;
+    static constexpr auto kShopBoosts = ArtShopBoosts::kAll;
 
     // Each flag is read from its key into `flags` (the shop fields that hold them, in the order
     // of kShopBoosts), then applied.

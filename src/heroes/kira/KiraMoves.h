@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/BlowTables.h"
 #include "heroes/common/HeroStat.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
@@ -14,7 +15,7 @@ namespace triada {
 // given here as a callable.
 template <class Hero> struct KiraMoves {
     static constexpr int kShotCost = 2;
-    static constexpr float kShotPeriod = 0.25f;
+    static constexpr float kShotPeriod = KiraShotDamage::kShotPeriod;
     static constexpr float kCelebration = 1.3f;
     // The coin shops' boosts read on start (flag 1 while the timed boost runs).
     static constexpr int kBoostHealthAdd = 100;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heroes/common/BlowTables.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
@@ -20,11 +21,11 @@ class Shop4;
 // Where the boosts are read from, and whom the shot hits, is the concrete shot's.
 class KiraShot : public Behaviour {
 public:
-    static constexpr float kLifetime = 1.0f;
+    static constexpr float kLifetime = KiraShotDamage::kLifetime;
 
     float speed = 5;
     Ref<Rigidbody2D> rb;
-    int damage1 = 70;
+    int damage1 = KiraShotDamage::kBase;
     Ref<Shop> shop;
     Ref<Shop1> shop1;
     Ref<Shop4> shop4;
@@ -34,14 +35,7 @@ public:
 
     void update() override;
 
-    // The boosts in force for one shot, as stored flags.
-    struct Boosts {
-        int level = 1;        // the shooter's hero level
-        int damageBoost = 0;  // "timerRunnin": 1 adds the shop's damage
-        int skill = 0;        // "KSkill", the gun upgrade 1-10
-        bool doubled = false; // the advert and diamond boosts together
-        int doubler = 0;      // "timerRunnin10": 2 doubles
-    };
+    using Boosts = KiraShotDamage::Boosts;
     // The damage a shot of `base` deals under `boosts`.
     static int damageFor(int base, const Boosts& boosts);
 

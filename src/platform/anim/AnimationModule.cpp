@@ -21,9 +21,9 @@ void AnimationModule::addController(std::shared_ptr<const AnimatorController> c)
 }
 
 void AnimationModule::lateUpdate(Engine& engine) {
-    double dt = engine.time().deltaTime();
+    double dt = engine.time().deltaTime(), real = engine.time().unscaledDeltaTime();
     for (Animator* a : engine.world().findBehaviours<Animator>())
-        if (a->enabled() && !a->gameObject().pendingRemoval()) a->advance(dt);
+        if (a->enabled() && !a->gameObject().pendingRemoval()) a->advance(dt, real);
 }
 
 } // namespace triada

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
@@ -51,6 +52,10 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     if (!ctrl_) return;
     for (const AnimParameter& p : ctrl_->parameters())
         params_[p.name] = Param{p.type, p.defaultValue};
+    const AnimParameter* speed = ctrl_->parameter("speedY");
+    const AnimParameter* hurt = ctrl_->parameter("hurt");
+    followsSpeed_ = speed && speed->type == AnimParamType::Float;
+    followsHurt_ = hurt && hurt->type == AnimParamType::Bool;
     enter(ctrl_->stateIndex(ctrl_->defaultState()));
 }
 
@@ -230,25 +235,50 @@ void Animator::fireEvents(double from, double to) {
     }
 }
 
-void Animator::showSprite() {
-    if (auto* sr = gameObject().getComponent<SpriteRenderer>()) sr->sprite = currentSprite();
+SpriteRenderer* Animator::renderer() {
+    if (!renderer_.valid()) renderer_ = gameObject().getComponent<SpriteRenderer>();
+    return renderer_.tryGet();
 }
 
-void Animator::advance(double dt) {
+void Animator::showSprite() {
+    if (auto* sr = renderer()) {
+        const std::string& frame = currentSprite();
+        if (sr->sprite != frame) sr->sprite = frame;
+    }
+}
+
+void Animator::followObject() {
+    if (followsSpeed_) {
+        if (!body_.valid()) body_ = gameObject().getComponent<Rigidbody2D>();
+        if (auto* body = body_.tryGet()) params_.find("speedY")->second.value = body->velocity().y;
+    }
+    if (followsHurt_)
+        if (auto* sr = renderer()) params_.find("hurt")->second.value = sr->sharedMaterial().name == "Blink" ? 1 : 0;
+}
+
+void Animator::take(const AnimTransition& t) {
+    for (const AnimCondition& c : t.conditions)
+        if (c.op == AnimOp::Trigger) params_[c.param].value = 0;
+    enter(ctrl_->stateIndex(t.to));
+    uint64_t entry = entries_;
+    fireEvents(eventMark_, 0);
+    if (entries_ == entry) eventMark_ = 0;
+}
+
+void Animator::advance(double scaledDt, double realDt) {
     if (!ctrl_ || state_ < 0) return;
-    if (dt > 0) {
+    double dt = ctrl_->states()[size_t(state_)].unscaled ? realDt : scaledDt;
+    if (dt <= 0 && realDt > 0) {
+        followObject();
+        const AnimTransition* t = pickTransition();
+        if (t && ctrl_->states()[size_t(ctrl_->stateIndex(t->to))].unscaled) take(*t);
+    } else if (dt > 0) {
+        followObject();
         time_ += dt;
         uint64_t entry = entries_;
         fireEvents(eventMark_, time_);
         if (entries_ == entry) eventMark_ = time_;
-        if (const AnimTransition* t = pickTransition()) {
-            for (const AnimCondition& c : t->conditions)
-                if (c.op == AnimOp::Trigger) params_[c.param].value = 0;
-            enter(ctrl_->stateIndex(t->to));
-            entry = entries_;
-            fireEvents(eventMark_, 0);
-            if (entries_ == entry) eventMark_ = 0;
-        }
+        if (const AnimTransition* t = pickTransition()) take(*t);
     }
     showSprite();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <cstdint>
 #include <map>
@@ -16,6 +17,12 @@ namespace triada {
 // after updates, timers and routines by scaled frame time (time scale 0 freezes it), fires the
 // animation events of the frames reached, takes at most one transition (consuming the triggers
 // it used) and, when the object has a SpriteRenderer, shows the current frame's sprite there.
+// Two parameters, when a controller declares them, follow what the object already shows: the
+// float "speedY" its body's vertical speed, the bool "hurt" whether its sprite shows the hit
+// flash ("Blink" material); falls, landings and hurt poses need nothing more from the game.
+class Rigidbody2D;
+class SpriteRenderer;
+
 class Animator : public Component {
 public:
     // Scene field: the controller's name, assets/anim/<controller>.json. Loaded and checked on
@@ -50,8 +57,10 @@ public:
 
     void awake() override;
 
-    // Module side: one frame of `dt` scaled seconds.
-    void advance(double dt);
+    // Module side: one frame of `dt` scaled seconds (and `realDt` unscaled ones, for states on
+    // real time; while the game is stopped only a move into such a state is taken).
+    void advance(double dt) { advance(dt, dt); }
+    void advance(double dt, double realDt);
 
 private:
     struct Param {
@@ -67,11 +76,18 @@ private:
     void fireEvents(double from, double to);
     void callEvent(const std::string& method);
     void showSprite();
+    void followObject();
+    void take(const AnimTransition& t);
     void warnOnce(const std::string& message);
 
     std::shared_ptr<const AnimatorController> ctrl_;
     std::map<std::string, Param, std::less<>> params_;
     std::set<std::string> warned_;
+    bool followsSpeed_ = false, followsHurt_ = false;
+    // The object's renderer and body, found once: every frame reads them.
+    SpriteRenderer* renderer();
+    Ref<SpriteRenderer> renderer_;
+    Ref<Rigidbody2D> body_;
     int state_ = -1;
     double time_ = 0;       // seconds in the current state, not wrapped
     double eventMark_ = -1; // events up to this state time have fired

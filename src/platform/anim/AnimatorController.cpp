@@ -104,7 +104,7 @@ void readParameters(const Reader& r, const Json& j, AnimatorController& c) {
 }
 
 AnimState readState(const Reader& r, const Json& j, const std::string& path) {
-    r.onlyKeys(j, path, {"name", "frames", "fps", "loop", "events"});
+    r.onlyKeys(j, path, {"name", "frames", "fps", "loop", "unscaledTime", "events"});
     AnimState s;
     s.name = r.string(r.need(j, path, "name"), path + ".name");
     const Json& frames = r.array(r.need(j, path, "frames"), path + ".frames");
@@ -112,6 +112,7 @@ AnimState readState(const Reader& r, const Json& j, const std::string& path) {
         s.frames.push_back(r.string(frames[i], Reader::at(path + ".frames", i)));
     if (j.contains("fps")) s.fps = float(r.number(j["fps"], path + ".fps"));
     if (j.contains("loop")) s.loop = r.boolean(j["loop"], path + ".loop");
+    if (j.contains("unscaledTime")) s.unscaled = r.boolean(j["unscaledTime"], path + ".unscaledTime");
     if (!j.contains("events")) return s;
     const Json& events = r.array(j["events"], path + ".events");
     for (size_t i = 0; i < events.size(); ++i) {

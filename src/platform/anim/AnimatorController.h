@@ -37,6 +37,9 @@ struct AnimState {
     std::vector<std::string> frames; // sprite names
     float fps = 10;
     bool loop = true;
+    // Plays on real time, so it goes on while the game is stopped (the hero's death behind the
+    // panel that stops the game); data key "unscaledTime".
+    bool unscaled = false;
     std::vector<AnimEvent> events;
 
     double length() const { return fps > 0 ? frames.size() / double(fps) : 0.0; }

@@ -112,7 +112,7 @@ Without options the game opens a window at the start scene (build index 0).
                          <frame> down|up|click <object name>
                          <frame> axis <axis name> <value>
                          <frame> key|keydown|keyup <SDL key name: Space, Return, Up, X>
-                         <frame> pad|paddown|padup <pad button: A, B, X, Y, Start, DPUp>
+                         <frame> pad|paddown|padup <pad button: A, B, X, Y, Start, DPUp, LeftTrigger>
                        a press on a missing or inactive object is a warning
                        frames count from 1; '#' starts a comment
   --dump FILE          write the final state as JSON: scene, buildIndex, frames, objects, prefs

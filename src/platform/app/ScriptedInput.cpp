@@ -5,6 +5,7 @@
 #include "platform/core/InputState.h"
 #include "platform/core/Log.h"
 #include "platform/core/PointerDispatch.h"
+#include "platform/input/InputBindings.h"
 
 #include <SDL2/SDL.h>
 #include <cctype>
@@ -58,10 +59,8 @@ std::vector<ScriptedInput::Event> ScriptedInput::parse(const std::string& text, 
             if (rest.empty()) throw bad(verb + " needs a " + (e.gamepad ? "pad button" : "key") + " name");
             e.target = rest;
             if (e.gamepad) {
-                std::string lower = rest;
-                for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-                e.code = SDL_GameControllerGetButtonFromString(lower.c_str());
-                if (e.code == SDL_CONTROLLER_BUTTON_INVALID) throw bad("unknown pad button '" + rest + "'");
+                e.code = InputBindings::padCode(rest);
+                if (e.code < 0) throw bad("unknown pad button '" + rest + "'");
             } else {
                 e.code = SDL_GetKeyFromName(rest.c_str());
                 if (e.code == SDLK_UNKNOWN) throw bad("unknown key '" + rest + "' (SDL key names: Space, Return, Up, X)");
@@ -165,7 +164,11 @@ void ScriptedInput::apply(Engine& engine, const Event& e) {
 // A key or pad button as the window would report it, to every module that takes window events.
 void ScriptedInput::sendKey(Engine& engine, const Event& e, bool down) {
     SDL_Event ev{};
-    if (e.gamepad) {
+    if (e.gamepad && (e.code == InputBindings::kLeftTrigger || e.code == InputBindings::kRightTrigger)) {
+        ev.type = SDL_CONTROLLERAXISMOTION;
+        ev.caxis.axis = e.code == InputBindings::kLeftTrigger ? SDL_CONTROLLER_AXIS_TRIGGERLEFT : SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+        ev.caxis.value = down ? 32767 : 0;
+    } else if (e.gamepad) {
         ev.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
         ev.cbutton.button = static_cast<Uint8>(e.code);
         ev.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;

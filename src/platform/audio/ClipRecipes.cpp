@@ -68,6 +68,21 @@ const std::vector<ClipRecipe>& clipRecipes() {
               {{voice(W::Square, 0.18f, 4), "A4/2 C5/2 E5 A4/2 C5/2 E5 G4/2 B4/2 D5 G4/2 B4/2 D5 "
                                             "F4/2 A4/2 C5 F4/2 A4/2 C5 E4/2 G#4/2 B4 E5*2"},
                {voice(W::Triangle, 0.45f, 2), "A2 A2 A2 A2 G2 G2 G2 G2 F2 F2 F2 F2 E2 E2 E2 E2"}}),
+        // The chapters' own loops: a bright march for Art's meadows, a driving city beat for
+        // Kira, a dreamy waltz-like line for Fill.
+        music("music_art", 126,
+              {{voice(W::Square, 0.17f, 4), "G4/2 B4/2 D5 B4/2 D5/2 G5 F#5/2 E5/2 D5 B4 C5*2 "
+                                            "A4/2 C5/2 E5 C5/2 E5/2 A5 G5/2 F#5/2 E5 D5 G4*2"},
+               {voice(W::Triangle, 0.45f, 2), "G2 D3 G2 D3 C3 G2 C3 G2 G2 A2 E3 A2 E3 D3 A2 D3 G2 G2"}}),
+        music("music_kira", 140,
+              {{voice(W::Square, 0.15f, 6), "E5/2 -/2 E5/2 G5/2 -/2 E5/2 D5 B4/2 -/2 B4/2 D5/2 E5*2 "
+                                            "C5/2 -/2 C5/2 E5/2 -/2 C5/2 B4 G4/2 -/2 A4/2 B4/2 E4*2"},
+               {voice(W::Triangle, 0.5f, 3), "E2/2 E3/2 E2/2 E3/2 E2/2 E3/2 E2/2 E3/2 B1/2 B2/2 B1/2 B2/2 B1/2 B2/2 B1/2 B2/2 "
+                                             "C2/2 C3/2 C2/2 C3/2 C2/2 C3/2 C2/2 C3/2 B1/2 B2/2 B1/2 B2/2 E2/2 E3/2 E2/2 E3/2"}}),
+        music("music_fill", 104,
+              {{voice(W::Triangle, 0.32f, 3), "F#5 A5 C#6 B5*2 A5 G#5 E5 F#5*4 "
+                                              "D5 F#5 A5 G#5*2 E5 C#5 E5 F#5*4"},
+               {voice(W::Square, 0.1f, 2), "F#3*3 D3*3 E3*3 F#3*3 D3*3 B2*3 C#3*3 F#3*3"}}),
         music("music_arena", 150,
               {{voice(W::Square, 0.16f, 6), "D5/2 D5/2 F5 D5/2 G5 F5/2 E5 C5 D5*2 "
                                             "D5/2 D5/2 F5 D5/2 A5 G5/2 F5 E5 D5*2"},

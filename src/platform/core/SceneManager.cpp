@@ -43,6 +43,7 @@ void SceneManager::loadNow(std::string_view name) {
     auto index = order_.indexOf(name);
     if (!index) throw UnknownSceneError("no scene named '" + std::string(name) + "' in the build order");
     engine_.replaceScene([&] {
+        if (activeName_ != name) previousName_ = activeName_;
         activeName_ = std::string(name);
         activeIndex_ = *index;
         if (source_) source_(engine_, activeName_);

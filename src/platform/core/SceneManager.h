@@ -42,6 +42,8 @@ public:
 
     const std::string& activeSceneName() const { return activeName_; }
     int activeBuildIndex() const { return activeIndex_; }
+    // The scene shown before the active one ("" at the first), for screens opened from several.
+    const std::string& previousSceneName() const { return previousName_; }
     bool loadPending() const { return pending_.has_value(); }
     uint64_t loadsDone() const { return loads_; }
 
@@ -55,6 +57,7 @@ private:
     Source source_;
     std::optional<std::string> pending_;
     std::string activeName_;
+    std::string previousName_;
     int activeIndex_ = -1;
     uint64_t loads_ = 0;
 };

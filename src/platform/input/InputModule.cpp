@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"
 
 #include <SDL2/SDL.h>
@@ -26,6 +28,13 @@ float stickValue(float raw) {
     // Rescaled so that the stick leaves the dead zone at 0 and reaches 1 at the rim.
     float v = std::min(1.0f, (m - InputModule::kDeadZone) / (1 - InputModule::kDeadZone));
     return raw < 0 ? -v : v;
+}
+
+bool onScreen(GameObject& o, Vec2 screen) {
+    auto* rt = o.getComponent<RectTransform>();
+    if (!rt) return true;
+    UiRect r = rt->screenRect();
+    return r.x < screen.x && r.y < screen.y && r.x + r.width > 0 && r.y + r.height > 0;
 }
 
 float larger(float a, float b) {
@@ -96,11 +105,24 @@ void InputModule::handleEvent(const SDL_Event& e) {
             if (control.gamepad) pending_.push_back({control, false});
         return;
     }
-    case SDL_CONTROLLERAXISMOTION:
+    case SDL_CONTROLLERAXISMOTION: {
         live_ = true;
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-            pads_[e.caxis.which].stickX = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+        Pad& pad = pads_[e.caxis.which];
+        float v = std::clamp(e.caxis.value / 32767.0f, -1.0f, 1.0f);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) pad.stickX = v;
+        bool left = e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
+        if (left || e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+            // A trigger is a button pressed past half way and let go below a third, so a
+            // trembling finger near the middle gives one press.
+            bool& held = left ? pad.leftTrigger : pad.rightTrigger;
+            bool now = held ? v > 1.0f / 3 : v > 0.5f;
+            if (now == held) return;
+            held = now;
+            int code = left ? InputBindings::kLeftTrigger : InputBindings::kRightTrigger;
+            if (filter_ || bindings_.forGamepadButton(code)) pending_.push_back({{true, code}, now});
+        }
         return;
+    }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
         live_ = true;
@@ -137,10 +159,21 @@ void InputModule::beginFrame(Engine& engine) {
     engine.input().setAxis("Horizontal", horizontal());
     std::vector<Change> batch;
     batch.swap(pending_);
+    std::set<Control> pressedNow;
     for (const Change& c : batch) {
+        // A tap shorter than a frame still holds a held control (attack, shield) through one
+        // frame, so its update sees it pressed; a button acts on its click at once.
+        if (!c.down && pressedNow.count(c.control)) {
+            pending_.push_back(c);
+            continue;
+        }
         if (c.down && !held_.count(c.control) && filter_ && filter_(engine, {c.control.gamepad, c.control.code}))
             continue;
         press(engine, c);
+        if (auto it = held_.find(c.control); c.down && it != held_.end()) {
+            GameObject* obj = it->second.tryGet();
+            if (obj && !obj->getComponent<Button>()) pressedNow.insert(c.control);
+        }
     }
 }
 
@@ -161,11 +194,15 @@ void InputModule::press(Engine& engine, const Change& c) {
     if (held_.count(c.control)) return;
     // Letters typed into a text field are text, not button presses.
     if (!c.control.gamepad && ui->focusedField()) return;
-    const std::string* name =
-        c.control.gamepad ? bindings_.forGamepadButton(c.control.code) : bindings_.forKey(c.control.code);
-    if (!name) return;
-    GameObject* obj = engine.world().find(*name);
-    if (!obj) return; // the scene has no such button (or it is hidden): the press does nothing
+    // The first target the scene shows; none shown (inactive, or slid off the screen like a
+    // closed dialogue box): the press does nothing.
+    GameObject* obj = nullptr;
+    for (const std::string& name : bindings_.targetsOf(c.control.gamepad, c.control.code)) {
+        obj = engine.world().find(name);
+        if (obj && onScreen(*obj, ui->screenSize())) break;
+        obj = nullptr;
+    }
+    if (!obj) return;
     held_[c.control] = obj;
     ui->pointerDown(*obj, pointerFor(c.control));
 }

@@ -55,6 +55,7 @@ private:
     struct Pad {
         float stickX = 0;
         bool left = false, right = false;
+        bool leftTrigger = false, rightTrigger = false;
         void* controller = nullptr; // SDL_GameController opened on hot-plug
     };
     struct Control {

@@ -32,8 +32,8 @@ public:
     virtual std::vector<int> netValues() const = 0;
     // Remote copies: the owner's latest values.
     virtual void applyNetValues(const std::vector<int>& values) = 0;
-    // Owner side: another player's client hit this object.
-    virtual void applyNetHit(int damage) = 0;
+    // Owner side: the client of actor `fromActor` hit this object.
+    virtual void applyNetHit(int damage, int fromActor) = 0;
 };
 
 } // namespace triada

@@ -70,7 +70,7 @@ void RoomClient::wireEvents() {
         nextView_ = 0;
         callBehaviours([](RoomCallbacks& c) { c.OnJoinedRoom(); });
         const std::string& scene = conn_->roomScene();
-        if (syncScene_ && !scene.empty() && scene != engine_.scenes().activeSceneName()) LoadLevel(scene);
+        if (!scene.empty()) followRoomScene(scene);
     };
     e.leftRoom = [this] { callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); }); };
     e.operationFailed = [this](RoomOperation op, const std::string& reason) {
@@ -84,9 +84,7 @@ void RoomClient::wireEvents() {
         NetPlayer p{actor, conn_->nicknameOf(actor), true};
         callBehaviours([&](RoomCallbacks& c) { c.OnMasterClientSwitched(p); });
     };
-    e.loadScene = [this](const std::string& scene) {
-        if (syncScene_ && scene != engine_.scenes().activeSceneName()) LoadLevel(scene);
-    };
+    e.loadScene = [this](const std::string& scene) { followRoomScene(scene); };
     e.instantiated = [this](const NetObjectInfo& o) {
         if (o.scene == engine_.scenes().activeSceneName() && !engine_.scenes().loadPending()) spawn(o, false);
     };
@@ -97,11 +95,22 @@ void RoomClient::wireEvents() {
         views_.erase(it);
     };
     e.state = [this](const NetState& s) { onState(s); };
-    e.hit = [this](int viewId, int damage, int) { onHit(viewId, damage); };
+    e.hit = [this](int viewId, int damage, int fromActor) { onHit(viewId, damage, fromActor); };
     e.spawnEvent = [this](const NetObjectInfo& o) {
         if (engine_.scenes().loadPending() || !settings_.networkedTemplates.count(o.templateName)) return;
         spawn(o, false);
     };
+}
+
+void RoomClient::followRoomScene(const std::string& scene) {
+    if (!syncScene_ || scene == engine_.scenes().activeSceneName()) return;
+    if (!settings_.arenaScenes.count(scene) || !engine_.scenes().buildOrder().indexOf(scene)) {
+        Log::warning("room service: the room's master asked for scene '" + scene +
+                     "', which is not an arena scene of this game (assets/net.json); staying in '" +
+                     engine_.scenes().activeSceneName() + "'");
+        return;
+    }
+    LoadLevel(scene);
 }
 
 void RoomClient::setNickName(const std::string& nickname) {
@@ -214,13 +223,13 @@ void RoomClient::onState(const NetState& s) {
     v->receive(s, engine_.time().unscaledTime());
 }
 
-void RoomClient::onHit(int viewId, int damage) {
+void RoomClient::onHit(int viewId, int damage, int fromActor) {
     auto it = views_.find(viewId);
     PhotonView* v = it == views_.end() ? nullptr : it->second.tryGet();
     if (!v || v->remote_) return;
     for (const auto& c : v->gameObject().components())
         if (auto* f = dynamic_cast<NetworkedFields*>(c.get()))
-            engine_.world().guarded(*c, "network hit", [&] { f->applyNetHit(damage); });
+            engine_.world().guarded(*c, "network hit", [&] { f->applyNetHit(damage, fromActor); });
 }
 
 bool RoomClient::isConnected() const {

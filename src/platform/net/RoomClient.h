@@ -76,8 +76,11 @@ private:
     GameObject* spawn(const NetObjectInfo& o, bool mine);
     void spawnRoomObjects();
     void onState(const NetState& s);
-    void onHit(int viewId, int damage);
+    void onHit(int viewId, int damage, int fromActor);
     void startLocalServer();
+    // Loads the scene the room's master chose, when it is an arena scene this game has; any
+    // other stays unloaded with a warning, so no member can end another's game.
+    void followRoomScene(const std::string& scene);
 
     Engine& engine_;
     RoomSettings settings_;

@@ -88,6 +88,8 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     port_ = port;
     enet_->host = enet_host_create(nullptr, 1, kChannels, 0, 0);
     if (!enet_->host) return false;
+    enet_->host->maximumPacketSize = kMaxPacketBytes;
+    enet_->host->maximumWaitingData = kMaxWaitingBytes;
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, host.c_str()) != 0 && enet_address_set_host(&address, host.c_str()) != 0) {
         enet_host_destroy(enet_->host);
@@ -288,7 +290,8 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         if (!o || !inRoom()) break;
         NetObjectInfo info = object(*o);
         objects_[info.viewId] = info;
-        fire(events.instantiated, info);
+        // A large room's objects follow the join one by one, this member's own among them on a return.
+        if (info.owner != actor_) fire(events.instantiated, info);
         break;
     }
     case Body::Destroyed: {

@@ -71,6 +71,8 @@ public:
 
     // Sends raw bytes as they are, for tests of what the server refuses.
     void sendRaw(const std::vector<uint8_t>& bytes, bool reliable);
+    // Takes bytes as if the server had sent them, for the fuzzer of the client's decoding.
+    void receiveRaw(const uint8_t* data, size_t size) { handle(data, size); }
 
     const std::string& roomName() const { return room_; }
     // The server connected to; a random join may move the connection to another server of the fleet.

@@ -34,6 +34,7 @@ RoomSettings RoomSettings::resolve(const std::string& flag, const std::string& a
         }
         if (j.contains("server")) parseAddress(j.value("server", ""), file + " \"server\"", s);
         for (const auto& t : j.value("templates", nlohmann::json::array())) s.networkedTemplates.insert(t.get<std::string>());
+        for (const auto& t : j.value("scenes", nlohmann::json::array())) s.arenaScenes.insert(t.get<std::string>());
     }
     if (const char* env = std::getenv("TRIADA_SERVER"); env && *env) parseAddress(env, "TRIADA_SERVER", s);
     if (!flag.empty()) parseAddress(flag, "--server", s);

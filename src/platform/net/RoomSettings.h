@@ -12,6 +12,7 @@ struct RoomSettings {
     uint16_t port = 5055;
     std::string source = "default";            // which setting gave the address, for messages
     std::set<std::string> networkedTemplates;  // from assets/net.json
+    std::set<std::string> arenaScenes;         // the scenes a room's master may load for the room
 
     bool isLocal() const { return host == "127.0.0.1" || host == "localhost"; }
 

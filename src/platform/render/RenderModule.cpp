@@ -126,6 +126,10 @@ void RenderModule::setWindowSize(int width, int height) {
     SDL_SetWindowSize(w, width, height);
 }
 
+bool RenderModule::hitFlash() const {
+    return impl_->hitFlash;
+}
+
 void RenderModule::setHitFlash(bool on) {
     impl_->hitFlash = on;
 }

@@ -54,6 +54,7 @@ public:
     void setWindowSize(int width, int height);
     // Off: sprites with the hit-flash material ("Blink") are drawn with their own picture.
     void setHitFlash(bool on);
+    bool hitFlash() const;
 
     // Folder of PNG files that replace procedural sprites by name (<dir>/<name>.png).
     // Defaults to the project's assets/art. Already created textures are dropped.

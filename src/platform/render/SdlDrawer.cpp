@@ -21,6 +21,13 @@ void tint(SDL_Texture* t, Color c) {
     SDL_SetTextureAlphaMod(t, channel(c.a));
 }
 
+// An opaque texture drawn without see-through tint is copied rather than blended.
+void tint(SDL_Texture* t, Color c, const SpriteAtlas& atlas) {
+    tint(t, c);
+    bool copy = channel(c.a) == 255 && atlas.opaque(t);
+    SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 } // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text)
@@ -77,7 +84,7 @@ bool SdlDrawer::drawPresized(const DrawItem& item, const std::string& name, Vec2
     SDL_Rect src{0, 0, fillW, h};
     SDL_Rect dst{static_cast<int>(std::lround(center.x - w * 0.5f)),
                  static_cast<int>(std::lround(center.y - h * 0.5f)), fillW, h};
-    tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+    tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color, atlas_);
     SDL_RenderCopy(renderer_, tex, &src, &dst);
     return true;
 }
@@ -97,10 +104,13 @@ void SdlDrawer::drawTiles(const DrawItem& item, const std::string& name, int w, 
             if (!tex) continue;
             int tw = std::min(kT, w - c * kT), th = std::min(kT, h - r * kT);
             int shown = std::min(tw, fillW - c * kT);
-            if (shown <= 0) continue;
-            SDL_Rect src{0, 0, shown, th};
-            SDL_Rect dst{box.x + c * kT, box.y + r * kT, shown, th};
-            tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color);
+            // Only the part of the piece that shows anything.
+            SpriteAtlas::Box part = atlas_.content(tex, tw, th);
+            int right = std::min(part.x + part.w, shown);
+            if (right <= part.x || part.h <= 0) continue;
+            SDL_Rect src{part.x, part.y, right - part.x, part.h};
+            SDL_Rect dst{box.x + c * kT + part.x, box.y + r * kT + part.y, right - part.x, part.h};
+            tint(tex, flat ? Color{1, 1, 1, item.color.a} : item.color, atlas_);
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         }
 }
@@ -132,13 +142,18 @@ void SdlDrawer::drawSprite(const DrawItem& item, Vec2 center, Vec2 size, uint64_
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
+Vec2 SdlDrawer::textTopLeft(int align, Vec2 center, Vec2 size, int w, int h) {
+    float left = center.x - size.x * 0.5f;
+    float x = align < 0 ? left : align > 0 ? left + size.x - w : center.x - w * 0.5f;
+    return Vec2(std::round(x), std::round(center.y - h * 0.5f));
+}
+
 void SdlDrawer::drawText(const DrawItem& item, Vec2 center, Vec2 size, uint64_t frame) {
     int wrap = size.x >= 1.0f ? static_cast<int>(size.x) : 0;
     const TextCache::Entry* e = text_.get(item.text, item.fontSize, item.bold, wrap, item.align, frame);
     if (!e) return;
-    float left = center.x - size.x * 0.5f;
-    float x = item.align < 0 ? left : item.align > 0 ? left + size.x - e->width : center.x - e->width * 0.5f;
-    SDL_FRect dst{std::round(x), std::round(center.y - e->height * 0.5f), float(e->width), float(e->height)};
+    Vec2 at = textTopLeft(item.align, center, size, e->width, e->height);
+    SDL_FRect dst{at.x, at.y, float(e->width), float(e->height)};
     tint(e->texture, item.color);
     if (item.rotationDeg == 0.0f) {
         SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);

@@ -30,6 +30,9 @@ struct CameraView {
 class SdlDrawer {
 public:
     SdlDrawer(SDL_Renderer* renderer, SpriteAtlas& atlas, TextCache& text);
+    // Where a text of `w` by `h` pixels goes in its box: the left edge by its alignment (-1
+    // left, 0 centre, 1 right), centred vertically.
+    static Vec2 textTopLeft(int align, Vec2 center, Vec2 size, int w, int h);
 
     // Clears to the view's background, then draws the items in the order given.
     void draw(const std::vector<DrawItem>& items, const CameraView& view, uint64_t frame);

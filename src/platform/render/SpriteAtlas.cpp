@@ -157,9 +157,45 @@ SpriteAtlas::~SpriteAtlas() {
     release();
 }
 
+bool SpriteAtlas::opaque(SDL_Texture* texture) const {
+    auto it = measured_.find(texture);
+    return it != measured_.end() && it->second.opaque;
+}
+
+SpriteAtlas::Box SpriteAtlas::content(SDL_Texture* texture, int w, int h) const {
+    auto it = measured_.find(texture);
+    return it != measured_.end() ? it->second.content : Box{0, 0, w, h};
+}
+
+void SpriteAtlas::measure(SDL_Texture* texture, const uint8_t* pixels, int pitch, int w, int h) {
+    Measure m;
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    bool anyClear = false;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = pixels + y * pitch;
+        for (int x = 0; x < w; ++x) {
+            uint8_t a = row[x * 4 + 3];
+            anyClear |= a != 255;
+            if (a == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    m.opaque = !anyClear;
+    m.content = x1 < 0 ? Box{} : Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    measured_[texture] = m;
+}
+
+void SpriteAtlas::forget(SDL_Texture* texture) {
+    measured_.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
 void SpriteAtlas::release() {
     for (auto& [key, e] : sized_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.texture) forget(e.texture);
     sized_.clear();
     for (auto& [name, s] : sprites_) {
         if (s.texture) SDL_DestroyTexture(s.texture);
@@ -276,8 +312,10 @@ SDL_Texture* SpriteAtlas::sized(const std::string& name, bool flat, bool mirrore
             bool same = src->w == w && src->h == h;
             if (same || SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0) {
                 SDL_Surface* turned = turnDeg ? turnedCopy(same ? src : dst, float(turnDeg)) : nullptr;
-                e.texture = SDL_CreateTextureFromSurface(renderer_, turned ? turned : same ? src : dst);
+                SDL_Surface* shown = turned ? turned : same ? src : dst;
+                e.texture = SDL_CreateTextureFromSurface(renderer_, shown);
                 if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                if (e.texture) measure(e.texture, static_cast<const uint8_t*>(shown->pixels), shown->pitch, shown->w, shown->h);
                 if (turned) SDL_FreeSurface(turned);
             }
         }
@@ -318,8 +356,10 @@ SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mir
         int pitch = 0;
         if (e.texture && SDL_LockTexture(e.texture, nullptr, &px, &pitch) == 0) {
             stretchPiece(s.pixels, static_cast<uint8_t*>(px), pitch, tw, th, x0, y0, w, h, mirrored, flat);
+            measure(e.texture, static_cast<const uint8_t*>(px), pitch, tw, th);
             SDL_UnlockTexture(e.texture);
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+            if (content(e.texture, tw, th).w == 0) forget(e.texture), e.texture = nullptr; // wholly clear
         } else if (e.texture) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
@@ -331,7 +371,7 @@ SDL_Texture* SpriteAtlas::sizedTile(const std::string& name, bool flat, bool mir
 void SpriteAtlas::evictSized(uint64_t frame, uint64_t maxAge) {
     for (auto it = sized_.begin(); it != sized_.end();) {
         if (frame - it->second.lastUsed > maxAge) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) forget(it->second.texture);
             it = sized_.erase(it);
         } else {
             ++it;

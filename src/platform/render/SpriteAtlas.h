@@ -58,6 +58,18 @@ public:
     SDL_Texture* sizedTile(const std::string& name, bool flat, bool mirrored, int w, int h, int col, int row,
                            uint64_t frame);
     void evictSized(uint64_t frame, uint64_t maxAge);
+    // A stretched texture with no see-through pixel: drawn untinted it may simply be copied, the
+    // software renderer's fastest path (skies and ground bodies cover much of the screen). Wholly
+    // clear pieces of a tiled sprite (the empty sky above a background layer) are not made at
+    // all: sizedTile answers nullptr for them once they are known.
+    bool opaque(SDL_Texture* texture) const;
+    // The part of a stretched piece that is not wholly clear, in its pixels (x, y, w, h); the
+    // whole piece when it was not measured. Drawing only that part skips the empty sky above a
+    // background layer's skyline.
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Box content(SDL_Texture* texture, int w, int h) const;
     size_t sizedCount() const { return sized_.size(); }
 
 private:
@@ -82,6 +94,13 @@ private:
     std::unordered_map<std::string, Sized> sized_;
     mutable std::unordered_map<std::string, bool> known_;
     std::unordered_set<std::string> reported_;
+    struct Measure {
+        bool opaque = false;
+        Box content;
+    };
+    std::unordered_map<SDL_Texture*, Measure> measured_;
+    void measure(SDL_Texture* texture, const uint8_t* pixels, int pitch, int w, int h);
+    void forget(SDL_Texture* texture);
 };
 
 } // namespace triada

@@ -72,22 +72,51 @@ const TextCache::Entry* TextCache::get(const std::string& text, int pixelSize, b
     if (budget_ && !budget_->allows()) return nullptr;
     Entry e;
     e.lastUsed = frame;
-    if (TTF_Font* f = font(pixelSize, bold)) {
-        TTF_SetFontWrappedAlign(f, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
-                                   : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
-                                               : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(std::max(0, wrapWidth)));
-        if (s) {
-            e.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            e.width = s->w;
-            e.height = s->h;
-            SDL_FreeSurface(s);
-            if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        }
+    if (SDL_Surface* s = render(text, pixelSize, bold, wrapWidth, align)) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        e.width = s->w;
+        e.height = s->h;
+        SDL_FreeSurface(s);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
     auto& stored = entries_.emplace(std::move(key), e).first->second;
     return stored.texture ? &stored : nullptr;
+}
+
+SDL_Surface* TextCache::render(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+    TTF_Font* f = font(pixelSize, bold);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                               : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                           : TTF_WRAPPED_ALIGN_CENTER);
+    return TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+}
+
+TextCache::Measure TextCache::measure(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align) {
+    Measure m;
+    if (text.empty()) return m;
+    SDL_Surface* raw = render(text, pixelSize, bold, wrapWidth, align);
+    if (!raw) return m;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return m;
+    m.width = s->w;
+    m.height = s->h;
+    m.inkLeft = s->w;
+    m.inkTop = s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 px = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+            if ((px >> 24) < 96) continue; // faint edges of the glyphs do not count
+            m.inkLeft = std::min(m.inkLeft, x);
+            m.inkTop = std::min(m.inkTop, y);
+            m.inkRight = std::max(m.inkRight, x + 1);
+            m.inkBottom = std::max(m.inkBottom, y + 1);
+        }
+    if (m.inkRight <= m.inkLeft) m.inkLeft = m.inkTop = m.inkRight = m.inkBottom = 0;
+    SDL_FreeSurface(s);
+    return m;
 }
 
 void TextCache::evictUnused(uint64_t frame, uint64_t maxAge) {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct _TTF_Font;
 
@@ -35,12 +36,20 @@ public:
     // nullptr for empty text or when no font could be opened.
     const Entry* get(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align,
                      uint64_t frame);
+    // The size of a text as `get` renders it, and the box its glyphs cover inside that (pixels
+    // from the top-left; empty for blank text). Needs no renderer: layout checks use it.
+    struct Measure {
+        int width = 0, height = 0;
+        int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    };
+    Measure measure(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
     // Drops entries last drawn more than `maxAge` frames before `frame`.
     void evictUnused(uint64_t frame, uint64_t maxAge);
     size_t size() const { return entries_.size(); }
 
 private:
     _TTF_Font* font(int pixelSize, bool bold);
+    SDL_Surface* render(const std::string& text, int pixelSize, bool bold, int wrapWidth, int align);
     void release();
 
     SDL_Renderer* renderer_ = nullptr;

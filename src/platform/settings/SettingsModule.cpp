@@ -69,9 +69,25 @@ SettingsModule::SettingsModule(std::string file, ActionBindings defaults)
 
 void SettingsModule::rebuildBindings() {
     ActionBindings b = defaults_;
-    for (Device d : {Device::Keyboard, Device::Gamepad})
-        for (auto& [button, names] : d == Device::Keyboard ? settings_.keys : settings_.pads)
-            if (int i = b.indexOf(button); i >= 0) b.setControls(i, d, names);
+    for (Device d : {Device::Keyboard, Device::Gamepad}) {
+        const auto& table = d == Device::Keyboard ? settings_.keys : settings_.pads;
+        std::vector<size_t> listed;
+        for (auto& [button, names] : table)
+            if (int i = b.indexOf(button); i >= 0) {
+                b.setControls(i, d, names);
+                listed.push_back(static_cast<size_t>(i));
+            }
+        // An action the file does not know (added since it was written) gives up a control the
+        // player put on another: the player's choice wins over a newer default.
+        for (size_t i : listed)
+            for (const std::string& name : b.controlNames(i, d)) {
+                std::vector<size_t> keep;
+                for (size_t j : listed)
+                    for (const std::string& other : b.controlNames(j, d))
+                        if (other == name) keep.push_back(j);
+                b.releaseControl(d, ActionBindings::codeOf(d, name), keep);
+            }
+    }
     bindings_ = std::move(b);
 }
 
@@ -209,15 +225,27 @@ bool SettingsModule::filter(Engine& engine, const InputModule::ControlPress& pre
     auto* ui = engine.module<UiModule>();
     auto* nav = engine.module<MenuNavigator>();
     if (!nav || (ui && ui->focusedField()) || !nav->active()) return false;
+    // Over an advert only "back" does anything: it closes the advert; no key reaches the game.
+    bool covered = nav->covered();
+    bool scoped = nav->scopeShown();
     for (const MenuKey& k : kMenuKeys) {
         if (k.gamepad != press.gamepad || k.code != press.code) continue;
         switch (k.role) {
         case MenuKey::Role::Move: nav->move(k.move); return true;
         case MenuKey::Role::Press: nav->press(); return true;
-        case MenuKey::Role::Back: return nav->back();
+        case MenuKey::Role::Back: return nav->back() || scoped;
         }
     }
-    return false;
+    if (covered) return true;
+    if (!scoped) return false;
+    // A shown panel takes every other key, so nothing under it is pressed; only the keys of the
+    // button that closes it (the tablet's own key) still press that button.
+    GameObject* back = nav->scopeBack();
+    auto* input = engine.module<InputModule>();
+    if (back && input)
+        for (const std::string& name : input->bindings().targetsOf(press.gamepad, press.code))
+            if (name == back->name()) return false;
+    return true;
 }
 
 } // namespace triada

@@ -1,6 +1,8 @@
 #include "platform/ui/MenuNavigator.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
@@ -57,7 +59,23 @@ MenuNavigator::Scan MenuNavigator::scan() const {
     return s;
 }
 
+void MenuNavigator::remember(const Scan& s) {
+    if (s.scope == lastScope_) return;
+    lastScope_ = s.scope;
+    auto at = std::find_if(opener_.begin(), opener_.end(), [&](const auto& e) { return e.first == s.scope; });
+    if (s.scope && at == opener_.end()) {
+        // A panel opened over the screen (or over another panel): keep what was focused.
+        opener_.emplace_back(s.scope, focus_);
+        return;
+    }
+    // Back to a panel (or the screen) below: the button that opened the closed one.
+    size_t keep = at == opener_.end() ? 0 : static_cast<size_t>(at - opener_.begin()) + 1;
+    if (keep < opener_.size()) focus_ = opener_[keep].second;
+    opener_.resize(keep);
+}
+
 const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
+    remember(s);
     if (s.buttons.empty()) {
         focus_ = nullptr;
         return nullptr;
@@ -65,15 +83,35 @@ const MenuNavigator::Candidate* MenuNavigator::refresh(const Scan& s) {
     GameObject* now = focus_.tryGet();
     for (const Candidate& c : s.buttons)
         if (c.object == now) return &c;
-    auto main = std::find_if(s.buttons.begin(), s.buttons.end(), [](const Candidate& c) { return !c.pinned; });
+    if (arriving_ && engine_ && !s.scope) {
+        // Once no panel covers the screen (a hub's first frame shows its missions).
+        arriving_ = false;
+        auto left = leftOn_.find(engine_->scenes().activeSceneName());
+        if (left != leftOn_.end())
+            for (const Candidate& c : s.buttons)
+                if (c.object->name() == left->second) {
+                    focus_ = c.object;
+                    return &c;
+                }
+    }
+    GameObject* first = s.scope ? s.scope->first.tryGet() : nullptr;
+    auto main = std::find_if(s.buttons.begin(), s.buttons.end(), [&](const Candidate& c) { return c.object == first; });
+    if (main == s.buttons.end())
+        main = std::find_if(s.buttons.begin(), s.buttons.end(), [](const Candidate& c) { return !c.pinned; });
     if (main == s.buttons.end()) main = s.buttons.begin();
     focus_ = main->object;
     return &*main;
 }
 
 bool MenuNavigator::active() const {
+    if (covered()) return true;
     Scan s = scan();
     return s.scope || !s.controlsShown;
+}
+
+GameObject* MenuNavigator::scopeBack() const {
+    Scan s = scan();
+    return s.scope ? s.scope->back.tryGet() : nullptr;
 }
 
 GameObject* MenuNavigator::focused() {
@@ -89,6 +127,7 @@ std::vector<GameObject*> MenuNavigator::buttons() const {
 }
 
 bool MenuNavigator::move(Move m) {
+    if (covered()) return false;
     Scan s = scan();
     const Candidate* from = refresh(s);
     if (!from) return false;
@@ -115,6 +154,7 @@ bool MenuNavigator::move(Move m) {
 }
 
 bool MenuNavigator::press() {
+    if (covered()) return false;
     GameObject* f = focused();
     if (!f) return false;
     ui_.click(*f);
@@ -122,6 +162,10 @@ bool MenuNavigator::press() {
 }
 
 bool MenuNavigator::back() {
+    if (covered()) {
+        if (coverBack_) coverBack_();
+        return true;
+    }
     Scan s = scan();
     GameObject* target = nullptr;
     if (s.scope) {
@@ -135,10 +179,11 @@ bool MenuNavigator::back() {
     return true;
 }
 
-void MenuNavigator::lateUpdate(Engine&) {
+void MenuNavigator::lateUpdate(Engine& engine) {
+    engine_ = &engine;
     Scan s = scan();
     const Candidate* c = refresh(s);
-    if (!queue_ || !c || !ringVisible_ || !(s.scope || !s.controlsShown)) return;
+    if (!queue_ || !c || !ringVisible_ || covered() || !(s.scope || !s.controlsShown)) return;
     float w = std::max(3.0f, std::round(6 * c->scale));
     UiRect r = c->rect;
     const UiRect sides[] = {{r.x - w, r.y - w, r.width + 2 * w, w},
@@ -157,8 +202,14 @@ void MenuNavigator::lateUpdate(Engine&) {
     }
 }
 
-void MenuNavigator::sceneUnloading(Engine&) {
+void MenuNavigator::sceneUnloading(Engine& engine) {
+    engine_ = &engine;
+    // The focus of the screen itself: a panel's button would not be there on the way back.
+    if (GameObject* f = focus_.tryGet(); f && !lastScope_) leftOn_[engine.scenes().activeSceneName()] = f->name();
+    arriving_ = true;
     focus_ = nullptr;
+    lastScope_ = nullptr;
+    opener_.clear();
 }
 
 } // namespace triada

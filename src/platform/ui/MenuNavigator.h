@@ -4,12 +4,15 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/UiRect.h"
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace triada {
 
 class DrawQueue;
+class Engine;
 class FocusScope;
 class GameObject;
 class UiModule;
@@ -23,7 +26,8 @@ class UiModule;
 // keeps its keys for the hero). Whenever the focused button leaves play, the screen's main
 // button takes the focus: the first in reading order (top row first, left to right) of the
 // buttons placed at their parent's centre; buttons pinned to an edge or a corner (back, reset,
-// adverts) come only after them.
+// adverts) come only after them. Back on a screen left before (a hub after its shop, a map
+// after its level), the button that was focused when it was left takes the focus again.
 class MenuNavigator : public EngineModule {
 public:
     enum class Move { Up, Down, Left, Right };
@@ -35,8 +39,18 @@ public:
     bool ringVisible() const { return ringVisible_; }
     // On a screen with no shown FocusScope, "back" presses the shown button of this name.
     void setScreenBack(std::string name) { screenBack_ = std::move(name); }
+    // Something drawn over every screen (an advert): while `shown` answers true there is no
+    // ring, moves and presses do nothing and "back" calls `back`.
+    void setCover(std::function<bool()> shown, std::function<void()> back) {
+        coverShown_ = std::move(shown);
+        coverBack_ = std::move(back);
+    }
+    bool covered() const { return coverShown_ && coverShown_(); }
 
     bool active() const;
+    // Whether a FocusScope is shown, and the button its "back" presses (null without one).
+    bool scopeShown() const { return scan().scope != nullptr; }
+    GameObject* scopeBack() const;
     GameObject* focused();
     // The buttons in play in reading order.
     std::vector<GameObject*> buttons() const;
@@ -64,12 +78,21 @@ private:
     };
     Scan scan() const;
     const Candidate* refresh(const Scan& s);
+    // The button focused when a scope was opened over it, to focus again once it closes.
+    void remember(const Scan& s);
 
     UiModule& ui_;
     DrawQueue* queue_ = nullptr;
     bool ringVisible_ = true;
     Ref<GameObject> focus_;
     std::string screenBack_;
+    std::function<bool()> coverShown_;
+    std::function<void()> coverBack_;
+    const FocusScope* lastScope_ = nullptr;
+    Engine* engine_ = nullptr;
+    std::map<std::string, std::string> leftOn_; // scene name -> the button focused as it was left
+    bool arriving_ = false;                      // a scene came in and its remembered button waits
+    std::vector<std::pair<const FocusScope*, Ref<GameObject>>> opener_; // by scope opened over it
 };
 
 } // namespace triada

@@ -300,11 +300,11 @@ void UiModule::lateUpdate(Engine&) {
     int order = 0;
     auto hidden = [this](GameObject& o) {
         for (Transform* t = &o.transform(); t; t = t->parent())
-            if (hidden_(t->gameObject())) return true;
+            if ((hidden_ && hidden_(t->gameObject())) || (veiled_ && veiled_(t->gameObject()))) return true;
         return false;
     };
     forEachElement([&](GameObject& o, const RectTransform::Placement& p) {
-        if (!hidden_ || !hidden(o)) emit(o, p, order);
+        if ((!hidden_ && !veiled_) || !hidden(o)) emit(o, p, order);
     });
     // A text outside every canvas hangs in the world at its object, such as a name above a hero.
     engine_.world().forEachActive<Text>([&](Text& t) {

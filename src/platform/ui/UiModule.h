@@ -48,6 +48,9 @@ public:
     // Elements for which this answers true are not drawn, nor anything under them; they still
     // take presses and keep their place (on-screen controls hidden by the player's setting).
     void setHidden(std::function<bool(const GameObject&)> hidden) { hidden_ = std::move(hidden); }
+    // A second rule of the same kind, for the look: panels kept out of sight for a moment (the
+    // death panels while the hero's death plays).
+    void setVeiled(std::function<bool(const GameObject&)> veiled) { veiled_ = std::move(veiled); }
 
     // Raw presses in screen pixels, delivered at the next beginFrame.
     void queuePointerDown(int pointerId, Vec2 screen);
@@ -110,6 +113,7 @@ private:
     std::function<Vec2()> screenSource_;
     std::function<bool()> screenCovered_;
     std::function<bool(const GameObject&)> hidden_;
+    std::function<bool(const GameObject&)> veiled_;
     std::function<float()> pixelScaleSource_;
     std::vector<Queued> queued_;
     std::map<int, Press> presses_;

@@ -113,7 +113,12 @@ void registerUiTypes(TypeRegistry& types) {
             .method("activate", &InputField::activate);
     });
     types.add<OnScreenControl>("OnScreenControl");
-    types.add<FocusScope>("FocusScope", [](TypeRegistry::Builder<FocusScope>& b) { b.field("back", &FocusScope::back); });
+    types.add<FocusScope>("FocusScope", [](TypeRegistry::Builder<FocusScope>& b) {
+        b.field("back", &FocusScope::back)
+            .field("first", &FocusScope::first)
+            .method("Open", &FocusScope::Open)
+            .method("Close", &FocusScope::Close);
+    });
 }
 
 } // namespace triada

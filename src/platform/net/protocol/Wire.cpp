@@ -11,9 +11,7 @@ const Envelope* open(const uint8_t* data, size_t size) {
     return env;
 }
 
-namespace {
-// Decodes one UTF-8 sequence at s[i]; returns its length, 0 when malformed.
-size_t utf8Length(std::string_view s, size_t i, uint32_t& cp) {
+size_t utf8Char(std::string_view s, size_t i, uint32_t& cp) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
     if (n == 0 || i + n > s.size()) return 0;
@@ -28,21 +26,25 @@ size_t utf8Length(std::string_view s, size_t i, uint32_t& cp) {
     return n;
 }
 
-bool isControl(uint32_t cp) {
+bool isControlChar(uint32_t cp) {
     return cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029;
 }
-} // namespace
+
+bool isDirectionChar(uint32_t cp) {
+    return cp == 0x061C || cp == 0x200E || cp == 0x200F || (cp >= 0x202A && cp <= 0x202E) ||
+           (cp >= 0x2066 && cp <= 0x2069);
+}
 
 std::string cleanNickname(std::string_view raw) {
     std::vector<std::string> chars;
     for (size_t i = 0; i < raw.size();) {
         uint32_t cp = 0;
-        size_t n = utf8Length(raw, i, cp);
+        size_t n = utf8Char(raw, i, cp);
         if (n == 0) {
             ++i;
             continue;
         }
-        if (!isControl(cp)) chars.emplace_back(raw.substr(i, n));
+        if (!isControlChar(cp) && !isDirectionChar(cp)) chars.emplace_back(raw.substr(i, n));
         i += n;
     }
     size_t first = 0, last = chars.size();
@@ -58,8 +60,12 @@ std::string cleanNickname(std::string_view raw) {
 bool validName(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameBytes) return false;
     if (name.find("..") != std::string_view::npos) return false;
-    for (unsigned char c : name)
-        if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
+    for (size_t i = 0; i < name.size();) {
+        uint32_t cp = 0;
+        size_t n = utf8Char(name, i, cp);
+        if (n == 0 || isControlChar(cp) || isDirectionChar(cp) || cp == '/' || cp == '\\') return false;
+        i += n;
+    }
     return true;
 }
 

@@ -148,6 +148,32 @@ void ArtCanvas::line(float x0, float y0, float x1, float y1, float width, Color 
           [&](Vec2 p) { return segmentDistance(p, a, b) <= r; });
 }
 
+void ArtCanvas::multiplyAlpha(float k) {
+    for (size_t i = 3; i < px_.size(); i += 4)
+        px_[i] = toByte(px_[i] / 255.0f * k);
+}
+
+// Premultiplied bilinear sample at a point in pixel coordinates (pixel centres at +0.5).
+Color ArtCanvas::sample(float x, float y) const {
+    float fx = x - 0.5f, fy = y - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    float acc[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        int px = x0 + (k & 1), py = y0 + (k >> 1);
+        if (px < 0 || py < 0 || px >= w_ || py >= h_) continue;
+        float wgt = ((k & 1) ? tx : 1 - tx) * ((k >> 1) ? ty : 1 - ty);
+        const uint8_t* p = &px_[(static_cast<size_t>(py) * w_ + px) * 4];
+        float a = p[3] / 255.0f * wgt;
+        acc[0] += p[0] / 255.0f * a;
+        acc[1] += p[1] / 255.0f * a;
+        acc[2] += p[2] / 255.0f * a;
+        acc[3] += a;
+    }
+    if (acc[3] <= 0) return {0, 0, 0, 0};
+    return {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3], acc[3]};
+}
+
 void ArtCanvas::outline(Color c, float radius) {
     // Distance to the nearest clearly opaque pixel, searched in a small window.
     std::vector<float> cover(static_cast<size_t>(w_) * h_, 0.0f);

@@ -35,8 +35,14 @@ public:
     void setErasing(bool on) { erasing_ = on; }
     // A sticker outline: transparent pixels within `radius` of the picture take colour c.
     void outline(Color c, float radius);
+    // Every pixel's opacity times k (a fading frame).
+    void multiplyAlpha(float k);
+    // Paints `src` through a transform: a canvas pixel p shows src at inverse(p), sampled
+    // bilinearly. `toSource` maps canvas coordinates to the source's.
+    template <class ToSource> void stamp(const ArtCanvas& src, ToSource toSource, Color tint = {1, 1, 1, 1});
 
 private:
+    Color sample(float x, float y) const;
     template <class Inside> void shape(float x0, float y0, float x1, float y1, Color c, Inside inside);
     void blend(int x, int y, Color c, float coverage);
 
@@ -44,6 +50,16 @@ private:
     std::vector<uint8_t> px_;
     bool erasing_ = false;
 };
+
+template <class ToSource> void ArtCanvas::stamp(const ArtCanvas& src, ToSource toSource, Color tint) {
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            Vec2 q = toSource(Vec2{x + 0.5f, y + 0.5f});
+            Color s = src.sample(q.x, q.y);
+            if (s.a <= 0) continue;
+            blend(x, y, {s.r * tint.r, s.g * tint.g, s.b * tint.b, s.a * tint.a}, 1.0f);
+        }
+}
 
 // Colour from 0xRRGGBB and an alpha.
 Color rgb(uint32_t hex, float alpha = 1.0f);

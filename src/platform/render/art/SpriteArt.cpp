@@ -1,5 +1,6 @@
 #include "platform/render/art/SpriteArt.h"
 
+#include <mutex>
 #include <unordered_map>
 
 namespace triada {
@@ -7,9 +8,11 @@ namespace triada {
 const std::vector<SpriteArt>& allSpriteArt() {
     static const std::vector<SpriteArt> all = [] {
         std::vector<SpriteArt> out;
-        for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt})
+        for (auto family : {heroArt, enemyArt, slugFlyerArt, pickupArt, worldArt, uiArt, storyArt, feedbackArt})
             for (SpriteArt& art : family())
                 out.push_back(std::move(art));
+        for (SpriteArt& art : posedArt(out))
+            out.push_back(std::move(art));
         return out;
     }();
     return all;
@@ -23,7 +26,17 @@ const SpriteArt* findSpriteArt(const std::string& name) {
         return m;
     }();
     auto it = index.find(name);
-    return it == index.end() ? nullptr : it->second;
+    if (it != index.end()) return it->second;
+    // Named pieces are made on first ask and kept (their painters are small).
+    static std::mutex lock;
+    static std::unordered_map<std::string, SpriteArt> made;
+    std::lock_guard<std::mutex> hold(lock);
+    auto m = made.find(name);
+    if (m != made.end()) return m->second.paint ? &m->second : nullptr;
+    SpriteArt art;
+    bool ok = worldSettingArt(name, art);
+    auto& slot = made.emplace(name, ok ? std::move(art) : SpriteArt{}).first->second;
+    return ok ? &slot : nullptr;
 }
 
 } // namespace triada

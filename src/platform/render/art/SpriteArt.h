@@ -24,6 +24,13 @@ std::vector<SpriteArt> pickupArt();
 std::vector<SpriteArt> worldArt();
 std::vector<SpriteArt> uiArt();
 std::vector<SpriteArt> storyArt();
+std::vector<SpriteArt> feedbackArt(); // damage digits, sparks, dust, the edge flash
+// Frames of foes, pickups and props made by moving the poses the families above paint.
+std::vector<SpriteArt> posedArt(const std::vector<SpriteArt>& painted);
+
+// The places' skies, background layers, decorations and ground pieces, by a name that carries
+// the setting (and a piece's size); false for a name that is not one of them.
+bool worldSettingArt(const std::string& name, SpriteArt& out);
 
 // Every procedural sprite by name; nullptr for a name none of the families paints.
 const SpriteArt* findSpriteArt(const std::string& name);

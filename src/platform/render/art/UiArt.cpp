@@ -92,6 +92,24 @@ void paintEnergy(ArtCanvas& c) {
     c.polygon({{38, 4}, {12, 36}, {30, 36}, {24, 60}, {52, 26}, {34, 26}}, rgb(0xffd23f));
     c.outline(inkColor(), 1.4f);
 }
+// An energy unit not yet back: the bolt's place, outlined and hollow.
+void paintEnergyEmpty(ArtCanvas& c) {
+    c.polygon({{38, 4}, {12, 36}, {30, 36}, {24, 60}, {52, 26}, {34, 26}}, rgb(0xffffff, 0.22f));
+    c.outline(inkColor(), 1.4f);
+}
+// A closed level: a padlock. A level done: a tick on a green disc.
+void paintLock(ArtCanvas& c) {
+    c.ring(32, 24, 13, 5, rgb(0x6b7280));
+    c.roundRect(14, 26, 36, 30, 6, rgb(0xfbbf24));
+    c.rect(30, 34, 4, 12, rgb(0x1d2236));
+    c.outline(inkColor(), 1.4f);
+}
+void paintDone(ArtCanvas& c) {
+    c.circle(32, 32, 28, rgb(0x22c55e));
+    c.line(18, 33, 28, 44, 6, kIcon);
+    c.line(28, 44, 47, 21, 6, kIcon);
+    c.outline(inkColor(), 1.4f);
+}
 void paintPause(ArtCanvas& c) {
     c.roundRect(14, 10, 12, 44, 4, kIcon);
     c.roundRect(38, 10, 12, 44, 4, kIcon);
@@ -105,7 +123,8 @@ std::vector<SpriteArt> uiArt() {
         {"IconWave", iconWave},      {"IconUltimate", iconUltimate}, {"IconJump", iconJump},
         {"IconJet", iconJet},        {"IconPotion", iconPotion},     {"Heart", paintHeart},
         {"EnergyIcon", paintEnergy}, {"Pause", paintPause},          {"ButtonRound", paintButtonRound},
-        {"JoystickKnob", paintKnob},
+        {"JoystickKnob", paintKnob}, {"EnergyEmpty", paintEnergyEmpty}, {"IconLock", paintLock},
+        {"IconDone", paintDone},
     };
     std::vector<SpriteArt> out;
     for (const auto& [name, paint] : icons)

@@ -5,6 +5,9 @@
 
 #include <enet/enet.h>
 
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <utility>
 #include <stdexcept>
@@ -22,6 +25,8 @@ struct EnetLibrary {
 void ensureEnet() {
     static EnetLibrary lib;
 }
+
+constexpr enet_uint32 kPingIntervalMs = 2000;
 
 ClientId idOf(ENetPeer* peer) {
     return static_cast<ClientId>(reinterpret_cast<uintptr_t>(peer->data));
@@ -66,6 +71,13 @@ void EnetServer::pump(int timeoutMs) {
             // A client gone silent is let go within about 8 s rather than ENet's 30, so its room
             // shows it inactive while it can still come back.
             enet_peer_timeout(ev.peer, 8, 4000, 8000);
+            // Pings go out only on a quiet link; every 2 s rather than ENet's 0.5 keeps a
+            // player's stream lean and still finds a dead one within the timeout.
+            enet_peer_ping_interval(ev.peer, kPingIntervalMs);
+            // ENet thins out unreliable packets when round trips grow (a busy client): the
+            // streams are a few hundred bytes a second, so every state goes (both ways: the
+            // setting reaches the client too).
+            enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             logic_.connected(id, t);
             break;
         }
@@ -112,7 +124,7 @@ void EnetServer::run(const std::atomic<bool>& stop) {
 
 void EnetServer::shutdown() {
     if (!host_) return;
-    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, 0);
+    for (auto& [id, peer] : peers_) enet_peer_disconnect(peer, wire::kClosedByServer);
     // Give the goodbyes a moment to go out and be acknowledged.
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
     ENetEvent ev;
@@ -129,6 +141,31 @@ void EnetServer::shutdown() {
     ServerLog::info("stopped");
 }
 
+int EnetServer::setReceiveBuffer(int bytes) {
+    // SO_RCVBUF stops at net.core.rmem_max; a process with CAP_NET_ADMIN may go past it.
+    setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+    if (receiveBuffer() < bytes) setsockopt(host_->socket, SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes);
+    int got = receiveBuffer();
+    if (got < bytes)
+        ServerLog::warning("the UDP receive buffer is " + std::to_string(got) + " bytes, not the " +
+                           std::to_string(bytes) + " asked for (raise net.core.rmem_max)");
+    return got;
+}
+
+int EnetServer::receiveBuffer() const {
+    int size = 0;
+    socklen_t len = sizeof size;
+    return getsockopt(host_->socket, SOL_SOCKET, SO_RCVBUF, &size, &len) == 0 ? size : 0;
+}
+
+uint64_t EnetServer::kernelDrops() const {
+    uint32_t info[SK_MEMINFO_VARS] = {};
+    socklen_t len = sizeof info;
+    if (getsockopt(host_->socket, SOL_SOCKET, SO_MEMINFO, info, &len) != 0 || len <= SK_MEMINFO_DROPS * sizeof info[0])
+        return 0;
+    return info[SK_MEMINFO_DROPS];
+}
+
 void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) {
     auto it = peers_.find(to);
     if (it == peers_.end()) return;
@@ -140,7 +177,7 @@ void EnetServer::send(ClientId to, const std::vector<uint8_t>& bytes, bool relia
 
 void EnetServer::close(ClientId who, const std::string&) {
     auto it = peers_.find(who);
-    if (it != peers_.end()) enet_peer_disconnect_later(it->second, 0);
+    if (it != peers_.end()) enet_peer_disconnect_later(it->second, wire::kClosedByServer);
 }
 
 void EnetServer::drop(ClientId who, const std::string&) {

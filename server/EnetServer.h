@@ -37,6 +37,12 @@ public:
     RoomLogic& logic() { return logic_; }
     const TrafficMeter& meter() const { return meter_; }
     size_t connectionCount() const { return peers_.size(); }
+    // Asks for a receive buffer of `bytes` on the UDP socket (past the system's cap when the
+    // process may); returns the size the system gave, which it counts with its own overhead.
+    int setReceiveBuffer(int bytes);
+    int receiveBuffer() const;
+    // Datagrams the system dropped on the UDP socket because its receive buffer was full.
+    uint64_t kernelDrops() const;
 
     void send(ClientId to, const std::vector<uint8_t>& bytes, bool reliable) override;
     void close(ClientId who, const std::string& reason) override;

@@ -43,7 +43,9 @@ struct Room {
     Member* member(int actor);
     Member* memberByClient(ClientId client);
     int activeCount() const;
-    bool open() const { return activeCount() > 0 && static_cast<int>(members.size()) < maxPlayers; }
+    // A place is free: the room takes a newcomer even while every member is away (their places
+    // kept inactive), so its name stays usable after its players left.
+    bool open() const { return static_cast<int>(members.size()) < maxPlayers; }
     // The first active member after `actor` in join order, wrapping round; 0 when none.
     int nextMaster(int actor) const;
     // Removes the member and the objects it owns; returns their view ids.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,16 +15,22 @@ struct RemoteRoom {
 };
 
 // Where a server of a fleet asks whether a room name is free and where an open room is. A server
-// that runs alone has none: its own rooms are all there is.
+// that runs alone has none: its own rooms are all there is. Nothing here may wait on the
+// directory: the room loop calls it.
 class RoomDirectory {
 public:
+    // Whether the name was taken for this server; `why` says why not. `now` is the loop's time.
+    using Claimed = std::function<void(bool taken, const std::string& why, double now)>;
+    // An open room on another server, or none.
+    using Found = std::function<void(const std::optional<RemoteRoom>& room, double now)>;
+
     virtual ~RoomDirectory() = default;
-    // Takes the name for this server across the fleet; false when another server holds it or
-    // the directory cannot be asked (`why` says which).
-    virtual bool claim(const std::string& name, std::string& why) = 0;
+    // Asks to take the name for this server across the fleet; `done` hears the answer later, on
+    // the room loop's thread (false when another server holds it or the directory cannot be asked).
+    virtual void claim(const std::string& name, Claimed done) = 0;
     virtual void release(const std::string& name) = 0;
-    // An open room on another server, when there is one.
-    virtual std::optional<RemoteRoom> openElsewhere() = 0;
+    // Looks for an open room on another server; `done` hears it later, on the loop's thread.
+    virtual void findOpen(Found done) = 0;
 };
 
 } // namespace triada::server

@@ -45,6 +45,7 @@ void RoomLogic::disconnected(ClientId client, double now) {
         closeIfEmpty(name);
     }
     ServerLog::info(who(client, it->second.nickname) + " disconnected");
+    upstream_.forget(client);
     hits_.forget(client);
     clients_.erase(it);
 }
@@ -63,17 +64,19 @@ void RoomLogic::receive(ClientId client, const uint8_t* data, size_t size, doubl
         ++stats_.oversized;
         return;
     }
+    if (wire::isFrame(data, size)) return stateFrame(c, data, size, now);
     const Envelope* env = wire::open(data, size);
-    if (!env) {
-        ++stats_.malformed;
-        if (++c.malformed == rules_.malformedBeforeClose) {
-            ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(c.malformed) +
-                               " malformed messages");
-            out_.close(c.id, "malformed messages");
-        }
-        return;
-    }
+    if (!env) return malformedFrom(c);
     dispatch(c, *env, now);
+}
+
+void RoomLogic::malformedFrom(Client& c) {
+    ++stats_.malformed;
+    if (++c.malformed == rules_.malformedBeforeClose) {
+        ServerLog::warning(who(c.id, c.nickname) + ": closed after " + std::to_string(c.malformed) +
+                           " malformed messages");
+        out_.close(c.id, "malformed messages");
+    }
 }
 
 void RoomLogic::noteRefused(Client& c, double now) {
@@ -108,7 +111,6 @@ void RoomLogic::dispatch(Client& c, const Envelope& env, double now) {
     case Body::LeaveRoom: return leave(c, env.body_as_LeaveRoom()->keep_inactive(), now);
     case Body::LoadScene: return loadScene(c, env);
     case Body::Instantiate: return instantiate(c, env);
-    case Body::State: return state(c, env, now);
     case Body::Hit: return hit(c, env, now);
     case Body::SpawnEvent: return spawnEvent(c, env);
     default: ++stats_.refusedOperations; return;
@@ -119,10 +121,13 @@ void RoomLogic::hello(Client& c, const Envelope& env) {
     const Hello* h = env.body_as_Hello();
     std::string version = str(h->version());
     c.nickname = cleanNickname(str(h->nickname()));
-    if (version != rules_.version) {
+    if (version != rules_.version || h->protocol() != kProtocol) {
         ++stats_.refusedVersions;
-        std::string reason = "game version " + ServerLog::quoted(version.substr(0, 16)) +
-                             " is not served here (this server runs '" + rules_.version + "')";
+        std::string reason = version != rules_.version
+                                 ? "game version " + ServerLog::quoted(version.substr(0, 16)) +
+                                       " is not served here (this server runs '" + rules_.version + "')"
+                                 : "network protocol " + std::to_string(h->protocol()) +
+                                       " is not served here (this server speaks " + std::to_string(kProtocol) + ")";
         ServerLog::info(who(c.id, c.nickname) + " refused: " + reason);
         out_.send(c.id, encode(Body::Refused, [&](auto& fbb) { return CreateRefusedDirect(fbb, reason.c_str()); }), true);
         out_.close(c.id, reason);
@@ -149,12 +154,25 @@ void RoomLogic::createRoom(Client& c, const Envelope& env, double now) {
     if (!validName(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "the room name is not allowed");
     // A player who left a room inactive gives up that place by creating another.
     leave(c, false, now);
-    if (rooms_.count(name)) return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
-    std::string why;
-    if (directory_ && !directory_->claim(name, why)) return failed(c, static_cast<int>(Operation::CreateRoom), why);
+    if (rooms_.count(name) || claiming_.count(name))
+        return failed(c, static_cast<int>(Operation::CreateRoom), "a room named '" + name + "' already exists");
+    int maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
+    if (!directory_) return openRoom(c, name, maxPlayers, now);
+    // The fleet's directory answers later, off the loop: the player waits for it.
+    claiming_.insert(name);
+    directory_->claim(name, [this, id = c.id, name, maxPlayers](bool taken, const std::string& why, double at) {
+        claiming_.erase(name);
+        auto it = clients_.find(id);
+        if (taken && it != clients_.end() && it->second.room.empty()) return openRoom(it->second, name, maxPlayers, at);
+        if (taken) return directory_->release(name);
+        if (it != clients_.end()) failed(it->second, static_cast<int>(Operation::CreateRoom), why);
+    });
+}
+
+void RoomLogic::openRoom(Client& c, const std::string& name, int maxPlayers, double now) {
     Room& room = rooms_[name];
     room.name = name;
-    room.maxPlayers = std::clamp(static_cast<int>(m->max_players()), 1, kMaxPlayers);
+    room.maxPlayers = maxPlayers;
     ServerLog::info(who(c.id, c.nickname) + " created room '" + name + "' for " + std::to_string(room.maxPlayers));
     enter(c, room, now);
 }
@@ -162,11 +180,18 @@ void RoomLogic::createRoom(Client& c, const Envelope& env, double now) {
 void RoomLogic::joinRandom(Client& c, double now) {
     // A player who left a room inactive gives up that place by joining again.
     leave(c, false, now);
-    for (auto& [name, room] : rooms_)
-        if (room.open()) return enter(c, room, now);
-    if (directory_)
-        if (std::optional<RemoteRoom> there = directory_->openElsewhere()) return redirect(c, *there);
-    failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+    // A room where someone plays comes first.
+    for (bool needPlayers : {true, false})
+        for (auto& [name, room] : rooms_)
+            if (room.open() && (!needPlayers || room.activeCount() > 0)) return enter(c, room, now);
+    if (!directory_) return failed(c, static_cast<int>(Operation::JoinRandom), "no open room");
+    // The fleet's directory answers later, off the loop.
+    directory_->findOpen([this, id = c.id](const std::optional<RemoteRoom>& there, double) {
+        auto it = clients_.find(id);
+        if (it == clients_.end() || !it->second.room.empty()) return;
+        if (there) return redirect(it->second, *there);
+        failed(it->second, static_cast<int>(Operation::JoinRandom), "no open room");
+    });
 }
 
 void RoomLogic::joinNamed(Client& c, const Envelope& env, double now) {
@@ -189,10 +214,18 @@ void RoomLogic::rejoin(Client& c, const Envelope& env, double now) {
     const Rejoin* m = env.body_as_Rejoin();
     auto it = rooms_.find(str(m->name()));
     Room::Member* mem = it == rooms_.end() ? nullptr : it->second.member(m->actor());
-    if (!mem || mem->active || mem->token != m->token())
+    if (!mem || mem->token != m->token() || (mem->active && mem->client == c.id))
         return failed(c, static_cast<int>(Operation::Rejoin), "no place kept in that room");
+    // The place's own token: its old connection, not yet timed out here, is gone for the player.
+    if (mem->active) {
+        ClientId old = mem->client;
+        if (auto o = clients_.find(old); o != clients_.end()) o->second.room.clear(), o->second.actor = 0;
+        out_.close(old, "the player came back on another connection");
+        ServerLog::info(who(c.id, c.nickname) + " takes over the place of client " + std::to_string(old));
+    }
     if (roomOf(c)) leave(c, false, now);
     Room& room = it->second;
+    room.bundle.forget(mem->actor);   // the new connection holds none of the old one's bundles
     mem->active = true;
     mem->client = c.id;
     mem->nickname = c.nickname;
@@ -293,6 +326,7 @@ void RoomLogic::leave(Client& c, bool keepInactive, double now) {
 void RoomLogic::depart(Room& room, int actor, bool keepInactive, double now) {
     Room::Member* m = room.member(actor);
     if (!m) return;
+    room.bundle.forget(actor);
     std::string nickname = m->nickname;
     bool wasActive = m->active;
     keepInactive = keepInactive && rules_.playerTtl > 0;
@@ -403,34 +437,35 @@ void RoomLogic::instantiate(Client& c, const Envelope& env) {
     broadcast(*room, instantiateMessage(obj), true, c.actor);
 }
 
-void RoomLogic::state(Client& c, const Envelope& env, double now) {
+void RoomLogic::stateFrame(Client& c, const uint8_t* data, size_t size, double now) {
+    if (!c.welcomed) return;
     Room* room = roomOf(c);
     if (!room) {
         ++stats_.outOfRoom;
         return;
     }
-    const State* s = env.body_as_State();
-    const PackedState* packedState = s->s();
-    if (!packedState) {
-        ++stats_.malformed;
-        return;
+    UpFrame f;
+    switch (upstream_.decode(c.id, data, size, now, f)) {
+    case UpstreamStates::Read::Malformed: return malformedFrom(c);
+    case UpstreamStates::Read::NoBaseline: ++stats_.noBaseline; return;
+    case UpstreamStates::Read::Ok: break;
     }
-    if (!owns(*room, packedState->view_id(), c.actor, stats_.foreignStates)) return;
+    if (!owns(*room, f.state.viewId, c.actor, stats_.foreignStates)) return;
     ++stats_.relayedStates;
-    // A second state of the same object starts the next tick.
-    if (room->bundle.has(packedState->view_id())) flushBundle(*room);
-    room->bundle.add(c.actor, *s, now);
-    if (room->bundle.complete(*room)) flushBundle(*room);
+    room->bundle.heard(c.actor, f.ackTick);
+    room->bundle.add(c.actor, f.seq, std::move(f.state), now);
+    if (room->bundle.complete(*room) && room->bundle.mayFlush(now)) flushBundle(*room, now);
 }
 
-void RoomLogic::flushBundle(Room& room) {
+void RoomLogic::flushBundle(Room& room, double now) {
     ++stats_.bundles;
-    room.bundle.flush(room, out_, relayed_);
+    stats_.statesLeftOut += room.bundle.flush(room, out_, relayed_, now);
 }
 
 void RoomLogic::flushBundles(double now) {
     for (auto& [name, room] : rooms_)
-        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait) flushBundle(room);
+        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait && room.bundle.mayFlush(now))
+            flushBundle(room, now);
 }
 
 void RoomLogic::hit(Client& c, const Envelope& env, double now) {

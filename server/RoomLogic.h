@@ -7,12 +7,14 @@
 #include "server/RoomRules.h"
 #include "server/Room.h"
 #include "server/ServerStats.h"
+#include "server/UpstreamStates.h"
 #include "server/rules/HitPolicy.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,9 +66,12 @@ private:
     };
 
     void dispatch(Client& c, const wire::Envelope& env, double now);
+    // Counts a message that could not be read; enough of them close the connection.
+    void malformedFrom(Client& c);
     void hello(Client& c, const wire::Envelope& env);
     void setNickname(Client& c, const wire::Envelope& env);
     void createRoom(Client& c, const wire::Envelope& env, double now);
+    void openRoom(Client& c, const std::string& name, int maxPlayers, double now);
     void joinRandom(Client& c, double now);
     void rejoin(Client& c, const wire::Envelope& env, double now);
     void joinNamed(Client& c, const wire::Envelope& env, double now);
@@ -74,8 +79,9 @@ private:
     void leave(Client& c, bool keepInactive, double now);
     void loadScene(Client& c, const wire::Envelope& env);
     void instantiate(Client& c, const wire::Envelope& env);
-    void state(Client& c, const wire::Envelope& env, double now);
-    void flushBundle(Room& room);
+    // An owner's state, in a frame of its own outside the envelope.
+    void stateFrame(Client& c, const uint8_t* data, size_t size, double now);
+    void flushBundle(Room& room, double now);
     void hit(Client& c, const wire::Envelope& env, double now);
     void spawnEvent(Client& c, const wire::Envelope& env);
     // Connections that have not said Hello in time are let go.
@@ -102,7 +108,9 @@ private:
     std::map<std::string, Room> rooms_;
     std::mt19937_64 tokens_;
     RoomDirectory* directory_ = nullptr;
+    std::set<std::string> claiming_;   // names asked of the directory, not answered yet
     std::vector<double> relayed_;
+    UpstreamStates upstream_;
 };
 
 } // namespace triada::server

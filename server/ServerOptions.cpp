@@ -26,6 +26,8 @@ ServerOptions ServerOptions::parse(int argc, const char* const* argv) {
         else if (a == "--verbose" || a == "-v") o.verbose = true;
         else if (a == "--port" || a == "-p") o.port = static_cast<uint16_t>(number(a, need(argc, argv, i), 0, 65535));
         else if (a == "--host") o.host = need(argc, argv, i);
+        else if (a == "--receive-buffer")
+            o.receiveBuffer = static_cast<int>(number(a, need(argc, argv, i), 4096, 1 << 30));
         else if (a == "--version") o.rules.version = need(argc, argv, i);
         else if (a == "--player-ttl") o.rules.playerTtl = number(a, need(argc, argv, i), 0, 86400);
         else if (a == "--rate") o.rules.messageRate = number(a, need(argc, argv, i), 1, 100000);
@@ -52,6 +54,8 @@ client, relays networked objects and their 20 Hz states, and passes hits to thei
   --port N, -p N       UDP port to listen on (default 5055; 0 picks a free one, logged)
   --host ADDRESS       address to listen on (default 0.0.0.0, every interface)
   --version V          the game version served (default 2)
+  --receive-buffer N   bytes of UDP receive buffer to ask for (default 4194304; past
+                       net.core.rmem_max only with CAP_NET_ADMIN, logged when not given)
   --player-ttl SECS    how long a player who left keeps its place (default 30; 0: never)
   --rate N             messages a second one connection may send on average (default 60)
   --burst N            messages one connection may send at once (default 120); a connection

@@ -13,6 +13,8 @@ struct ServerOptions {
     std::string host = "0.0.0.0";
     uint16_t port = 5055;
     bool verbose = false;
+    // Bursts of thousands of states arrive between two turns of the loop: room for them.
+    int receiveBuffer = 4 << 20;
     RoomRules rules;
 
     // Throws std::invalid_argument naming the bad flag.

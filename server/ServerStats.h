@@ -16,6 +16,8 @@ struct ServerStats {
     uint64_t outOfRoom = 0;       // room traffic from a client in no room
     uint64_t refusedVersions = 0;
     uint64_t refusedOperations = 0;
+    uint64_t noBaseline = 0;      // a state written against a frame the server no longer holds
+    uint64_t statesLeftOut = 0;   // did not fit in a member's bundle (the next state replaces it)
     uint64_t refusedHits = 0;     // stronger, quicker or farther than a hero can strike
     uint64_t silentClosed = 0;    // said no Hello in time
     uint64_t floodClosed = 0;

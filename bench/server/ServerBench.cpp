@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,7 +42,9 @@ double threadCpu() {
 struct Group {
     std::vector<std::unique_ptr<RoomConnection>> players;
     std::vector<double> delays;
-    std::map<std::pair<int, uint32_t>, double> sentAt; // probe only: (view, seq) -> send time
+    // Probe only: (view, step along x) -> send time. A state's number is the room's tick, so the
+    // position tells which one was sent when.
+    std::map<std::pair<int, long>, double> sentAt;
     bool probe = false;
     int joined = 0;
 
@@ -53,7 +56,7 @@ struct Group {
             c->events.joinedRoom = [this] { ++joined; };
             c->events.state = [this](const NetState& s) {
                 if (!probe) return;
-                auto it = sentAt.find({s.viewId, s.seq});
+                auto it = sentAt.find({s.viewId, std::lround(s.position.x * 10) % 100});
                 if (it != sentAt.end()) delays.push_back(seconds() - it->second);
             };
             names.push_back(prefix + std::to_string(i));
@@ -189,7 +192,7 @@ int main(int argc, char** argv) {
                         s.animBools = 1;
                         // A hero's health and death count change now and then: once a second here.
                         if (seq % 20 == 1) s.values = {100, 0, static_cast<int>(seq / 20)};
-                        if (g.probe) g.sentAt[{s.viewId, s.seq % 65536}] = seconds();
+                        if (g.probe) g.sentAt[{s.viewId, static_cast<long>(seq % 100)}] = seconds();
                         p->sendState(s);
                     }
                     next += 0.05;

@@ -25,15 +25,17 @@ struct FleetTotals {
 // The room directory of a fleet, kept in Redis. A room name is claimed with SET NX, so two
 // servers can never both hold it; every heartbeat renews this server's names and its list of
 // open rooms, which expire `ttl` seconds after its last one, so a server that dies takes its
-// rooms out of the directory by itself.
-class RedisDirectory : public RoomDirectory {
+// rooms out of the directory by itself. Every call waits on Redis (bounded by the link's
+// timeouts): the room loop reaches it only through a DirectoryWorker.
+class RedisDirectory {
 public:
     // `host`/`port` are where clients reach this server (the address a redirect names).
     RedisDirectory(const std::string& redisHost, uint16_t redisPort, std::string host, uint16_t port, int ttl = 3);
 
-    bool claim(const std::string& name, std::string& why) override;
-    void release(const std::string& name) override;
-    std::optional<RemoteRoom> openElsewhere() override;
+    bool claim(const std::string& name, std::string& why);
+    void release(const std::string& name);
+    // An open room on another server, picked at random.
+    std::optional<RemoteRoom> openElsewhere();
 
     // Renews this server's entries; returns false when Redis could not be reached.
     bool heartbeat(const std::vector<RoomSeats>& rooms, int players);

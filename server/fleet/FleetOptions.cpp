@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace triada::server {
@@ -56,6 +57,10 @@ FleetOptions FleetOptions::extract(int argc, const char* const* argv, std::vecto
         else if (a == "--agones-sdk-port") o.agonesPort = portNumber(a, value(i), 1);
         else rest.push_back(argv[i]);
     }
+    // Agones tells a game server's container its sidecar's port in the environment.
+    if (!o.agonesPort)
+        if (const char* env = std::getenv("AGONES_SDK_HTTP_PORT"); env && *env)
+            o.agonesPort = portNumber("AGONES_SDK_HTTP_PORT", env, 1);
     return o;
 }
 
@@ -71,8 +76,9 @@ Fleet:
                        heartbeat (default 3; heartbeats go three times as often)
   --http-port N        serve /health, /ready and /metrics (Prometheus) over HTTP on port N
   --http-host ADDRESS  address of the HTTP endpoint (default 0.0.0.0)
-  --agones-sdk-port N  report ready, health and shutdown to the Agones SDK sidecar on
-                       localhost:N (its HTTP port, AGONES_SDK_HTTP_PORT)
+  --agones-sdk-port N  report ready, health, allocation and shutdown to the Agones SDK
+                       sidecar on localhost:N (default: AGONES_SDK_HTTP_PORT when set); "ready"
+                       is said until heard, a server hosting players is marked allocated
 )";
 }
 

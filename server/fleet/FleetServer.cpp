@@ -1,7 +1,7 @@
 #include "server/fleet/FleetServer.h"
 
 #include "server/ServerLog.h"
-#include "server/directory/RedisDirectory.h"
+#include "server/directory/DirectoryWorker.h"
 #include "server/fleet/AgonesSdk.h"
 #include "server/http/HttpEndpoint.h"
 
@@ -17,6 +17,7 @@ double seconds() {
 
 FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
     : enet_(std::make_unique<EnetServer>(so.host, so.port, so.rules)) {
+    enet_->setReceiveBuffer(so.receiveBuffer);
     ServerLog::info("listening on " + so.host + ":" + std::to_string(enet_->port()) + " (UDP), game version " +
                     so.rules.version);
     if (fo.agonesPort) agones_ = std::make_unique<AgonesSdk>(*fo.agonesPort);
@@ -26,12 +27,12 @@ FleetServer::FleetServer(const ServerOptions& so, const FleetOptions& fo)
         // Under Agones players come through the node's address and a port the fleet manager picked.
         if (agones_ && fo.advertise.empty() && !agones_->publicAddress(host, port))
             ServerLog::warning("the Agones SDK does not tell this server's address; redirects name " + host);
-        directory_ = std::make_unique<RedisDirectory>(fo.directory->host, fo.directory->port, host, port,
-                                                      fo.directoryTtl);
+        directory_ = std::make_unique<DirectoryWorker>(std::make_unique<RedisDirectory>(
+            fo.directory->host, fo.directory->port, host, port, fo.directoryTtl));
         enet_->logic().setDirectory(directory_.get());
-        ServerLog::info("room directory redis://" + directory_->redisAddress() + ", this server is " + directory_->id() +
-                        " at " + host + ":" + std::to_string(port));
-        heartbeat();
+        const RedisDirectory& d = directory_->directory();
+        ServerLog::info("room directory redis://" + d.redisAddress() + ", this server is " + d.id() + " at " + host +
+                        ":" + std::to_string(port));
     }
     if (fo.httpPort) {
         http_ = std::make_unique<HttpEndpoint>(fo.httpHost, *fo.httpPort);
@@ -52,18 +53,21 @@ std::vector<RoomSeats> FleetServer::seats() const {
     return out;
 }
 
-void FleetServer::heartbeat() {
+int FleetServer::players() const {
     int players = 0;
     for (const auto& [name, room] : enet_->logic().rooms()) players += room.activeCount();
-    directory_->heartbeat(seats(), players);
+    return players;
 }
 
 void FleetServer::pump(int timeoutMs) {
     enet_->pump(timeoutMs);
     double now = seconds();
-    if (directory_ && now >= nextHeartbeat_) {
-        heartbeat();
-        nextHeartbeat_ = now + directory_->ttl() / 3.0;
+    if (directory_) {
+        directory_->deliver(now);
+        if (now >= nextHeartbeat_) {
+            directory_->heartbeat(seats(), players());
+            nextHeartbeat_ = now + directory_->directory().ttl() / 3.0;
+        }
     }
     if (http_ && now >= nextSnapshot_) {
         MetricsSnapshot m = MetricsSnapshot::of(*enet_);
@@ -75,10 +79,9 @@ void FleetServer::pump(int timeoutMs) {
         http_->publish(std::move(m));
         nextSnapshot_ = now + 0.5;
     }
-    if (agones_ && now >= nextHealth_) {
-        if (nextHealth_ == 0) agones_->ready();
-        agones_->health();
-        nextHealth_ = now + 2;
+    if (agones_ && now >= nextAgones_) {
+        agones_->setPlayers(players());
+        nextAgones_ = now + 0.5;
     }
 }
 

@@ -12,11 +12,12 @@ namespace triada::server {
 
 class AgonesSdk;
 class HttpEndpoint;
-class RedisDirectory;
+class DirectoryWorker;
 struct RoomSeats;
 
 // triada-server as one member of a fleet: the room server, with the room directory, the HTTP
-// endpoint and the fleet manager's SDK when their flags ask for them, driven by one loop.
+// endpoint and the fleet manager's SDK when their flags ask for them, driven by one loop; the
+// directory and the SDK do their talking on threads of their own.
 class FleetServer {
 public:
     // Throws std::runtime_error when a port cannot be bound.
@@ -32,15 +33,15 @@ public:
 
 private:
     std::vector<RoomSeats> seats() const;
-    void heartbeat();
+    int players() const;
 
     std::unique_ptr<EnetServer> enet_;
-    std::unique_ptr<RedisDirectory> directory_;
+    std::unique_ptr<DirectoryWorker> directory_;
     std::unique_ptr<HttpEndpoint> http_;
     std::unique_ptr<AgonesSdk> agones_;
     double nextSnapshot_ = 0;
     double nextHeartbeat_ = 0;
-    double nextHealth_ = 0;
+    double nextAgones_ = 0;
 };
 
 } // namespace triada::server

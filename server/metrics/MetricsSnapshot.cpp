@@ -18,6 +18,8 @@ MetricsSnapshot MetricsSnapshot::of(const EnetServer& server) {
     m.bytesOut = t.bytesOut();
     for (size_t i = 0; i < m.delayBuckets.size(); ++i) m.delayBuckets[i] = t.bucket(i);
     m.delaySum = t.delaySum();
+    m.kernelDrops = server.kernelDrops();
+    m.receiveBuffer = server.receiveBuffer();
     return m;
 }
 

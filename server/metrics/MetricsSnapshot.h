@@ -21,6 +21,8 @@ struct MetricsSnapshot {
     uint64_t messagesIn = 0, bytesIn = 0, messagesOut = 0, bytesOut = 0;
     std::array<uint64_t, TrafficMeter::kDelayBounds.size() + 1> delayBuckets{};
     double delaySum = 0;
+    uint64_t kernelDrops = 0;   // datagrams the system dropped on the server's socket
+    int receiveBuffer = 0;      // the socket's receive buffer as the system counts it
     // The fleet as the directory sees it; none when the server runs alone.
     struct Fleet {
         int servers = 0;

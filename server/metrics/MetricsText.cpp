@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@ namespace triada::server {
 namespace {
 class Writer {
 public:
+    // Counters such as the CPU seconds grow past six digits: every double keeps all of its own.
+    Writer() { out_.precision(std::numeric_limits<double>::max_digits10); }
     void family(const char* name, const char* type, const char* help) {
         out_ << "# HELP " << name << ' ' << help << "\n# TYPE " << name << ' ' << type << '\n';
     }
@@ -52,6 +55,10 @@ std::string MetricsText::render(const MetricsSnapshot& m) {
     w.single("triada_messages_sent_total", "counter", "Messages sent.", m.messagesOut);
     w.single("triada_received_bytes_total", "counter", "Message bytes received (ENet headers not counted).", m.bytesIn);
     w.single("triada_sent_bytes_total", "counter", "Message bytes sent (ENet headers not counted).", m.bytesOut);
+    w.single("triada_socket_receive_drops_total", "counter",
+             "Datagrams the system dropped on the server's UDP socket, its receive buffer full.", m.kernelDrops);
+    w.single("triada_socket_receive_buffer_bytes", "gauge",
+             "The UDP socket's receive buffer as the system counts it (with its own overhead).", m.receiveBuffer);
     w.single("triada_states_relayed_total", "counter", "States relayed to the other members of a room.",
              m.stats.relayedStates);
 
@@ -61,6 +68,8 @@ std::string MetricsText::render(const MetricsSnapshot& m) {
     w.sample("triada_dropped_messages_total", m.stats.rateLimited, "reason=\"rate_limited\"");
     w.sample("triada_dropped_messages_total", m.stats.foreignStates, "reason=\"foreign_state\"");
     w.sample("triada_dropped_messages_total", m.stats.outOfRoom, "reason=\"out_of_room\"");
+    w.sample("triada_dropped_messages_total", m.stats.statesLeftOut, "reason=\"bundle_full\"");
+    w.sample("triada_dropped_messages_total", m.stats.noBaseline, "reason=\"no_baseline\"");
     w.family("triada_refused_total", "counter", "Requests refused, by reason.");
     w.sample("triada_refused_total", m.stats.refusedVersions, "reason=\"version\"");
     w.sample("triada_refused_total", m.stats.refusedOperations, "reason=\"operation\"");

@@ -50,4 +50,12 @@ void ArenaRoom::OnPlayerLeftRoom(const NetPlayer& player) {
     Log::info("arena: player " + player.nickname + " left the room");
 }
 
+void ArenaRoom::OnReconnecting() {
+    if (ReconnectNotice) ReconnectNotice->gameObject().setActive(true);
+}
+
+void ArenaRoom::OnRejoinedRoom() {
+    if (ReconnectNotice) ReconnectNotice->gameObject().setActive(false);
+}
+
 } // namespace triada

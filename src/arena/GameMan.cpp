@@ -30,6 +30,7 @@ void GameMan::describe(TypeRegistry& r) {
             .field("Enem1", &GameMan::Enem1)
             .field("Art", &GameMan::Art)
             .field("OR", &GameMan::OR)
+            .field("ReconnectNotice", &GameMan::ReconnectNotice)
             .method("Leave", &GameMan::Leave);
     });
 }

@@ -31,6 +31,7 @@ public:
 
     void OnConnectedToMaster() override;
     void OnJoinedRoom() override;
+    void OnDisconnected(const std::string& reason) override;
     // A refused create or join is told on the screen, in Russian.
     void OnCreateRoomFailed(const std::string& reason) override;
     void OnJoinRandomFailed(const std::string& reason) override;

@@ -25,6 +25,7 @@ void ManagerGame::describe(TypeRegistry& r) {
             .field("Enem1", &ManagerGame::Enem1)
             .field("Art", &ManagerGame::Art)
             .field("OR", &ManagerGame::OR)
+            .field("ReconnectNotice", &ManagerGame::ReconnectNotice)
             .method("Leave", &ManagerGame::Leave);
     });
 }

@@ -52,8 +52,8 @@ public:
     void start() override {
         Death = false;
         start1Health = static_cast<float>(health);
-        anim = gameObject().getComponent<Animator>();
-        rb = gameObject().getComponent<Rigidbody2D>();
+        anim = gameObject().template getComponent<Animator>();
+        rb = gameObject().template getComponent<Rigidbody2D>();
         invokeRepeating(&NetEnemy::RandomEvent, kShieldFirst, kShieldPeriod);
         flash_.setup(gameObject());
     }

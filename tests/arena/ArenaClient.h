@@ -60,6 +60,9 @@ struct ArenaClient {
 // frame at 50 fps of game time, paced to the wall clock so the network keeps up.
 struct ArenaNet {
     static constexpr double kDt = 0.02;
+    // Wall time a frame takes, as a share of its game time: a quarter keeps the tests quick,
+    // 1 plays at the speed of a real game (as the room server's own timing assumes).
+    double pace = 0.25;
     server::EnetServer server;
     std::vector<std::unique_ptr<ArenaClient>> clients;
 
@@ -72,7 +75,7 @@ struct ArenaNet {
 
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDt / 4);
+            auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kDt * pace);
             server.pump(0);
             for (auto& c : clients) c->engine.frame(kDt);
             server.pump(0);

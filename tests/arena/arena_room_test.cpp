@@ -1,4 +1,6 @@
 #include "arena/ArenaClient.h"
+#include "arena/FreePort.h"
+#include "fleet/FaultyWire.h"
 
 #include "arena/ArtScr1.h"
 #include "arena/GameMan.h"
@@ -14,6 +16,9 @@
 #include "server/rules/HitLimits.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
 
 namespace triada::test {
 namespace {
@@ -102,6 +107,23 @@ TEST(ArenaLobby, NicknameLogAndRoomChoices) {
     ASSERT_TRUE(net.until([&] { return net[1].scene() == "Arcades"; }));
 }
 
+// Nobody answers at the room service's address: the lobby says so on screen instead of waiting
+// in silence, and names no transport detail to the player.
+TEST(ArenaLobby, NoServerIsToldInTheLog) {
+    ArenaClient c(static_cast<uint16_t>(freeUdpPort()), 7);
+    c.engine.scenes().loadNow("Lobby");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (text(c, "LogText").find("Нет связи с сервером комнат") == std::string::npos &&
+           std::chrono::steady_clock::now() < giveUp) {
+        c.engine.frame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    const std::string log = text(c, "LogText");
+    EXPECT_NE(log.find("\nНет связи с сервером комнат"), std::string::npos) << log;
+    EXPECT_EQ(log.find("answers"), std::string::npos) << log;
+    EXPECT_FALSE(c.room().isConnected());
+}
+
 // A join with no room open is told on the screen too, and the player stays to create one.
 TEST(ArenaLobby, AJoinWithNoOpenRoomSaysSo) {
     ArenaNet net(1);
@@ -126,8 +148,32 @@ TEST(ArenaLobby, ARandomJoinLoadsTheJoinersOwnArena) {
     net[1].click("JoinButton");
     ASSERT_TRUE(net.until([&] { return net[1].room().inRoom() && !net[1].engine.scenes().loadPending(); }));
     net.frames(5);
-    // Its lobby asks for "Arcades"; the room follows its master, who is in "Arcades 1".
-    EXPECT_TRUE(net[1].scene() == "Arcades" || net[1].scene() == "Arcades 1") << net[1].scene();
+    // Its lobby asks for "Arcades", though the room's master is in "Arcades 1".
+    EXPECT_EQ(net[1].scene(), "Arcades");
+    EXPECT_TRUE(net[1].room().inRoom());
+}
+
+TEST(ArenaLobby, TheLobbysRoomTakesNewcomersAfterItsPlayersLeftThroughTheButton) {
+    ArenaNet net(3);
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    for (int i : {0, 1}) net[i].click("LeaveButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "(1)" && net[1].scene() == "(1)"; }));
+    ASSERT_EQ(net.server.logic().rooms().at("Arcades").activeCount(), 0) << "both places are kept inactive";
+
+    // A newcomer well within the places' time to live: the name is taken, yet the room has places.
+    ArenaClient& late = net[2];
+    late.engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] { return late.room().isConnected(); }));
+    net.frames(1);
+    late.click("CreateButton");
+    net.frames(20);
+    EXPECT_EQ(late.scene(), "Lobby") << "the name is still the room's";
+    late.click("JoinButton");
+    ASSERT_TRUE(net.until([&] { return late.scene() == "Arcades" && late.room().inRoom(); }))
+        << "the newcomer stayed in the lobby";
+    EXPECT_TRUE(late.room().isMasterClient()) << "the only active member leads the room";
+    EXPECT_EQ(net.server.logic().rooms().at("Arcades").activeCount(), 1);
 }
 
 // Two heroes side by side: the later player's name goes up a line on both screens, so the names
@@ -429,6 +475,123 @@ TEST(ArenaStreams, BothHeroesStatesOfATickReachTheServerTogetherAt20Hz) {
     // Two seconds of game time: 40 states from each hero.
     EXPECT_NEAR(static_cast<double>(states), 80.0, 6.0);
     EXPECT_LE(bundles * 10, states * 6) << bundles << " bundles for " << states << " states";
+}
+
+// Bytes on the wire for a whole room: ENet's count plus 28 bytes of IPv4 and UDP headers a datagram.
+double wireBytes(ArenaNet& net) {
+    double bytes = 0;
+    for (auto& c : net.clients) {
+        RoomConnection& conn = c->room().connection();
+        bytes += static_cast<double>(conn.bytesSent() + conn.bytesReceived()) + 28.0 * conn.datagrams();
+    }
+    return bytes;
+}
+
+TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASecond) {
+    ArenaNet net(5);
+    for (int i = 0; i < 5; ++i) net[i].engine.scenes().loadNow("Lobby");
+    ASSERT_TRUE(net.until([&] {
+        for (auto& c : net.clients)
+            if (!c->room().isConnected()) return false;
+        return true;
+    }));
+    net.frames(1);
+    net[0].click("CreateButton");
+    ASSERT_TRUE(net.until([&] { return net[0].scene() == "Arcades"; }));
+    for (int i = 1; i < 5; ++i) {
+        net[i].click("JoinButton");
+        ASSERT_TRUE(net.until([&] { return net[i].scene() == "Arcades"; })) << "player " << i;
+    }
+    ASSERT_TRUE(net.until([&] {
+        for (auto& c : net.clients)
+            if (c->all<NetHero>().size() != 5) return false;
+        return true;
+    }));
+    std::vector<ArtScr1*> heroes;
+    for (int i = 0; i < 5; ++i) heroes.push_back(heroOf<ArtScr1>(net[i], net[i]));
+    for (ArtScr1* h : heroes) ASSERT_NE(h, nullptr);
+    net.frames(25);
+
+    // Four seconds, played at a real game's speed: everyone runs, turns, jumps and swings, each
+    // on a rhythm of its own.
+    net.pace = 1;
+    const int frames = 200;
+    double before = wireBytes(net);
+    auto wallStart = std::chrono::steady_clock::now();
+    std::map<ArenaClient*, uint64_t> bundlesBefore;
+    for (auto& c : net.clients) bundlesBefore[c.get()] = c->room().connection().bundlesReceived();
+    double dgBefore = 0;
+    for (auto& c : net.clients) dgBefore += c->room().connection().datagrams();
+    uint64_t statesBefore = net.server.logic().stats().relayedStates;
+    for (int f = 0; f < frames; ++f) {
+        for (int i = 0; i < 5; ++i) {
+            ArenaClient& c = net[i];
+            int period = 40 + 7 * i;
+            c.engine.input().overrideAxis("Horizontal", (f / period) % 2 ? -1.0f : 1.0f);
+            if (f % (60 + 11 * i) == 10) heroes[i]->Jump1();
+            if (f % (30 + 5 * i) == 0) c.press("btnAttack", true);
+            if (f % (30 + 5 * i) == 6) c.press("btnAttack", false);
+        }
+        net.frames(1);
+    }
+    // Per second of the clock: ENet's pings keep its time, the game's streams the game's, and
+    // the two must have agreed for the figure to be a real game's.
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    ASSERT_LT(wall, frames * ArenaNet::kDt * 1.2) << "the machine could not keep a real game's pace";
+    double perPlayerSecond = (wireBytes(net) - before) / 5 / wall;
+    uint64_t states = net.server.logic().stats().relayedStates - statesBefore;
+    double dg = -dgBefore;
+    for (auto& c : net.clients) dg += c->room().connection().datagrams();
+    std::printf("five players moving and fighting: %.0f B per player per second on the wire, %.1f datagrams, %llu states\n",
+                perPlayerSecond, dg / 5 / wall, static_cast<unsigned long long>(states));
+    // Every hero kept its 20 Hz, and every member heard the room's ticks at 20 Hz.
+    EXPECT_NEAR(static_cast<double>(states), 5 * 20 * frames * ArenaNet::kDt, 5 * 20 * frames * ArenaNet::kDt * 0.05);
+    for (auto& c : net.clients)
+        EXPECT_GE(c->room().connection().bundlesReceived() - bundlesBefore[c.get()], 19 * frames * ArenaNet::kDt);
+    EXPECT_LE(perPlayerSecond, 2000);
+    // What the others see follows the owner: every copy stands within a step of its hero.
+    for (int i = 1; i < 5; ++i) {
+        ArtScr1* copy = heroOf<ArtScr1>(net[0], net[i]);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NEAR(copy->transform().position().x, heroes[i]->transform().position().x, 1.5f) << "player " << i;
+    }
+}
+
+// Kira's game loses its connection in the arena (the network goes quiet, the server hears
+// nothing either) and gets back into the same room by itself, showing a notice meanwhile.
+TEST(ArenaReconnect, ALostConnectionComesBackIntoTheSameRoomUnderTheSameActor) {
+    ArenaNet net(1);
+    FaultyWire wire(net.server.port(), 0, 0, 0, 1);
+    net.clients.push_back(std::make_unique<ArenaClient>(wire.port(), 101));
+    enterArena(net, "Lobby", "Arcades");
+    ASSERT_FALSE(HasFailure());
+    ArenaClient& a = net[0];
+    ArenaClient& b = net[1];
+    const int actor = b.room().localActor();
+    EXPECT_EQ(b.obj("ReconnectNotice"), nullptr) << "no notice while the connection holds";
+
+    wire.cut(true);
+    ASSERT_TRUE(net.until([&] { return b.room().reconnecting(); }, 2000)) << "the lost connection was not noticed";
+    EXPECT_EQ(text(b, "ReconnectNotice"), "Связь потеряна. Переподключение…");
+    net.frames(150);
+    EXPECT_EQ(b.scene(), "Arcades") << "a lost connection does not leave the arena";
+    EXPECT_TRUE(b.room().reconnecting());
+
+    wire.cut(false);
+    ASSERT_TRUE(net.until([&] { return !b.room().reconnecting(); }, 3000)) << "the game never got back";
+    EXPECT_TRUE(b.room().inRoom());
+    EXPECT_EQ(b.room().localActor(), actor);
+    EXPECT_EQ(b.scene(), "Arcades");
+    EXPECT_EQ(b.obj("ReconnectNotice"), nullptr) << "the notice stays after the return";
+    EXPECT_EQ(net.server.logic().rooms().at("Arcades").members.size(), 2u) << "the place was taken back, not doubled";
+
+    // Both heroes are streamed again: Kira's moves on Art's screen.
+    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
+    ASSERT_TRUE(bHero && bOnA);
+    place(b, *bHero, 3.0f);
+    ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 3.0f) < 0.05f; }, 200));
+    EXPECT_EQ(heroOf<ArtScr1>(b, a) != nullptr, true) << "Art's hero is still on Kira's screen";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ namespace triada::test {
 // wirefilter that delays every frame by `delay` ± `jitter` ms each way (frames may overtake each
 // other); nftables in the client namespaces drops `lossPercent` of UDP datagrams each way and cuts
 // a client off entirely on demand. Everything made is removed again in the destructor.
+// Each wire has names, a folder and a subnet of its own, so runs at the same moment (in this
+// process or in another, whose process id may be the same in its own process namespace) never
+// share or remove each other's pieces.
 class NetnsWire {
 public:
-    static constexpr const char* serverAddress = "10.201.0.1";
 
     // Why this machine cannot build the wire, or empty when it can.
     static std::string unavailable() {
@@ -41,9 +44,16 @@ public:
         return {};
     }
 
-    NetnsWire(int delayMs, int jitterMs, int lossPercent)
-        : tag_(std::to_string(getpid())), dir_(std::filesystem::temp_directory_path() / ("triada-netns-" + tag_)) {
-        std::filesystem::create_directories(dir_);
+    NetnsWire(int delayMs, int jitterMs, int lossPercent) {
+        std::random_device random;
+        // A folder made anew (never one that exists) claims the tag.
+        for (int attempt = 0; tag_.empty(); ++attempt) {
+            std::string tag = std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
+            std::filesystem::path dir = std::filesystem::temp_directory_path() / ("triada-netns-" + tag);
+            if (std::filesystem::create_directory(dir)) tag_ = tag, dir_ = dir;
+            else if (attempt == 50) throw std::runtime_error("no free folder for the wire in /tmp");
+        }
+        subnet_ = "10.201." + std::to_string(1 + random() % 254) + ".";
         try {
             up(delayMs, jitterMs, lossPercent);
         } catch (...) {
@@ -55,6 +65,7 @@ public:
     NetnsWire(const NetnsWire&) = delete;
     NetnsWire& operator=(const NetnsWire&) = delete;
 
+    std::string serverAddress() const { return subnet_ + "1"; }
     std::string serverNs() const { return "triada-s-" + tag_; }
     std::string clientNs(int i) const { return "triada-c" + std::to_string(i) + "-" + tag_; }
 
@@ -96,10 +107,10 @@ private:
     }
 
     void up(int delayMs, int jitterMs, int lossPercent) {
-        node(serverNs(), "server", serverAddress);
+        node(serverNs(), "server", serverAddress());
         for (int i : {0, 1}) {
             std::string sw = "client" + std::to_string(i);
-            node(clientNs(i), sw, "10.201.0." + std::to_string(2 + i));
+            node(clientNs(i), sw, subnet_ + std::to_string(2 + i));
             // -N: no first-in first-out, so jittered frames overtake each other as on a real path.
             must("wirefilter --daemon -N --pidfile " + sock(sw + "-wire.pid") + " -v " + sock(sw + ".ctl") + ":" +
                  sock("server.ctl") + " -d " + std::to_string(delayMs) + "+" + std::to_string(jitterMs));
@@ -150,6 +161,7 @@ private:
 
     std::string tag_;
     std::filesystem::path dir_;
+    std::string subnet_;   // "10.201.N.", N picked for this wire
     std::vector<std::string> namespaces_;
     std::vector<std::string> pidFiles_;
 };

@@ -3,14 +3,17 @@
 #include "arena/FreePort.h"
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +23,16 @@ namespace triada::test {
 
 inline int freeTcpPort() {
     return freePort(SOCK_STREAM);
+}
+
+// Polls `done` until it holds; false after `seconds`.
+inline bool waitFor(const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
 }
 
 // A program started for a test and stopped (SIGTERM, or `kill` to make it die at once) when
@@ -64,11 +77,15 @@ public:
                                      "--appendonly", "no", "--dir", dir_.string(), "--loglevel", "warning"});
     }
     ~RedisProcess() {
+        freeze(false);
         process_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
     uint16_t port() const { return static_cast<uint16_t>(port_); }
+    // A frozen Redis keeps its connections and accepts new ones but answers nothing, as one
+    // behind a blackhole or stuck in a long command would.
+    void freeze(bool on) { ::kill(process_->pid(), on ? SIGSTOP : SIGCONT); }
     std::string url() const { return "redis://127.0.0.1:" + std::to_string(port_); }
 
 private:

@@ -49,15 +49,6 @@ protected:
         }, seconds);
     }
 
-    static bool waitFor(const std::function<bool()>& done, double seconds) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
     // The directory lists the room as open (its server's next heartbeat has gone out).
     bool listedOpen(const std::string& name) {
         return pumpUntil([&] {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace triada;
 using namespace triada::test;
@@ -74,13 +75,16 @@ TEST_F(BadNetwork, HeroesMoveHitsArriveAndACutOffPlayerComesBack) {
         const std::vector<NetState>& seen = viewer->states;
         // About one state in eight is lost on the two hops, a few more overtaken and dropped as late.
         ASSERT_GE(seen.size(), states * 2 / 3) << viewer->conn.nickname() << " heard " << seen.size() << " states";
-        // Newest first only (late ones are dropped), and no hole longer than four states: the hero
-        // never stands still for more than 0.25 s, and its shown position never jumps back.
+        // Newest first only (late ones are dropped; a state's number is the room's tick), and no
+        // hole longer than four states: the hero never stands still for more than 0.25 s, its
+        // shown position never jumps back, and every position is one the owner sent.
         int longestHole = 0;
         for (size_t i = 1; i < seen.size(); ++i) {
             ASSERT_GT(seen[i].seq, seen[i - 1].seq);
-            longestHole = std::max(longestHole, static_cast<int>(seen[i].seq - seen[i - 1].seq) - 1);
-            EXPECT_NEAR(seen[i].position.x - seen[i - 1].position.x, 0.1f * (seen[i].seq - seen[i - 1].seq), 0.011f);
+            float steps = (seen[i].position.x - seen[i - 1].position.x) / 0.1f;
+            EXPECT_NEAR(steps, std::round(steps), 0.11f);
+            EXPECT_GE(steps, 0.9f) << "the shown position went back or stood still";
+            longestHole = std::max(longestHole, static_cast<int>(std::lround(steps)) - 1);
         }
         EXPECT_LE(longestHole, 4) << viewer->conn.nickname();
     }

@@ -6,9 +6,15 @@
 #include "server/ServerLog.h"
 #include "server/fleet/FleetServer.h"
 #include "server/metrics/MetricsParse.h"
+#include "server/metrics/MetricsText.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -20,7 +26,8 @@ namespace {
 // A server of a fleet in this process, pumped on the test's thread with its clients.
 class Node {
 public:
-    explicit Node(server::FleetOptions fleet) : server_(options(), with(std::move(fleet))), http_("127.0.0.1", server_.httpPort()) {}
+    explicit Node(server::FleetOptions fleet, server::ServerOptions so = options())
+        : server_(so, with(std::move(fleet))), http_("127.0.0.1", server_.httpPort()) {}
 
     Peer& connect(const std::string& nickname, const std::string& version = "2") {
         peers_.push_back(std::make_unique<Peer>());
@@ -53,13 +60,15 @@ public:
         return server::parseMetrics(res->body);
     }
 
-private:
+    uint16_t udpPort() { return server_.server().port(); }
+
     static server::ServerOptions options() {
         server::ServerOptions o;
         o.host = "127.0.0.1";
         o.port = 0;
         return o;
     }
+private:
     static server::FleetOptions with(server::FleetOptions f) {
         f.httpHost = "127.0.0.1";
         f.httpPort = 0;
@@ -144,6 +153,43 @@ TEST(Metrics, AServerWhoseDirectoryIsGoneIsNotReadyAndRefusesNewRooms) {
     EXPECT_EQ(node.status("/ready"), 503);
     EXPECT_EQ(node.status("/health"), 200);
     EXPECT_EQ(node.metrics()["triada_directory_up"], 0);
+}
+
+TEST(Metrics, DoublesKeepEveryDigit) {
+    server::MetricsSnapshot m;
+    m.delaySum = 12.776412345678;
+    std::map<std::string, double> parsed = server::parseMetrics(server::MetricsText::render(m));
+    EXPECT_EQ(parsed["triada_relay_delay_seconds_sum"], 12.776412345678);
+}
+
+TEST(Metrics, TheSocketsReceiveBufferIsAFlagAndItsDropsAreCounted) {
+    server::ServerLog::setLevel(server::ServerLog::Level::Warning);
+    server::ServerOptions small = Node::options();
+    small.receiveBuffer = 16384;
+    Node tight({}, small);
+    Node roomy({});
+    tight.settle();
+    roomy.settle();
+    double tightBuffer = tight.metrics()["triada_socket_receive_buffer_bytes"];
+    EXPECT_GE(tightBuffer, 16384);
+    EXPECT_LT(tightBuffer, roomy.metrics()["triada_socket_receive_buffer_bytes"]) << "the default is larger";
+    EXPECT_EQ(tight.metrics()["triada_socket_receive_drops_total"], 0);
+
+    // While the loop does not turn, a burst overflows the small buffer.
+    int sock = socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(tight.udpPort());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::vector<char> junk(1000, 'x');
+    for (int i = 0; i < 400; ++i)
+        sendto(sock, junk.data(), junk.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    ::close(sock);
+    tight.settle();
+    double drops = tight.metrics()["triada_socket_receive_drops_total"];
+    EXPECT_GT(drops, 0);
+    EXPECT_LT(drops, 400);
 }
 
 } // namespace

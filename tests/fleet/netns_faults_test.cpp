@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <memory>
 #include <sstream>
@@ -53,11 +54,11 @@ TEST(BadNetworkOnNamespaces, HeroesMoveHitsArriveAndACutOffPlayerComesBack) {
 
     NetnsWire wire(100, 30, 5);
     const std::string port = "5055";
-    NsProcess server(wire.serverNs(), {TRIADA_SERVER, "--host", NetnsWire::serverAddress, "--port", port});
+    NsProcess server(wire.serverNs(), {TRIADA_SERVER, "--host", wire.serverAddress(), "--port", port});
     // The server's socket is bound before the clients' first connect lands, or ENet's retries cover it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    NsProcess a(wire.clientNs(0), {TRIADA_FAULT_CLIENT, NetnsWire::serverAddress, port, "Арт"});
-    NsProcess b(wire.clientNs(1), {TRIADA_FAULT_CLIENT, NetnsWire::serverAddress, port, "Кира"});
+    NsProcess a(wire.clientNs(0), {TRIADA_FAULT_CLIENT, wire.serverAddress(), port, "Арт"});
+    NsProcess b(wire.clientNs(1), {TRIADA_FAULT_CLIENT, wire.serverAddress(), port, "Кира"});
 
     ASSERT_FALSE(a.expect("welcomed", 10).empty()) << "Art was not welcomed through the wire";
     ASSERT_FALSE(b.expect("welcomed", 10).empty()) << "Kira was not welcomed through the wire";
@@ -85,13 +86,16 @@ TEST(BadNetworkOnNamespaces, HeroesMoveHitsArriveAndACutOffPlayerComesBack) {
         const char* who = viewer == &a ? "Art" : "Kira";
         std::vector<Seen> seen = statesIn(viewer->lines());
         ASSERT_GE(seen.size(), states * 2 / 3) << who << " heard " << seen.size() << " states";
-        // Newest first only, and no hole longer than four states: the hero never stands still
-        // for more than 0.25 s, and its shown position never jumps back.
+        // Newest first only (a state's number is the room's tick), and no hole longer than four
+        // states: the hero never stands still for more than 0.25 s, its shown position never
+        // jumps back, and every position is one the owner sent.
         int longestHole = 0;
         for (size_t i = 1; i < seen.size(); ++i) {
             ASSERT_GT(seen[i].seq, seen[i - 1].seq) << who;
-            longestHole = std::max(longestHole, static_cast<int>(seen[i].seq - seen[i - 1].seq) - 1);
-            EXPECT_NEAR(seen[i].x - seen[i - 1].x, 0.1f * (seen[i].seq - seen[i - 1].seq), 0.011f) << who;
+            float steps = (seen[i].x - seen[i - 1].x) / 0.1f;
+            EXPECT_NEAR(steps, std::round(steps), 0.11f) << who;
+            EXPECT_GE(steps, 0.9f) << who << ": the shown position went back or stood still";
+            longestHole = std::max(longestHole, static_cast<int>(std::lround(steps)) - 1);
         }
         EXPECT_LE(longestHole, 4) << who;
     }
@@ -133,6 +137,33 @@ TEST(BadNetworkOnNamespaces, HeroesMoveHitsArriveAndACutOffPlayerComesBack) {
                                   });
     }
     EXPECT_TRUE(activeAgain) << "Kira never saw Art active again";
+}
+
+TEST(BadNetworkOnNamespaces, TwoWiresAtOnceHaveTheirOwnNamesAndAddresses) {
+    std::string why = NetnsWire::unavailable();
+    if (!why.empty()) GTEST_SKIP() << "network namespaces are not available: " << why;
+    std::signal(SIGPIPE, SIG_IGN);
+
+    // As two runs of this suite at the same moment would make them.
+    auto first = std::make_unique<NetnsWire>(5, 0, 0);
+    NetnsWire second(5, 0, 0);
+    EXPECT_NE(first->serverNs(), second.serverNs());
+    EXPECT_NE(first->serverAddress(), second.serverAddress());
+    std::vector<std::unique_ptr<NsProcess>> servers, clients;
+    for (NetnsWire* w : {first.get(), &second}) {
+        servers.push_back(std::make_unique<NsProcess>(
+            w->serverNs(), std::vector<std::string>{TRIADA_SERVER, "--host", w->serverAddress(), "--port", "5055"}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        clients.push_back(std::make_unique<NsProcess>(
+            w->clientNs(0), std::vector<std::string>{TRIADA_FAULT_CLIENT, w->serverAddress(), "5055", "Арт"}));
+    }
+    for (auto& c : clients) ASSERT_FALSE(c->expect("welcomed", 10).empty()) << "a player was not welcomed";
+    // One run ending leaves the other's wire as it was.
+    clients[0].reset();
+    servers[0].reset();
+    first.reset();
+    clients[1]->send("create Буря");
+    EXPECT_FALSE(clients[1]->expect("inroom ", 5).empty()) << "the second wire broke when the first was removed";
 }
 
 } // namespace

@@ -55,4 +55,19 @@ TEST(FleetOptions, RefuseBadValuesNamingTheFlag) {
     }
 }
 
+TEST(FleetOptions, TheSidecarsPortComesFromAgonesEnvironmentUnlessAFlagNamesOne) {
+    setenv("AGONES_SDK_HTTP_PORT", "9358", 1);
+    EXPECT_EQ(parse({}).agonesPort, 9358);
+    EXPECT_EQ(parse({"--agones-sdk-port", "9400"}).agonesPort, 9400);
+    setenv("AGONES_SDK_HTTP_PORT", "ninety", 1);
+    try {
+        parse({});
+        ADD_FAILURE() << "accepted a port that is no number";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("AGONES_SDK_HTTP_PORT", 0), 0u) << e.what();
+    }
+    unsetenv("AGONES_SDK_HTTP_PORT");
+    EXPECT_FALSE(parse({}).agonesPort) << "without either the server speaks to no sidecar";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "RoomFuzzInput.h"
 
+#include "platform/net/protocol/StateFrame.h"
 #include "platform/net/protocol/Wire.h"
 
 namespace triada::fuzz {
@@ -8,7 +9,7 @@ using namespace triada::wire;
 
 namespace {
 std::vector<uint8_t> hello(const char* nick) {
-    return encode(Body::Hello, [&](auto& f) { return CreateHelloDirect(f, kGameVersion, nick); });
+    return encode(Body::Hello, [&](auto& f) { return CreateHelloDirect(f, kGameVersion, nick, kProtocol); });
 }
 std::vector<uint8_t> hero(int actor, const char* tpl, const char* scene, int k = 1) {
     return encode(Body::Instantiate, [&](auto& f) {
@@ -17,13 +18,11 @@ std::vector<uint8_t> hero(int actor, const char* tpl, const char* scene, int k =
         return CreateInstantiate(f, CreateNetObjectDirect(f, actor * kViewIdsPerActor + k, actor, tpl, scene, &p, &q));
     });
 }
+// An owner's state frame, written whole (the fuzzer's mutations make the changes).
 std::vector<uint8_t> state(int view, uint16_t seq, bool extras) {
-    return encode(Body::State, [&](flatbuffers::FlatBufferBuilder& f) {
-        PackedState p(view, seq, 1, 100, -250, 2150, 2150);
-        if (!extras) return CreateState(f, &p);
-        auto t = f.CreateVector(std::vector<flatbuffers::Offset<flatbuffers::String>>{f.CreateString("Attack")});
-        return CreateState(f, &p, t, f.CreateVector(std::vector<int>{100, 0, 1}));
-    });
+    FrameState s{view, Pose{100, -250, 30, 0, 2150, 2150, 1}, {}, {}};
+    if (extras) s.triggers = {0}, s.values = {100, 0, 1};
+    return encodeUp(UpFrame{seq, std::nullopt, 0, s}, nullptr);
 }
 std::vector<uint8_t> hit(int view, int damage) {
     return encode(Body::Hit, [&](auto& f) { return CreateHit(f, view, damage, 0); });

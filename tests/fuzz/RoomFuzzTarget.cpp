@@ -1,11 +1,13 @@
 // The room logic and the client's decoding under libFuzzer: a script of connects, messages and
 // waits drives one RoomLogic; whatever it answers is decoded by the receiving client's own
-// RoomConnection. Beyond surviving, every answer must be one a client accepts and one the rules
-// allow: within the size limit, scenes and templates of the catalog, hits within the cap.
+// RoomConnection (state bundles by its stream). Beyond surviving, every answer must be one a
+// client accepts and one the rules allow: within the size limit, scenes and templates of the
+// catalog, hits within the cap.
 
 #include "RoomFuzzInput.h"
 
 #include "platform/net/RoomConnection.h"
+#include "platform/net/protocol/StateFrame.h"
 #include "platform/net/protocol/Wire.h"
 #include "server/RoomLogic.h"
 #include "server/ServerLog.h"
@@ -37,9 +39,14 @@ public:
 
     void send(server::ClientId to, const std::vector<uint8_t>& bytes, bool) override {
         if (bytes.size() > kMaxMessageBytes) broken("a message over the size a client accepts");
-        const Envelope* env = open(bytes.data(), bytes.size());
-        if (!env) broken("the server sent a message that does not verify");
-        check(*env);
+        // A state bundle goes as a frame of its own, which the client's stream decodes.
+        if (!isFrame(bytes.data(), bytes.size())) {
+            const Envelope* env = open(bytes.data(), bytes.size());
+            if (!env) broken("the server sent a message that does not verify");
+            check(*env);
+        } else if (!readHead(bytes.data(), bytes.size()) || !readHead(bytes.data(), bytes.size())->bundle) {
+            broken("the server sent a frame that is no bundle");
+        }
         if (to >= 1 && to <= kClients && conns[to - 1]) conns[to - 1]->receiveRaw(bytes.data(), bytes.size());
     }
     void close(server::ClientId, const std::string&) override {}

@@ -55,7 +55,7 @@ public:
         enet_host_flush(host_);
     }
     void hello(ENetPeer* peer, const std::string& nickname) {
-        send(peer, wire::encode(wire::Body::Hello, [&](auto& f) { return wire::CreateHelloDirect(f, "2", nickname.c_str()); }),
+        send(peer, wire::encode(wire::Body::Hello, [&](auto& f) { return wire::CreateHelloDirect(f, "2", nickname.c_str(), wire::kProtocol); }),
              true);
     }
 

@@ -1,3 +1,4 @@
+#include "platform/net/protocol/StateFrame.h"
 #include "platform/net/protocol/Wire.h"
 #include "server/RoomLogic.h"
 
@@ -27,7 +28,7 @@ struct CountingOutbox : Outbox {
 // Well-formed messages of every kind: the seeds the mutations start from.
 std::vector<std::vector<uint8_t>> seeds() {
     std::vector<std::vector<uint8_t>> s;
-    s.push_back(encode(Body::Hello, [](auto& f) { return CreateHelloDirect(f, "2", "Fuzz"); }));
+    s.push_back(encode(Body::Hello, [](auto& f) { return CreateHelloDirect(f, "2", "Fuzz", kProtocol); }));
     s.push_back(encode(Body::SetNickname, [](auto& f) { return CreateSetNicknameDirect(f, "Имя"); }));
     s.push_back(encode(Body::CreateRoom, [](auto& f) { return CreateCreateRoomDirect(f, "Arcades", 5); }));
     s.push_back(encode(Body::JoinRandom, [](auto& f) { return CreateJoinRandom(f); }));
@@ -39,12 +40,11 @@ std::vector<std::vector<uint8_t>> seeds() {
         Quatf q(1, 0, 0, 0);
         return CreateInstantiate(f, CreateNetObjectDirect(f, 1001, 1, "ArtNet", "Arcades", &p, &q));
     }));
-    s.push_back(encode(Body::State, [](flatbuffers::FlatBufferBuilder& f) {
-        PackedState p(1001, 3, 7, 100, 200, 1000, 1000);
-        std::vector<int> values{100, 0, 1};
-        auto t = f.CreateVector(std::vector<flatbuffers::Offset<flatbuffers::String>>{f.CreateString("Death")});
-        return CreateState(f, &p, t, f.CreateVector(values));
-    }));
+    // An owner's state frames: whole, then as a change from the first.
+    UpFrame whole{1, 3, 0, FrameState{1001, Pose{100, 200, 5, -3, 1000, 1000, 7}, {2}, {100, 0, 1}}};
+    s.push_back(encodeUp(whole, nullptr));
+    UpFrame change{2, 4, 1, FrameState{1001, Pose{130, 190, 30, -10, -1000, 1000, 3}, {}, {90, 0, 1}}};
+    s.push_back(encodeUp(change, &whole.state));
     s.push_back(encode(Body::Hit, [](auto& f) { return CreateHit(f, 2001, 30, 1); }));
     s.push_back(encode(Body::SpawnEvent, [](auto& f) {
         Vec3f p(0, 0, 0);

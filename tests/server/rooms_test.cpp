@@ -1,4 +1,6 @@
+#include "platform/net/protocol/Wire.h"
 #include "server/Loopback.h"
+#include "server/RoomLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,28 @@ TEST(Rooms, AnotherVersionIsRefusedWithTheReason) {
     EXPECT_FALSE(old.welcomed);
     EXPECT_NE(old.disconnectReason.find("version '1'"), std::string::npos) << old.disconnectReason;
     EXPECT_EQ(net.server().logic().stats().refusedVersions, 1u);
+
+}
+
+// A build of the same game version that speaks an older wire (its Hello has no protocol) is
+// refused with the reason, not welcomed into streams it cannot read.
+TEST(Rooms, AnotherWireProtocolIsRefusedWithTheReason) {
+    struct Said : server::Outbox {
+        std::vector<std::string> refusals;
+        bool closed = false;
+        void send(server::ClientId, const std::vector<uint8_t>& bytes, bool) override {
+            const wire::Envelope* env = wire::open(bytes.data(), bytes.size());
+            if (env && env->body_type() == wire::Body::Refused) refusals.push_back(env->body_as_Refused()->reason()->str());
+        }
+        void close(server::ClientId, const std::string&) override { closed = true; }
+    } out;
+    server::RoomLogic logic(out, server::RoomRules{});
+    logic.connected(1, 0);
+    auto hello = wire::encode(wire::Body::Hello, [](auto& f) { return wire::CreateHelloDirect(f, "2", "Old"); });
+    logic.receive(1, hello.data(), hello.size(), 0);
+    ASSERT_EQ(out.refusals.size(), 1u);
+    EXPECT_NE(out.refusals[0].find("protocol 0"), std::string::npos) << out.refusals[0];
+    EXPECT_TRUE(out.closed);
 }
 
 TEST(Rooms, MasterPassesToTheNextMemberAndTheSceneFollowsIt) {

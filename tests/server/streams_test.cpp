@@ -1,5 +1,6 @@
 #include "server/HeroRoom.h"
 
+#include "platform/net/protocol/StateFrame.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ TEST(Streams, TheOwnersStateIsRelayedAndAForeignOneDroppedAndCounted) {
     EXPECT_EQ(b.instantiated[0].owner, a.conn.actor());
 
     NetState mine = Arena::state(Arena::hero(b), 7);
-    mine.triggers = {"Death"};
+    mine.triggers = {2};
     mine.animBools = 5;
     b.conn.sendState(mine);
     ASSERT_TRUE(arena.net.until([&] { return a.states.size() == 1 && c.states.size() == 1; }));
     EXPECT_EQ(a.states[0].viewId, Arena::hero(b));
     EXPECT_EQ(a.states[0].position.x, 7.0f);
-    EXPECT_EQ(a.states[0].triggers, std::vector<std::string>{"Death"});
+    EXPECT_EQ(a.states[0].triggers, std::vector<int>{2});
     EXPECT_EQ(a.states[0].animBools, 5u);
     EXPECT_EQ(a.states[0].values, (std::vector<int>{100, 0, 0}));
     EXPECT_TRUE(b.states.empty());
@@ -92,10 +93,7 @@ TEST(Streams, ASpawnEventReachesEveryOtherMemberWithTheSender) {
 TEST(Streams, AFloodFromOneClientLeavesTheOthers20HzStreams) {
     Arena arena(5);
     Peer& flooder = *arena.peers[4];
-    auto flood = wire::encode(wire::Body::State, [&](auto& fbb) {
-        wire::PackedState p(Arena::hero(flooder), 1, 0, 0, 0, 1000, 1000);
-        return wire::CreateState(fbb, &p);
-    });
+    auto flood = wire::encodeUp(wire::UpFrame{1, std::nullopt, 0, wire::FrameState{Arena::hero(flooder), {}, {}, {}}}, nullptr);
     const int seconds = 2;
     const int ticks = 20 * seconds;
     auto next = std::chrono::steady_clock::now();

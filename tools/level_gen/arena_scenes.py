@@ -139,6 +139,8 @@ def arena_hud(a):
                  behaviours=[{"type": "btn"}]),
         art_only,
         {"name": "KiraCanvas", "components": [L.stretch()]},
+        L.text_obj("ReconnectNotice", C, (0, 100), (1300, 80), "Связь потеряна. Переподключение…", 52, "#1d2a44",
+                   "Center", True, active=False),
     ] + L.panels("Art"))
 
 
@@ -151,7 +153,7 @@ def arena_scene(name):
          "Panel": L.ref("Canvas/Panel"), "Text": L.ref("Canvas/Panel/Panel Window/ContinueText"), "Time1": 5},
         {"type": "AudioSource", "clip": "music_level", "loop": True, "playOnAwake": True, "volume": 0.3}]}
     room = {"type": a["manager"], a["topField"]: L.ref("Canvas/Top"), "ArtPrefab": {"template": "ArtNet"},
-            "KiraPrefab": {"template": "KiraNet"}, "OR": L.ref("OR")}
+            "KiraPrefab": {"template": "KiraNet"}, "OR": L.ref("OR"), "ReconnectNotice": L.ref("Canvas/ReconnectNotice")}
     objs = [camera] + world() + arena_enemy(a["enemy"]) + [
         {"name": "OR", "components": [{"type": "OR", "Or": 0}]},
         {"name": "Shops", "components": [{"type": "Shop"}, {"type": "Shop1"}, {"type": "Shop4"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace triada::loadbot {
 
@@ -37,13 +38,19 @@ void BotGroup::add(std::unique_ptr<Bot> bot) {
 void BotGroup::listen(Bot& bot) {
     bot.conn.events.operationFailed = [&bot](RoomOperation, const std::string&) { bot.refused = true; };
     bot.conn.events.state = [this, &bot](const NetState& s) {
-        if (s.values.size() < 3) return;
         double t = now();
-        double sentAt = unstamp(s.values, t);
-        bot.seenDeaths[s.viewId / 1000] = s.values[2];
-        if (sentAt < windowStart_ || sentAt >= windowEnd_) return;
+        std::optional<double> sentAt;
+        if (shape_ == Shape::Stamped) {
+            if (s.values.size() < 3) return;
+            sentAt = unstamp(s.values, t);
+            bot.seenDeaths[s.viewId / 1000] = s.values[2];
+        } else {
+            if (s.values.size() >= 3) bot.seenDeaths[s.viewId / 1000] = s.values[2];
+            if (auto owner = bot.roomOwners.find(s.viewId); owner != bot.roomOwners.end()) sentAt = owner->second->sentAt(s);
+        }
+        if (!sentAt || *sentAt < windowStart_ || *sentAt >= windowEnd_) return;
         bot.received.fetch_add(1, std::memory_order_relaxed);
-        delays_.add(t - sentAt);
+        delays_.add(t - *sentAt);
     };
 }
 
@@ -55,13 +62,19 @@ void BotGroup::sendState(Bot& bot, double t, bool inWindow, bool dying) {
     if (!bot.conn.inRoom()) return;
     if (dying) ++bot.deaths;
     NetState s;
-    s.viewId = bot.viewId();
+    if (shape_ == Shape::Game) {
+        s = bot.motion.step(t, bot.lastStep < 0 ? 0 : t - bot.lastStep, bot.viewId(), dying);
+        bot.lastStep = t;
+    } else {
+        s.viewId = bot.viewId();
+        s.position = {static_cast<float>(bot.seq % 200) * 0.05f, -2.5f, 0};
+        s.scale = {2.15f, 2.15f, 1};
+        s.animBools = 1;
+        stamp(t, s.values);
+        s.values.push_back(bot.deaths);
+    }
     s.seq = ++bot.seq;
-    s.position = {static_cast<float>(bot.seq % 200) * 0.05f, -2.5f, 0};
-    s.scale = {2.15f, 2.15f, 1};
-    s.animBools = 1;
-    stamp(t, s.values);
-    s.values.push_back(bot.deaths);
+    bot.recordPose(s, t);
     bot.conn.sendState(s);
     if (inWindow) bot.sent.fetch_add(1, std::memory_order_relaxed);
 }
@@ -90,15 +103,18 @@ void BotGroup::stream(double period, double windowStart, double windowEnd, const
             sendState(bot, t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
         }
         service();
-        if (bytesAtStart_ == 0 && t >= windowStart) bytesAtStart_ = bytes();
-        if (bytesAtEnd_ == 0 && t >= windowEnd) bytesAtEnd_ = bytes();
+        if (!startRead_ && t >= windowStart) atStart_ = traffic(), startRead_ = true;
+        if (!endRead_ && t >= windowEnd) atEnd_ = traffic(), endRead_ = true;
     }
 }
 
-uint64_t BotGroup::bytes() const {
-    uint64_t n = 0;
-    for (const auto& b : bots_) n += b->conn.bytesSent() + b->conn.bytesReceived();
-    return n;
+BotGroup::Traffic BotGroup::traffic() const {
+    Traffic t;
+    for (const auto& b : bots_) {
+        t.enetBytes += b->conn.bytesSent() + b->conn.bytesReceived();
+        t.datagrams += b->conn.datagrams();
+    }
+    return t;
 }
 
 } // namespace triada::loadbot

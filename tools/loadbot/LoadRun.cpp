@@ -10,7 +10,10 @@
 
 namespace triada::loadbot {
 
-LoadRun::LoadRun(LoadbotOptions options) : opt_(std::move(options)), groups_(opt_.threads) {}
+LoadRun::LoadRun(LoadbotOptions options) : opt_(std::move(options)) {
+    for (int i = 0; i < opt_.threads; ++i)
+        groups_.emplace_back(opt_.stamped ? BotGroup::Shape::Stamped : BotGroup::Shape::Game);
+}
 
 std::vector<Bot*> LoadRun::all() {
     std::vector<Bot*> out;
@@ -34,7 +37,7 @@ bool LoadRun::connectAll() {
     std::vector<std::pair<Bot*, const LoadbotOptions::Address*>> pending;
     for (int r = 0; r < rooms; ++r)
         for (int k = 0; k < 5; ++k) {
-            auto bot = std::make_unique<Bot>();
+            auto bot = std::make_unique<Bot>(static_cast<uint32_t>(r * 5 + k));
             bot->creator = k == 0;
             // Creators spread over the servers; joiners ask the next one, which may send them on.
             pending.emplace_back(bot.get(), &opt_.servers[(r + (k == 0 ? 0 : 1)) % servers]);
@@ -104,10 +107,15 @@ bool LoadRun::fillRooms() {
         if (b->conn.inRoom())
             b->conn.instantiate({b->viewId(), b->conn.actor(), "ArtNet", "Arcades", {0, 0, 0}, {1, 0, 0, 0}});
     serviceUntil([] { return false; }, 1);
+    std::map<std::string, std::vector<Bot*>> rooms;
     for (Bot* b : bots) {
         b->roomAtStart = b->conn.serverHost() + ":" + std::to_string(b->conn.serverPort()) + " " + b->conn.roomName();
-        if (b->conn.inRoom()) ++inRoomsAtStart_;
+        if (b->conn.inRoom()) ++inRoomsAtStart_, rooms[b->roomAtStart].push_back(b);
     }
+    for (auto& [name, members] : rooms)
+        for (Bot* b : members)
+            for (Bot* o : members)
+                if (o != b) b->roomOwners[o->viewId()] = o;
     std::printf("%d/%zu players in %zu rooms\n", inRoomsAtStart_, bots.size(), creators.size());
     return waiting.empty();
 }
@@ -180,8 +188,8 @@ void LoadRun::stream() {
     stop = true;
     for (auto& t : threads) t.join();
     for (BotGroup& g : groups_) {
-        enetBytesBefore_ += g.bytesAtStart();
-        enetBytesAfter_ += g.bytesAtEnd();
+        enetBytes_ += g.atEnd().enetBytes - g.atStart().enetBytes;
+        datagrams_ += g.atEnd().datagrams - g.atStart().datagrams;
     }
 }
 
@@ -206,8 +214,13 @@ void LoadRun::summary(double elapsed) {
     std::printf("%-34s %15.3f%%\n", "states lost", expected > 0 ? 100.0 * (1.0 - heard / expected) : 0.0);
     std::printf("%-34s %16.2f\n", "relay delay p50 ms (send to hear)", d.quantile(0.5) * 1e3);
     std::printf("%-34s %16.2f\n", "relay delay p99 ms (send to hear)", d.quantile(0.99) * 1e3);
-    std::printf("%-34s %16.0f\n", "bytes per player per second", (enetBytesAfter_ - enetBytesBefore_) / elapsed / players);
+    std::printf("%-34s %16.0f\n", "bytes per player per second", enetBytes_ / elapsed / players);
     std::printf("%-34s\n", "  (ENet, sent + received, headers included)");
+    std::printf("%-34s %16.0f\n", "  on the wire (IP and UDP too)", (enetBytes_ + 28.0 * datagrams_) / elapsed / players);
+    std::printf("%-34s %16.1f\n", "datagrams per player per second", datagrams_ / elapsed / players);
+    uint64_t unread = 0;
+    for (Bot* b : bots) unread += b->conn.bundlesUnread();
+    std::printf("%-34s %16llu\n", "bundles unread (no baseline)", static_cast<unsigned long long>(unread));
     for (size_t i = 0; i < after_.size() && i < before_.size(); ++i) {
         const ServerScrape &a = before_[i], &b = after_[i];
         std::printf("\nserver /metrics at %s:%u%s\n", b.at.host.c_str(), b.at.port, a.ok && b.ok ? "" : " (not read)");
@@ -236,6 +249,8 @@ void LoadRun::summary(double elapsed) {
         for (const auto& [name, v] : b.samples)
             if (name.rfind("triada_dropped_messages_total", 0) == 0) dropped += v - a[name];
         std::printf("  %-32s %16.0f\n", "messages dropped", dropped);
+        std::printf("  %-32s %16.0f\n", "datagrams the kernel dropped",
+                    b["triada_socket_receive_drops_total"] - a["triada_socket_receive_drops_total"]);
         std::printf("  %-32s %15.1f MB\n", "resident memory", b["process_resident_memory_bytes"] / 1e6);
     }
 }

@@ -4,6 +4,8 @@
 #include "tools/loadbot/LoadbotOptions.h"
 #include "tools/loadbot/ServerScrape.h"
 
+#include <deque>
+#include <map>
 #include <vector>
 
 namespace triada::loadbot {
@@ -30,9 +32,9 @@ private:
     DelayHistogram::Counts delays() const;
 
     LoadbotOptions opt_;
-    std::vector<BotGroup> groups_;
+    std::deque<BotGroup> groups_;
     std::vector<ServerScrape> before_, firstMinute_, after_;
-    uint64_t enetBytesBefore_ = 0, enetBytesAfter_ = 0;
+    uint64_t enetBytes_ = 0, datagrams_ = 0;
     int inRoomsAtStart_ = 0;
 };
 

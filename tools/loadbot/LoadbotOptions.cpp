@@ -38,6 +38,11 @@ LoadbotOptions LoadbotOptions::parse(int argc, const char* const* argv) {
         else if (a == "--threads") o.threads = static_cast<int>(flagNumber(a, value(), 1, 16));
         else if (a == "--report-every") o.reportEvery = flagNumber(a, value(), 0.2, 600);
         else if (a == "--soak") o.soak = true;
+        else if (a == "--shape") {
+            std::string v = value();
+            if (v != "game" && v != "stamped") throw std::invalid_argument("--shape: '" + v + "' is not game or stamped");
+            o.stamped = v == "stamped";
+        }
         else throw std::invalid_argument("unknown option '" + a + "' (see --help)");
     }
     if (o.soak) {
@@ -59,7 +64,8 @@ Usage: triada-loadbot [options]
 Opens N players, puts them in rooms of five (one of each five creates a room, the others join
 at random: with a room directory they may be sent to another server), streams every player's
 hero at 20 Hz for the given time, and measures the delay from an owner's send to each
-receiver's arrival and the states lost. Prints progress while it runs and a table at the end,
+receiver's arrival, the states lost and the bytes on the wire (ENet's, and with IP and UDP
+headers, 28 bytes a datagram). Prints progress while it runs and a table at the end,
 beside the servers' own /metrics when --metrics is given.
 
   --server HOST:PORT   a server to use (repeat for a fleet; rooms are spread over them)
@@ -69,6 +75,9 @@ beside the servers' own /metrics when --metrics is given.
   --seconds S          how long to stream (1 to 3600; default 10)
   --rate HZ            states a second per player (default 20)
   --threads T          threads servicing the players (default 3)
+  --shape game|stamped what the states carry: "game" (default) streams heroes as the arena's
+                       players move them, running, turning, jumping, attacking and losing
+                       health; "stamped" stands still and carries each state's send time
   --report-every S     seconds between progress lines (default 1)
   --soak               100 rooms of five for 30 minutes; then checks the servers' memory against
                        the first minute (within 5 %), that no room was lost, and that every

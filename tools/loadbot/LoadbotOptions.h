@@ -20,6 +20,7 @@ struct LoadbotOptions {
     int threads = 3;
     double reportEvery = 1;
     bool soak = false;
+    bool stamped = false;               // --shape stamped: send times in every state's values
     bool help = false;
 
     static constexpr int kMaxPlayers = 10000;

@@ -43,8 +43,8 @@ template <class Row> void GroundEnemy<Row>::start() {
         player = &p->transform();
         if (Hero* h = p->getComponent<Hero>()) hero = h;
     }
-    anim = gameObject().getComponent<Animator>();
-    rb = gameObject().getComponent<Rigidbody2D>();
+    anim = gameObject().template getComponent<Animator>();
+    rb = gameObject().template getComponent<Rigidbody2D>();
     invokeRepeating(&GroundEnemy::RandomEvent, kShieldFirst, kShieldPeriod);
     flash_.setup(gameObject());
     if constexpr (Row::kShieldOffWhenOther)
@@ -189,8 +189,8 @@ template <class Row> void GroundEnemy<Row>::Jump() {
 
 template <class Row> void GroundEnemy<Row>::onTriggerEnter(Collider2D& other) {
     // Contacts of the first physics step come before the start.
-    if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
-    if (!anim) anim = gameObject().getComponent<Animator>();
+    if (!rb) rb = gameObject().template getComponent<Rigidbody2D>();
+    if (!anim) anim = gameObject().template getComponent<Animator>();
     if (other.gameObject().compareTag("Ground")) Jump();
     if (other.gameObject().compareTag("DeathZone")) {
         death = true;

@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include "platform/app/FramePacer.h"
+#include "platform/app/BrowserLoop.h"
 #include "platform/app/ScriptedInput.h"
 #include "platform/app/StoreNotice.h"
 #include "platform/app/SdlEventSink.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #ifndef TRIADA_INSTALLED_ASSETS
 #define TRIADA_INSTALLED_ASSETS "../share/triada/assets"
@@ -141,6 +143,19 @@ private:
     double slowest_ = 0;
 };
 
+// One frame in a window: the events, the engine's step and its timing. The desktop loop repeats
+// it; in the browser the page's animation frames call it. False once the player closed the window.
+bool windowFrame(Engine& engine, FrameTimes& times, double& last, const std::optional<double>& fixedDt) {
+    if (!pumpEvents(engine)) return false;
+    double t = now();
+    // A long stall (a dragged window, a debugger) must not turn into one huge step.
+    double dt = std::min(t - last, 0.1);
+    last = t;
+    engine.frame(fixedDt.value_or(dt));
+    times.frameDone(engine, t, now());
+    return true;
+}
+
 int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     if (!opt.headless || !opt.screenshotFile.empty()) {
         Uint32 flags = opt.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
@@ -155,7 +170,7 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     std::unique_ptr<SqlitePreferencesStore> store;
     // A store that cannot be opened does not stop the game, but nothing of the run is saved:
     // the player is told in the window, and the run ends with kExitNotSaved.
-    MemoryPreferencesStore unsaved;
+    auto unsaved = std::make_unique<MemoryPreferencesStore>();
     PrefsDatabase::Cause openCause = PrefsDatabase::Cause::Other;
     std::string openFailure;
     try {
@@ -172,15 +187,19 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     if (!openFailure.empty())
         std::fprintf(stderr, "triada: %s; playing on, but nothing of this game will be saved\n", openFailure.c_str());
 
-    TypeRegistry types;
+    // On the heap: in a browser the frames run after this call has been left (BrowserLoop).
+    auto typesKept = std::make_unique<TypeRegistry>();
+    TypeRegistry& types = *typesKept;
     types.add<Transform>("Transform");
     if (hooks.registerTypes) hooks.registerTypes(types);
     for (const std::string& unknown : unknownDumpFields(types, opt.dumpFields))
         Log::warning("--fields " + unknown + "; the dump leaves it out");
 
-    Engine engine(types, store ? static_cast<PreferencesStore&>(*store) : unsaved);
+    auto engineKept = std::make_unique<Engine>(types, store ? static_cast<PreferencesStore&>(*store) : *unsaved);
+    Engine& engine = *engineKept;
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
-    SceneLoader loader(engine, assets);
+    auto loaderKept = std::make_unique<SceneLoader>(engine, assets);
+    SceneLoader& loader = *loaderKept;
     try {
         SceneLoader::readLayers(engine, assets);
         engine.scenes().setBuildOrder(SceneLoader::readBuildOrder(assets));
@@ -196,8 +215,8 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
-    engine.addModule(std::make_unique<StoreNotice>([&store, openCause](double seconds) {
-        return StoreNotice::messageFor(store.get(), openCause, seconds);
+    engine.addModule(std::make_unique<StoreNotice>([opened = store.get(), openCause](double seconds) {
+        return StoreNotice::messageFor(opened, openCause, seconds);
     }));
 
     const std::string* start = nullptr;
@@ -231,21 +250,26 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         }
     } else {
         FrameTimes times(started);
+        double last = now();
+#ifdef __EMSCRIPTEN__
+        if (!store) return kExitNotSaved; // the page keeps its saves in the store's file
+        // The browser owns the loop: this call hands it the frame and does not return, and what
+        // the frames use stays alive for the page's life.
+        typesKept.release();
+        engineKept.release();
+        loaderKept.release();
+        BrowserLoop::run(engine, *store.release(), [&engine, times, last, dt = opt.dt]() mutable {
+            return windowFrame(engine, times, last, dt);
+        });
+#endif
         const bool vsync = hooks.vsync && hooks.vsync(engine);
         FramePacer pacer(vsync ? 0.0 : opt.maxFps.value_or(FramePacer::kDefaultRate));
         Log::info(vsync ? std::string("frames paced by the display's vsync")
                   : pacer.paced() ? "frames paced to " + std::to_string(static_cast<int>(1.0 / pacer.period() + 0.5)) +
                                         " a second (no vsync)"
                                   : std::string("frames not paced"));
-        double last = now();
         for (long i = 0; frames < 0 || i < frames; ++i) {
-            if (!pumpEvents(engine)) break;
-            double t = now();
-            // A long stall (a dragged window, a debugger) must not turn into one huge step.
-            double dt = std::min(t - last, 0.1);
-            last = t;
-            engine.frame(opt.dt.value_or(dt));
-            times.frameDone(engine, t, now());
+            if (!windowFrame(engine, times, last, opt.dt)) break;
             pacer.waitForNextFrame();
         }
         times.report();

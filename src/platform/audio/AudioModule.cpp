@@ -30,6 +30,10 @@ struct AudioModule::Opening {
 
 AudioModule::AudioModule(Mode wanted) {
     if (wanted == Mode::Silent) return;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads to open it on; the browser starts the sound on the first touch or key.
+    wanted = Mode::Device;
+#endif
     if (wanted == Mode::Device) {
         std::string error;
         device_ = MixerDevice::open(error);

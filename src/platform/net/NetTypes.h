@@ -31,7 +31,7 @@ struct NetState {
     Vec3 position{0, 0, 0};
     Vec3 scale{1, 1, 1};
     uint32_t animBools = 0;
-    std::vector<std::string> triggers;
+    std::vector<int> triggers;   // animator triggers fired, by their place among the controller's triggers
     std::vector<int> values;
 };
 

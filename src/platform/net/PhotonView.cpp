@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/net/RoomCallbacks.h"
 #include "platform/net/RoomClient.h"
+#include "platform/physics/Rigidbody2D.h"
 
 #include <algorithm>
 
@@ -17,12 +18,17 @@ constexpr size_t kMaxTriggers = 8;
 constexpr size_t kMaxSnapshots = 16;
 constexpr size_t kMaxBools = 32;
 
-template <class F> void eachBool(Animator& anim, const F& f) {
+// The animator's parameters of one type in the controller's order, with their place among them.
+template <class F> void eachParameter(Animator& anim, AnimParamType type, size_t most, const F& f) {
     const AnimatorController* ctrl = anim.controllerData();
     if (!ctrl) return;
-    size_t bit = 0;
+    size_t place = 0;
     for (const AnimParameter& p : ctrl->parameters())
-        if (p.type == AnimParamType::Bool && bit < kMaxBools) f(p.name, bit++);
+        if (p.type == type && place < most) f(p.name, place++);
+}
+
+template <class F> void eachBool(Animator& anim, const F& f) {
+    eachParameter(anim, AnimParamType::Bool, kMaxBools, f);
 }
 } // namespace
 
@@ -35,14 +41,24 @@ std::string PhotonView::ownerNickname() const {
 }
 
 void PhotonView::noteTrigger(const std::string& name) {
-    if (!remote_ && triggers_.size() < kMaxTriggers) triggers_.push_back(name);
+    Animator* anim = gameObject().getComponent<Animator>();
+    if (remote_ || !anim || triggers_.size() >= kMaxTriggers) return;
+    // Both ends have the same controller: the trigger's place among its triggers names it.
+    eachParameter(*anim, AnimParamType::Trigger, 128, [&](const std::string& n, size_t place) {
+        if (n == name) triggers_.push_back(static_cast<int>(place));
+    });
 }
 
-NetState PhotonView::takeState(double now) {
+NetState PhotonView::takeState(double now, double due) {
     NetState s;
     s.viewId = viewID;
     s.seq = ++seq_;
     s.position = transform().position();
+    if (const Rigidbody2D* body = gameObject().getComponent<Rigidbody2D>(); body && now > due) {
+        Vec2 v = body->velocity();
+        float back = static_cast<float>(std::min(now - due, RoomClient::kStatePeriod));
+        s.position = s.position - Vec3(v.x * back, v.y * back, 0);
+    }
     s.scale = transform().localScale();
     if (Animator* anim = gameObject().getComponent<Animator>())
         eachBool(*anim, [&](const std::string& name, size_t bit) {
@@ -72,7 +88,10 @@ void PhotonView::receive(const NetState& s, double now) {
     while (snapshots_.size() > kMaxSnapshots) snapshots_.pop_front();
     if (Animator* anim = gameObject().getComponent<Animator>()) {
         eachBool(*anim, [&](const std::string& name, size_t bit) { anim->setBool(name, (s.animBools >> bit) & 1u); });
-        for (const std::string& t : s.triggers) anim->setTrigger(t);
+        eachParameter(*anim, AnimParamType::Trigger, 128, [&](const std::string& name, size_t place) {
+            for (int t : s.triggers)
+                if (t == static_cast<int>(place)) anim->setTrigger(name);
+        });
     }
     for (const auto& c : gameObject().components())
         if (auto* f = dynamic_cast<NetworkedFields*>(c.get()); f && !s.values.empty()) f->applyNetValues(s.values);

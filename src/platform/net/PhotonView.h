@@ -40,9 +40,11 @@ private:
         Vec3 position{0, 0, 0};
         Vec3 scale{1, 1, 1};
     };
-    // Owner side: the state to send at `now` (unscaled seconds). The streamed fields go along when
-    // they changed and at least once a second, so a lost state cannot keep them stale for long.
-    NetState takeState(double now);
+    // Owner side: the state to send at `now` (unscaled seconds), its position as it was at
+    // `due`, the moment the state was due: states then sample the path at even steps (a frame
+    // falls anywhere in a period), so a steady run reads as steady. The streamed fields go along
+    // when they changed and at least once a second, so a lost state cannot keep them stale long.
+    NetState takeState(double now, double due);
     // Remote side.
     void receive(const NetState& s, double now);
 
@@ -53,7 +55,7 @@ private:
     bool heard_ = false;
     std::vector<int> sentValues_;
     double valuesSentAt_ = -1e9;
-    std::vector<std::string> triggers_;
+    std::vector<int> triggers_;
     std::deque<Snapshot> snapshots_;
 };
 

@@ -21,6 +21,10 @@ public:
     virtual void OnPlayerEnteredRoom(const NetPlayer&) {}
     virtual void OnPlayerLeftRoom(const NetPlayer&) {}
     virtual void OnMasterClientSwitched(const NetPlayer&) {}
+    // The connection was lost in a room: the client is getting back into it by itself.
+    virtual void OnReconnecting() {}
+    // Back in the same room under the same actor number.
+    virtual void OnRejoinedRoom() {}
 };
 
 // A behaviour on a networked object that streams fields of its own beside the transform and

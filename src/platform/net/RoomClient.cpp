@@ -13,6 +13,7 @@
 #include "platform/scene_io/TemplateLibrary.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <spawn.h>
@@ -47,16 +48,21 @@ template <class F> void RoomClient::callBehaviours(const F& call) {
         for (const auto& c : obj->components())
             if (auto* cb = dynamic_cast<RoomCallbacks*>(c.get())) targets.emplace_back(c.get(), cb);
     }
-    for (auto& [component, cb] : targets) engine_.world().guarded(*component, "room callback", [&] { call(*cb); });
+    for (auto& [component, cb] : targets) engine_.world().guarded(*component, "room callback", [&, cb = cb] { call(*cb); });
 }
 
 void RoomClient::wireEvents() {
     auto& e = conn_->events;
     e.connected = [this] {
         Log::info("room service: connected to " + settings_.host + ":" + std::to_string(settings_.port));
+        if (reconnecting_) return conn_->rejoinRoom();
         callBehaviours([](RoomCallbacks& c) { c.OnConnectedToMaster(); });
     };
     e.disconnected = [this](const std::string& reason) {
+        if (reconnecting_) {
+            Log::info("room service: still away from the room: " + reason);
+            return;
+        }
         if (wantConnection_ && !triedLocalServer_ && !localServerBinary_.empty() && settings_.isLocal() &&
             reason == "no server answers") {
             startLocalServer();
@@ -67,14 +73,27 @@ void RoomClient::wireEvents() {
         callBehaviours([&](RoomCallbacks& c) { c.OnDisconnected(reason); });
     };
     e.joinedRoom = [this] {
+        if (reconnecting_) {
+            reconnecting_ = false;
+            Log::info("room service: back in room '" + conn_->roomName() + "' as actor " + std::to_string(conn_->actor()));
+            catchUpWithRoom();
+            callBehaviours([](RoomCallbacks& c) { c.OnRejoinedRoom(); });
+            return;
+        }
         nextView_ = 0;
         callBehaviours([](RoomCallbacks& c) { c.OnJoinedRoom(); });
+        // A scene the joiner's own behaviours load on joining wins over the room's.
         const std::string& scene = conn_->roomScene();
-        if (!scene.empty()) followRoomScene(scene);
+        if (!scene.empty() && !engine_.scenes().loadPending()) followRoomScene(scene);
     };
-    e.leftRoom = [this] { callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); }); };
+    e.leftRoom = [this] {
+        // A connection lost in a room keeps the place there for a while: go back for it.
+        if (!conn_->connected() && conn_->lost() && wantConnection_) return startRejoining();
+        callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); });
+    };
     e.operationFailed = [this](RoomOperation op, const std::string& reason) {
         Log::info("room service: refused: " + reason);
+        if (reconnecting_ && op == RoomOperation::Rejoin) return stopRejoining(reason);
         if (op == RoomOperation::CreateRoom) callBehaviours([&](RoomCallbacks& c) { c.OnCreateRoomFailed(reason); });
         if (op == RoomOperation::JoinRandom) callBehaviours([&](RoomCallbacks& c) { c.OnJoinRandomFailed(reason); });
     };
@@ -119,6 +138,12 @@ void RoomClient::setNickName(const std::string& nickname) {
 }
 
 void RoomClient::ConnectUsingSettings() {
+#ifdef __EMSCRIPTEN__
+    // A page cannot open the UDP connection the room server speaks; the lobby says so.
+    Log::warning("room service: " + std::string(kNoRoomsInBrowser));
+    callBehaviours([](RoomCallbacks& c) { c.OnDisconnected(kNoRoomsInBrowser); });
+    return;
+#endif
     wantConnection_ = true;
     if (conn_->connected() || conn_->connecting()) return;
     if (!conn_->connect(settings_.host, settings_.port, version_, nickname_)) {
@@ -141,6 +166,50 @@ void RoomClient::startLocalServer() {
     localServerPid_ = pid;
     Log::info("room service: no server answered; started a local one on port " + port);
     conn_->connect(settings_.host, settings_.port, version_, nickname_);
+}
+
+namespace {
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+} // namespace
+
+void RoomClient::startRejoining() {
+    reconnecting_ = true;
+    retryDelay_ = 0.5;
+    retryAt_ = steadySeconds();
+    giveUpAt_ = retryAt_ + kRejoinFor;
+    Log::warning("room service: the connection was lost; getting back into the room");
+    callBehaviours([](RoomCallbacks& c) { c.OnReconnecting(); });
+}
+
+void RoomClient::retryRejoining() {
+    double now = steadySeconds();
+    if (now >= giveUpAt_) return stopRejoining("the room could not be reached again");
+    if (conn_->connecting() || conn_->connected() || now < retryAt_) return;
+    // Each try waits twice as long as the one before, up to 4 s.
+    retryAt_ = now + retryDelay_;
+    retryDelay_ = std::min(retryDelay_ * 2, 4.0);
+    conn_->connect(settings_.host, settings_.port, version_, nickname_);
+}
+
+void RoomClient::stopRejoining(const std::string& why) {
+    reconnecting_ = false;
+    conn_->disconnect();
+    Log::warning("room service: gave up getting back into the room: " + why);
+    callBehaviours([](RoomCallbacks& c) { c.OnLeftRoom(); });
+    callBehaviours([&](RoomCallbacks& c) { c.OnDisconnected(why); });
+}
+
+void RoomClient::catchUpWithRoom() {
+    // What came and went in the room while this client was away.
+    for (auto it = views_.begin(); it != views_.end();) {
+        PhotonView* v = it->second.tryGet();
+        bool gone = v && v->remote_ && !conn_->objects().count(it->first);
+        if (gone) engine_.destroy(v->gameObject());
+        it = gone || !v ? views_.erase(it) : std::next(it);
+    }
+    spawnRoomObjects();
 }
 
 void RoomClient::CreateRoom(const std::string& name, int maxPlayers) {
@@ -254,6 +323,7 @@ std::string RoomClient::nicknameOf(int actor) const {
 }
 
 void RoomClient::beginFrame(Engine&) {
+    if (reconnecting_) retryRejoining();
     conn_->service(0);
 }
 
@@ -269,11 +339,12 @@ void RoomClient::lateUpdate(Engine&) {
         nextState_ = std::max(fromBundle, lastState_ + kStatePeriod * 0.5);
     bundlesSeen_ = conn_->bundlesReceived();
     if (now + 1e-9 < nextState_) return;
+    double due = std::max(nextState_, now - frame);
     nextState_ = std::max(nextState_ + kStatePeriod, now);
     lastState_ = now;
     for (auto& [id, ref] : views_)
         if (PhotonView* v = ref.tryGet(); v && !v->remote_ && v->gameObject().activeInHierarchy())
-            conn_->sendState(v->takeState(now));
+            conn_->sendState(v->takeState(now, due));
     conn_->service(0);
 }
 

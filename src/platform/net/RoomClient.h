@@ -27,6 +27,9 @@ class TemplateLibrary;
 class RoomClient : public EngineModule {
 public:
     static constexpr double kStatePeriod = 0.05;
+    // Why a browser page has no arena yet: it would need the room server over WebSocket.
+    static constexpr const char* kNoRoomsInBrowser =
+        "в браузере арене нужен сервер комнат по WebSocket, а эта версия умеет только UDP";
 
     RoomClient(Engine& engine, RoomSettings settings, std::string templatesDir);
     ~RoomClient() override;
@@ -59,6 +62,10 @@ public:
 
     bool isConnected() const;
     bool inRoom() const;
+    // Getting back into the room after the connection was lost.
+    bool reconnecting() const { return reconnecting_; }
+    // How long a lost player keeps trying: about the server's default time a place is kept.
+    static constexpr double kRejoinFor = 25;
     bool isMasterClient() const;
     int localActor() const;
     std::string nicknameOf(int actor) const;
@@ -78,6 +85,10 @@ private:
     void onState(const NetState& s);
     void onHit(int viewId, int damage, int fromActor);
     void startLocalServer();
+    void startRejoining();
+    void retryRejoining();
+    void stopRejoining(const std::string& why);
+    void catchUpWithRoom();
     // Loads the scene the room's master chose, when it is an arena scene this game has; any
     // other stays unloaded with a warning, so no member can end another's game.
     void followRoomScene(const std::string& scene);
@@ -99,6 +110,8 @@ private:
     std::string localServerBinary_;
     int localServerPid_ = 0;
     bool triedLocalServer_ = false;
+    bool reconnecting_ = false;
+    double retryAt_ = 0, retryDelay_ = 0, giveUpAt_ = 0;   // steady seconds
 };
 
 } // namespace triada

@@ -5,6 +5,7 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 namespace triada {
@@ -35,18 +36,8 @@ NetObjectInfo object(const NetObject& o) {
     return {o.view_id(), o.owner(), str(o.template_name()), str(o.scene()), vec(o.position()), quat(o.rotation())};
 }
 
-// A streamed state as the game reads it; `extras` holds its triggers and values, when it has any.
-NetState netState(const PackedState& p, const State* extras) {
-    NetState st;
-    st.viewId = p.view_id();
-    st.seq = p.seq();
-    st.position = Vec3(unpacked(p.x(), kPositionStep), unpacked(p.y(), kPositionStep), 0);
-    st.scale = Vec3(unpacked(p.scale_x(), kScaleStep), unpacked(p.scale_y(), kScaleStep), 1);
-    st.animBools = p.anim_bools();
-    if (extras && extras->triggers())
-        for (const flatbuffers::String* t : *extras->triggers()) st.triggers.push_back(t->str());
-    if (extras && extras->values()) st.values.assign(extras->values()->begin(), extras->values()->end());
-    return st;
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 template <class F, class... A> void fire(const F& f, A&&... a) {
@@ -82,6 +73,7 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
                              const std::string& nickname) {
     ensureEnet();
     if (enet_->host) return true;
+    lost_ = false;
     version_ = version;
     nickname_ = nickname;
     host_ = host;
@@ -105,6 +97,11 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     }
     // A server that does not answer is given up after about 3 s rather than ENet's 30.
     enet_peer_timeout(enet_->peer, 0, 2000, 3000);
+    // The server pings every 2 s and streams bundles in a room, so its silence tells that it is
+    // gone (see `service`); this end's own pings would cost a datagram and its answer each.
+    enet_peer_ping_interval(enet_->peer, 10000);
+    heardPackets_ = 0;
+    heardAt_ = steadySeconds();
     return true;
 }
 
@@ -132,7 +129,7 @@ void RoomConnection::service(int timeoutMs) {
         case ENET_EVENT_TYPE_CONNECT:
             enet_->open = true;
             enet_->send(encode(Body::Hello, [&](auto& fbb) {
-                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str());
+                return CreateHelloDirect(fbb, version_.c_str(), nickname_.c_str(), kProtocol);
             }), true);
             break;
         case ENET_EVENT_TYPE_RECEIVE:
@@ -140,8 +137,19 @@ void RoomConnection::service(int timeoutMs) {
             enet_packet_destroy(ev.packet);
             break;
         case ENET_EVENT_TYPE_DISCONNECT: {
-            std::string reason = refusal_.empty() ? (enet_->open ? "the server closed the connection"
-                                                                 : "no server answers")
+            // A connection let go before the server heard this client's Hello (lost or late on
+            // a bad link, past the server's deadline for it) is tried once more.
+            if (!welcomed_ && enet_->open && refusal_.empty() && unheardRetries_ == 0) {
+                ++unheardRetries_;
+                enet_ = std::make_unique<Enet>();
+                connect(host_, port_, version_, nickname_);
+                return;
+            }
+            // A server that closes says so; a connection that times out carries no word.
+            lost_ = enet_->open && refusal_.empty() && ev.data != kClosedByServer;
+            std::string reason = refusal_.empty() ? (!enet_->open ? "no server answers"
+                                                     : lost_      ? "the connection was lost"
+                                                                  : "the server closed the connection")
                                                   : refusal_;
             dropConnection(reason);
             return;
@@ -152,7 +160,17 @@ void RoomConnection::service(int timeoutMs) {
         if (!enet_->host) return;
         got = enet_host_check_events(enet_->host, &ev);
     }
-    if (enet_->host) enet_host_flush(enet_->host);
+    if (!enet_->host) return;
+    enet_host_flush(enet_->host);
+    double now = steadySeconds();
+    if (enet_->host->totalReceivedPackets != heardPackets_) {
+        heardPackets_ = enet_->host->totalReceivedPackets;
+        heardAt_ = now;
+    } else if (welcomed_ && now - heardAt_ > kSilence) {
+        enet_peer_reset(enet_->peer);
+        lost_ = true;
+        return dropConnection("the connection was lost");
+    }
     if (redirect_) followRedirect();
 }
 
@@ -189,6 +207,7 @@ void RoomConnection::dropConnection(const std::string& reason) {
 }
 
 void RoomConnection::forgetRoom() {
+    stream_.restart();
     room_.clear();
     actor_ = master_ = 0;
     roomScene_.clear();
@@ -197,11 +216,19 @@ void RoomConnection::forgetRoom() {
 }
 
 void RoomConnection::handle(const uint8_t* data, size_t size) {
+    if (wire::isFrame(data, size)) {
+        std::vector<NetState> states;
+        if (!inRoom() || !stream_.decode(data, size, steadySeconds(), states)) return;
+        ++bundles_;
+        for (const NetState& st : states) fire(events.state, st);
+        return;
+    }
     const Envelope* env = wire::open(data, size);
     if (!env) return;
     switch (env->body_type()) {
     case Body::Welcome:
         welcomed_ = true;
+        unheardRetries_ = 0;
         if (!joinOnWelcome_.empty()) {
             joinRoom(joinOnWelcome_);
             joinOnWelcome_.clear();
@@ -300,19 +327,6 @@ void RoomConnection::handle(const uint8_t* data, size_t size) {
         fire(events.destroyed, id);
         break;
     }
-    case Body::State:
-        if (const PackedState* p = env->body_as_State()->s()) fire(events.state, netState(*p, env->body_as_State()));
-        break;
-    case Body::StateBundle: {
-        const StateBundle* b = env->body_as_StateBundle();
-        ++bundles_;
-        if (b->plain())
-            for (const PackedState* p : *b->plain()) fire(events.state, netState(*p, nullptr));
-        if (b->full())
-            for (const State* s : *b->full())
-                if (s->s()) fire(events.state, netState(*s->s(), s));
-        break;
-    }
     case Body::Hit: {
         const Hit* h = env->body_as_Hit();
         fire(events.hit, h->view_id(), h->damage(), h->from_actor());
@@ -380,16 +394,7 @@ void RoomConnection::instantiate(const NetObjectInfo& o) {
 }
 
 void RoomConnection::sendState(const NetState& s) {
-    enet_->send(encode(Body::State, [&](flatbuffers::FlatBufferBuilder& fbb) {
-        std::vector<flatbuffers::Offset<flatbuffers::String>> triggers;
-        for (const std::string& t : s.triggers) triggers.push_back(fbb.CreateString(t));
-        auto tv = triggers.empty() ? 0 : fbb.CreateVector(triggers);
-        auto vv = s.values.empty() ? 0 : fbb.CreateVector(s.values);
-        PackedState p(s.viewId, static_cast<uint16_t>(s.seq), static_cast<uint16_t>(s.animBools),
-                      packed(s.position.x, kPositionStep), packed(s.position.y, kPositionStep),
-                      packed(s.scale.x, kScaleStep), packed(s.scale.y, kScaleStep));
-        return CreateState(fbb, &p, tv, vv);
-    }), false);
+    enet_->send(stream_.encode(s), false);
 }
 
 void RoomConnection::sendHit(int viewId, int damage) {
@@ -420,6 +425,10 @@ uint64_t RoomConnection::bytesSent() const {
 
 uint64_t RoomConnection::bytesReceived() const {
     return enet_->host ? enet_->host->totalReceivedData : 0;
+}
+
+uint64_t RoomConnection::datagrams() const {
+    return enet_->host ? static_cast<uint64_t>(enet_->host->totalSentPackets) + enet_->host->totalReceivedPackets : 0;
 }
 
 } // namespace triada

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/NetTypes.h"
+#include "platform/net/StateStream.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ public:
     // An owner's next state goes this much sooner than a period after the room's last bundle
     // (the way to the server and back), so the members of a room send theirs together.
     static constexpr double kBundleLead = 0.002;
+    // A server heard from not at all for this long (it pings every 2 s) is taken for lost.
+    static constexpr double kSilence = 5;
 
     RoomConnection();
     ~RoomConnection();
@@ -53,6 +56,9 @@ public:
 
     bool connecting() const;
     bool connected() const { return welcomed_; }
+    // The last connection went silent (rather than being closed by either end): a place in its
+    // room, if it had one, is kept for `rejoinRoom`.
+    bool lost() const { return lost_; }
     bool inRoom() const { return !room_.empty(); }
 
     void setNickname(const std::string& nickname);
@@ -89,8 +95,13 @@ public:
     // Bytes this connection sent and received, ENet headers included.
     // State bundles heard from the room: each one marks a tick of the room.
     uint64_t bundlesReceived() const { return bundles_; }
+    // Bundles dropped unread: malformed, or written against a bundle this client does not hold.
+    uint64_t bundlesUnread() const { return stream_.undecodable(); }
     uint64_t bytesSent() const;
     uint64_t bytesReceived() const;
+    // Datagrams this connection sent and received (each with 28 bytes of IPv4 and UDP headers
+    // on the wire besides).
+    uint64_t datagrams() const;
 
 private:
     struct Enet;
@@ -103,6 +114,10 @@ private:
     std::string version_;
     std::string nickname_;
     bool welcomed_ = false;
+    bool lost_ = false;
+    int unheardRetries_ = 0;      // connects tried again since the last Welcome
+    uint32_t heardPackets_ = 0;   // datagrams received when last counted, at `heardAt_`
+    double heardAt_ = 0;
     std::string refusal_;
     std::string room_;
     int actor_ = 0;
@@ -115,6 +130,7 @@ private:
     int keptActor_ = 0;
     uint64_t token_ = 0;
     uint64_t bundles_ = 0;
+    StateStream stream_;
     std::string host_;
     uint16_t port_ = 0;
     // A redirect heard during `service`, followed once its events are handled.

@@ -114,9 +114,17 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::string& path, Shar
     // moment leaves the last committed frame readable. NORMAL skips the fsync per commit
     // (still atomic; a power cut may only roll back to an earlier frame); durable batches
     // switch to FULL for the moments the game may be killed (pause, focus loss, quit).
-    const std::vector<std::string> mode = self->column("PRAGMA journal_mode = WAL", "switching to WAL");
-    if (mode.empty() || mode.front() != "wal")
-        throw std::runtime_error("preferences store " + path + ": the file system refused WAL journaling");
+#ifdef __EMSCRIPTEN__
+    // A browser page keeps the file in memory and copies the folder to its storage after
+    // writes: a rollback journal leaves the whole store in the one file after each commit,
+    // so every copy holds a complete, committed store.
+    const std::string journal = "delete";
+#else
+    const std::string journal = "wal";
+#endif
+    const std::vector<std::string> mode = self->column(("PRAGMA journal_mode = " + journal).c_str(), "choosing the journal");
+    if (mode.empty() || mode.front() != journal)
+        throw std::runtime_error("preferences store " + path + ": the file system refused " + journal + " journaling");
     self->exec("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
                "PRAGMA journal_size_limit = 1048576;",
                "configuring the journal");

@@ -12,14 +12,19 @@
 
 namespace triada {
 
-PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db)
-    : db_(std::move(db)), thread_([this] { run(); }) {}
+PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db) : db_(std::move(db)) {
+    if (kOwnThread) thread_ = std::thread([this] { run(); });
+}
 
 PrefsWriter::~PrefsWriter() {
     stop(std::chrono::seconds(2));
 }
 
 void PrefsWriter::submit(PrefBatch batch) {
+    if (!kOwnThread) {
+        writeOnCaller(std::move(batch));
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(batch));
@@ -28,6 +33,10 @@ void PrefsWriter::submit(PrefBatch batch) {
 }
 
 bool PrefsWriter::waitUntilWritten(std::chrono::milliseconds timeout) {
+    if (!kOwnThread) {
+        if (holding_) writeOnCaller(PrefBatch{});
+        return !holding_;
+    }
     std::unique_lock lock(mutex_);
     return written_.wait_for(lock, timeout, [&] { return queue_.empty() && !busy_; }) && !failing_.load();
 }
@@ -43,6 +52,14 @@ PrefsDatabase::Cause PrefsWriter::lastCause() const {
 }
 
 bool PrefsWriter::stop(std::chrono::milliseconds deadline) {
+    if (!kOwnThread) {
+        if (!db_) return !unwritten_;
+        if (holding_) writeOnCaller(PrefBatch{});
+        unwritten_ = holding_;
+        checkpoint(true);
+        db_.reset();
+        return !unwritten_;
+    }
     if (!thread_.joinable()) return !unwritten_;
     {
         std::lock_guard lock(mutex_);
@@ -99,6 +116,20 @@ void yieldToTheGame() {
 #endif
 }
 } // namespace
+
+void PrefsWriter::writeOnCaller(PrefBatch batch) {
+    // A batch that failed before is written together with the new one, as the thread would.
+    if (holding_) {
+        held_.absorb(std::move(batch));
+    } else {
+        held_ = std::move(batch);
+        holding_ = true;
+    }
+    if (writeOnce(held_)) {
+        held_ = PrefBatch{};
+        holding_ = false;
+    }
+}
 
 void PrefsWriter::run() {
     yieldToTheGame();

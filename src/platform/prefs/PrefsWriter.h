@@ -18,7 +18,8 @@ namespace triada {
 // The one thread that touches the store file. Batches are applied in the order they were
 // submitted; when the thread falls behind, the queued batches are folded into one
 // transaction, which still lands the file on the end state of the latest frame. A batch
-// that fails to write is kept and retried.
+// that fails to write is kept and retried. Where there are no threads (a browser page),
+// each batch is written at once on the caller's thread, a failed one again with the next.
 class PrefsWriter {
 public:
     explicit PrefsWriter(std::unique_ptr<PrefsDatabase> db);
@@ -44,11 +45,17 @@ public:
     static constexpr std::chrono::milliseconds kRetryDelay{250};
     // Often enough that each checkpoint copies only a few pages: a short slice of the core.
     static constexpr std::uint64_t kCommitsPerCheckpoint = 8;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kOwnThread = false;
+#else
+    static constexpr bool kOwnThread = true;
+#endif
 
 private:
     void run();
     bool writeOnce(PrefBatch& batch);
     void checkpoint(bool truncate);
+    void writeOnCaller(PrefBatch batch);
 
     std::unique_ptr<PrefsDatabase> db_;
     mutable std::mutex mutex_;
@@ -64,6 +71,8 @@ private:
     std::atomic<std::uint64_t> commits_{0};
     std::atomic<std::uint64_t> checkpoints_{0};
     std::atomic<bool> failing_{false};
+    PrefBatch held_; // without a thread: the batch that failed and waits for the next write
+    bool holding_ = false;
     std::thread thread_;
 };
 

@@ -112,7 +112,10 @@ void SettingsModule::applyWindow(Engine& engine) {
     auto* render = engine.module<RenderModule>();
     if (!render || render->mode() != RenderModule::Mode::Windowed) return;
     if (render->fullscreen() != settings_.fullscreen) render->setFullscreen(settings_.fullscreen);
+#ifndef __EMSCRIPTEN__
+    // In a browser the page sizes the canvas to its window.
     if (!settings_.fullscreen) render->setWindowSize(settings_.windowWidth, settings_.windowHeight);
+#endif
 }
 
 void SettingsModule::update(const std::function<void(GameSettings&)>& change) {

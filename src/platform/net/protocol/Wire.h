@@ -12,6 +12,8 @@ namespace triada::wire {
 
 // The game version that meets on a server: clients of any other version are refused.
 inline constexpr const char* kGameVersion = "2";
+// The wire's own version, in every Hello: 3 streams states as frames of changes.
+inline constexpr uint16_t kProtocol = 3;
 inline constexpr int kMaxPlayers = 5;
 // Larger messages are dropped before they are decoded.
 inline constexpr size_t kMaxMessageBytes = 1200;
@@ -29,18 +31,9 @@ inline constexpr int kViewIdsPerActor = 1000;
 inline constexpr uint8_t kControlChannel = 0;
 inline constexpr uint8_t kStateChannel = 1;
 inline constexpr size_t kChannels = 2;
+// The word a server's goodbye carries, so a client tells a close from a connection lost.
+inline constexpr uint32_t kClosedByServer = 1;
 
-// Fixed-point steps of a packed state.
-inline constexpr float kPositionStep = 0.01f;
-inline constexpr float kScaleStep = 0.001f;
-inline int16_t packed(float v, float step) {
-    float q = v / step;
-    q = q < -32767.0f ? -32767.0f : q > 32767.0f ? 32767.0f : q;
-    return static_cast<int16_t>(q < 0 ? q - 0.5f : q + 0.5f);
-}
-inline float unpacked(int16_t v, float step) {
-    return static_cast<float>(v) * step;
-}
 
 // The verified message, or nullptr when the bytes are not a well-formed Envelope with a body.
 const Envelope* open(const uint8_t* data, size_t size);

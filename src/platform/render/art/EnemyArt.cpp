@@ -150,7 +150,7 @@ std::vector<SpriteArt> enemyArt() {
     for (const auto& [name, look] : brutes)
         for (const PoseLook& p : kPoses)
             out.push_back({std::string(name) + p.suffix, 64, 64,
-                           [look, pose = p.pose](ArtCanvas& c) { paintBrute(c, look, pose); }});
+                           [look = look, pose = p.pose](ArtCanvas& c) { paintBrute(c, look, pose); }});
     for (const PoseLook& p : {kPoses[0], kPoses[1], kPoses[2]})
         out.push_back(
             {std::string("Krip") + p.suffix, 64, 64, [pose = p.pose](ArtCanvas& c) { paintKrip(c, pose); }});

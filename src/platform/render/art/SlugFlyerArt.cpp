@@ -150,11 +150,11 @@ std::vector<SpriteArt> slugFlyerArt() {
     for (const auto& [name, look] : slugs)
         for (const PoseName& p : kPoses)
             out.push_back({std::string(name) + p.suffix, 64, 64,
-                           [look, pose = p.pose](ArtCanvas& c) { paintSlug(c, look, pose); }});
+                           [look = look, pose = p.pose](ArtCanvas& c) { paintSlug(c, look, pose); }});
     for (const auto& [name, look] : flyers)
         for (const PoseName& p : kPoses)
             out.push_back({std::string(name) + p.suffix, 64, 64,
-                           [look, pose = p.pose](ArtCanvas& c) { paintFlyer(c, look, pose); }});
+                           [look = look, pose = p.pose](ArtCanvas& c) { paintFlyer(c, look, pose); }});
     out.push_back({"EnemyFlyBullet", 32, 32, paintFlyerShot});
     out.push_back({"Blast", 64, 64, paintBlast});
     return out;

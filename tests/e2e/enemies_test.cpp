@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Lev", "sc", "Menu(1)", "LeveLText1"},
                       ChapterFight{"Fill", "Fill 1", "fill1_fight.txt", 1100, 1, "Fill", "FillScript", "Levelf",
                                    "Levelf", "scf", "Menu(3)", "LeveLText"},
-                      ChapterFight{"FillMapLevel", "Fill 3", "fill1_fight.txt", 1100, 2, "Fill", "FillScript",
+                      ChapterFight{"FillMapLevel", "Fill 3", "fill3_fight.txt", 1100, 2, "Fill", "FillScript",
                                    "Levelf", "Levelf", "scf", "Menu(3)", "LeveLText"}),
     [](const ::testing::TestParamInfo<ChapterFight>& i) { return i.param.label; });
 

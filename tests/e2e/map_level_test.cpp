@@ -1,6 +1,7 @@
 #include "E2eRun.h"
 
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct MapLevel {
     int buildIndex = 0;
     int heroLevel = 1;
     int frames = 0; // enough to reach the exit and be back on the map
+    bool fights = false; // its playthrough fights its way (a level composed of rooms)
     const Chapter* chapter = nullptr;
 };
 
@@ -55,6 +57,7 @@ std::vector<MapLevel> mapLevels() {
         l.buildIndex = r.at("buildIndex").get<int>();
         l.heroLevel = r.at("heroLevel").get<int>();
         l.frames = r.at("frames").get<int>();
+        l.fights = r.value("fights", false);
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");
@@ -73,28 +76,21 @@ std::string label(const MapLevel& l) {
 
 class MapLevels : public E2eRun, public ::testing::WithParamInterface<MapLevel> {};
 
-// Following its script from a store at the chapter's hero level, the hero reaches the exit, which
-// records the level and returns to the chapter map; running right without the script's jumps
-// ends in one of the map's pits.
-TEST_P(MapLevels, ItsInputScriptRunsFromTheStartToTheExit) {
+// Following its playthrough from a store at the chapter's hero level, the hero reaches the exit,
+// which records the level and returns to the chapter map; in a level composed of rooms it fights
+// the foes in its way on the way (the kills "Врагов" shows are stored).
+TEST_P(MapLevels, ItsFightingPlaythroughReachesTheExit) {
     const MapLevel& l = GetParam();
     const Chapter& c = *l.chapter;
-    for (const char* store : {"run", "fall"}) {
-        setStored(store, c.heroLevelKey, "int", std::to_string(l.heroLevel));
-        setStored(store, c.firstCounterKey, "int", std::to_string(kFirstThreshold));
-    }
+    setStored("run", c.heroLevelKey, "int", std::to_string(l.heroLevel));
+    setStored("run", c.firstCounterKey, "int", std::to_string(kFirstThreshold));
     nlohmann::json done = play("run", "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +
                                           " --input '" + TRIADA_E2E_LEVELS + "/" + l.scene + ".run.txt'");
     EXPECT_EQ(done["scene"], c.map);
     EXPECT_EQ(storedInt(done, c.recordKey), l.buildIndex);
     EXPECT_GE(storedInt(done, c.heroLevelKey), l.heroLevel);
+    if (l.fights) EXPECT_GE(storedInt(done, "ScorE"), 3) << "the playthrough fights the foes in its way";
     EXPECT_GE(storedInt(done, "Money"), 10) << "the map's coins lie along the way";
-
-    nlohmann::json fell = play("fall", "--scene '" + l.scene + "' --frames 600", "run_right.txt");
-    EXPECT_EQ(fell["scene"], l.scene);
-    EXPECT_EQ(storedInt(fell, c.recordKey), -1);
-    ASSERT_NE(object(fell, "PanelDeath"), nullptr);
-    EXPECT_TRUE((*object(fell, "PanelDeath"))["active"].get<bool>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapLevels, ::testing::ValuesIn(mapLevels()),
@@ -113,6 +109,31 @@ TEST(MapLevelRuns, EveryMapLevelOfTheBuildOrderHasARun) {
         EXPECT_TRUE(runs.count(scene)) << "map level '" << scene << "' has no run in levels/runs.json";
     }
     EXPECT_EQ(maps, 39) << "levels 3 to 15 of the three chapters are maps";
+}
+
+using BlindRunner = E2eRun;
+
+// A level-1 hero that holds right and jumps before each gap of the way (its script is written
+// with the map), neither fighting nor climbing, finishes few of the composed levels from 6 on:
+// their climbs, timed jumps and foes stop it.
+TEST_F(BlindRunner, FinishesAtMostThreeOfTheLevelsFromSixOn) {
+    int tried = 0, finished = 0;
+    std::string which;
+    for (const MapLevel& l : mapLevels()) {
+        if (!l.fights || std::stoi(l.scene.substr(l.scene.find(' ') + 1)) < 6) continue;
+        ++tried;
+        const std::string store = "blind" + std::to_string(tried);
+        nlohmann::json end = play(store, "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +
+                                              " --input '" + TRIADA_E2E_LEVELS + "/" + l.scene + ".blind.txt'");
+        if (end["scene"] == l.chapter->map && storedInt(end, l.chapter->recordKey) == l.buildIndex) {
+            ++finished;
+            which += " '" + l.scene + "'";
+        }
+    }
+    std::cout << "the blind runner finishes " << finished << " of " << tried << " levels from 6 on" << which << "\n";
+    RecordProperty("blindRunnerFinishes", finished);
+    EXPECT_GT(tried, 0);
+    EXPECT_LE(finished, 3) << which;
 }
 
 using MapChain = E2eRun;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -58,9 +59,27 @@ TEST_F(LevelTools, CommittedTilesetsMatchTheGamesArt) {
 TEST_F(LevelTools, OverviewDrawsTheWholeLevelAndRejectsABadMap) {
     fs::path png = dir / "art3.png";
     std::string map = std::string(TRIADA_TEST_ASSETS) + "/levels/Art 3.tmj";
+    std::string routes = std::string(TRIADA_TEST_ASSETS) + "/levels/routes.json";
     ASSERT_EQ(run(std::string("'") + OVERVIEW_TOOL + "' '" + map + "' '" + png.string() + "' --scale 8"), 0);
-    // 352 x 30 tiles of half a unit at 8 pixels a unit.
-    EXPECT_EQ(pngSize(slurp(png)), std::make_pair(1408, 120));
+    // Tiles of half a unit at 8 pixels a unit: 4 pixels a tile.
+    const nlohmann::json doc = nlohmann::json::parse(slurp(map));
+    EXPECT_EQ(pngSize(slurp(png)), std::make_pair(doc["width"].get<int>() * 4, doc["height"].get<int>() * 4));
+
+    // The main path and secrets drawn over it change the picture; a level the routes file does
+    // not know is an error.
+    fs::path marked = dir / "art3-route.png";
+    ASSERT_EQ(run(std::string("'") + OVERVIEW_TOOL + "' '" + map + "' '" + marked.string() + "' --scale 8 --routes '" +
+                  routes + "'"),
+              0);
+    EXPECT_EQ(pngSize(slurp(marked)), pngSize(slurp(png)));
+    EXPECT_NE(slurp(marked), slurp(png));
+    fs::path other = dir / "Nowhere 3.tmj", errors = dir / "route-log.txt";
+    fs::copy_file(map, other);
+    fs::copy(fs::path(TRIADA_TEST_ASSETS) / "levels" / "tilesets", dir / "tilesets", fs::copy_options::recursive);
+    EXPECT_EQ(run(std::string("'") + OVERVIEW_TOOL + "' '" + other.string() + "' '" + (dir / "x.png").string() +
+                  "' --assets '" + TRIADA_TEST_ASSETS + "' --routes '" + routes + "' 2>'" + errors.string() + "'"),
+              1);
+    EXPECT_NE(slurp(errors).find("no route for level 'Nowhere 3'"), std::string::npos) << slurp(errors);
 
     fs::path bad = dir / "bad.tmj";
     std::ofstream(bad) << "{\"type\": \"map\", \"version\": \"1.8\"";

@@ -184,21 +184,24 @@ TEST_F(MapBuilder, AFieldOfTwoBehavioursMustBeNamedWithItsType) {
         << msg;
 }
 
-// Art 3 is its chapter's frame plus its map: the hero at the map's start, the ground of five
-// pieces as five bodies, the pickups' sounds found in the frame.
+// Art 3 is its chapter's frame plus its map: the hero at the map's start, the ground's steps,
+// ledges and ceilings merged into a few bodies, the pickups' sounds found in the frame.
 TEST_F(MapBuilder, ArtThreeLoadsFromItsMap) {
     loadScene("Art 3");
     frames(2);
     EXPECT_EQ(engine.scenes().activeBuildIndex(), 3);
     ASSERT_NE(obj("Art"), nullptr);
     EXPECT_NEAR(obj("Art")->transform().position().x, -6.0f, 0.05f);
-    for (int i = 1; i <= 5; ++i) EXPECT_NE(obj("Ground Solid " + std::to_string(i)), nullptr) << i;
-    EXPECT_EQ(obj("Ground Solid 6"), nullptr);
-    EXPECT_NE(obj("Platforms Solid 7"), nullptr);
-    EXPECT_EQ(obj("Platforms Solid 8"), nullptr);
+    auto count = [&](const std::string& layer) {
+        int n = 0;
+        while (obj(layer + " Solid " + std::to_string(n + 1))) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Ground"), 11) << "merged rectangles of the ground and its steps";
+    EXPECT_EQ(count("Platforms"), 4) << "the bridge's platforms";
     EXPECT_EQ(field(engine, obj("Coin 1"), "moneY1", "a"), "AudioCoin");
     EXPECT_EQ(field(engine, obj("Ticket"), "moneY1", "a"), "AudioCoin");
-    EXPECT_EQ(field(engine, obj("DeathZone 1"), "BoxCollider2D", "size"), json({5.5, 3.0}));
+    EXPECT_EQ(field(engine, obj("DeathZone 1"), "BoxCollider2D", "size"), json({4.7f, 3.0}));
     EXPECT_NE(obj("Exit"), nullptr);
     EXPECT_NE(obj("Checkpoint 3"), nullptr);
     EXPECT_NE(obj("LevelController"), nullptr) << "from the Art frame";

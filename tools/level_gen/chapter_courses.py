@@ -1,68 +1,75 @@
-"""The courses of the chapter levels from 4 to 15 (Art 3 is drawn by hand in course_to_tmj.py).
+"""The courses of the chapter levels from 3 to 15.
 
-Each level is one row of its chapter's table; `course(name)` lays the row out as a course table of
-course_to_tmj.py: ground spans with pits between them (some raised, so the hero jumps up and down),
-platforms with coins, checkpoints, the chance pickups, the enemies, generators and decoration. The
-layout is drawn from a generator seeded by the level's name, so no two levels share one.
+Each level is one row of its chapter's table (what it holds: foes by kind and strength, the
+generator, the hero level reached by then) and one plan (the rooms it is made of, segments.py);
+`course(name)` lays the plan out and fills its slots with the row's foes and the pickups, as a
+course table of course_to_tmj.py. The sizes are drawn from a generator seeded by the level's
+name, so no two levels share a layout.
 """
 
 import collections
+import os
 import random
+import sys
 
-# spans: ground spans after the first; gap: (narrowest, widest) pit; raised: spans lifted by
-# `lift` units; fighters, extra (the second ground kind: Enemyy in Art, none elsewhere), slugs,
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import segments  # noqa: E402
+
+# fighters, extra (the second ground kind: Enemyy in Art, none elsewhere), slugs,
 # flyers, chests: enemy counts; health, damage: a fighter's base figures (others are derived);
 # generator: the generator kind placed, or None. `hero` is the hero level the player has reached
 # by then, which the level's run is played at.
-Row = collections.namedtuple("Row", "spans gap raised lift fighters extra slugs flyers chests health damage "
+Row = collections.namedtuple("Row", "fighters extra slugs flyers chests health damage "
                                     "generator hero")
 
 ROWS = {
     "Art": {
-        4: Row(5, (2.5, 3.0), 1, 1.0, 5, 1, 1, 0, 1, 60, 12, None, 4),
-        5: Row(5, (2.5, 3.0), 1, 1.0, 6, 1, 1, 0, 1, 70, 12, "Generator", 5),
-        6: Row(6, (2.6, 3.2), 1, 1.2, 6, 1, 2, 1, 1, 70, 14, None, 6),
-        7: Row(6, (2.6, 3.2), 2, 1.2, 7, 2, 2, 1, 1, 80, 14, None, 7),
-        8: Row(6, (2.8, 3.4), 2, 1.4, 7, 2, 2, 1, 2, 80, 15, "GeneratorA", 8),
-        9: Row(7, (2.8, 3.4), 2, 1.4, 8, 2, 2, 2, 1, 90, 15, None, 9),
-        10: Row(7, (2.8, 3.5), 2, 1.5, 8, 2, 3, 2, 2, 90, 16, None, 10),
-        11: Row(7, (3.0, 3.5), 3, 1.5, 9, 2, 3, 2, 1, 100, 16, "Generator", 11),
-        12: Row(8, (3.0, 3.6), 3, 1.5, 9, 2, 3, 2, 2, 100, 17, None, 12),
-        13: Row(8, (3.0, 3.6), 3, 1.6, 10, 2, 3, 3, 2, 110, 17, None, 13),
-        14: Row(8, (3.0, 3.7), 3, 1.6, 10, 2, 3, 3, 2, 110, 18, "GeneratorA", 14),
-        15: Row(10, (3.0, 3.8), 4, 1.6, 13, 4, 4, 4, 3, 120, 18, "Generator", 15),
+        3: Row(5, 1, 1, 0, 1, 50, 10, None, 3),
+        4: Row(5, 1, 1, 0, 1, 60, 12, None, 4),
+        5: Row(6, 1, 1, 0, 1, 70, 12, "Generator", 5),
+        6: Row(6, 1, 2, 1, 1, 70, 14, None, 6),
+        7: Row(7, 2, 2, 1, 1, 80, 14, None, 7),
+        8: Row(7, 2, 2, 1, 2, 80, 15, "GeneratorA", 8),
+        9: Row(8, 2, 2, 2, 1, 90, 15, None, 9),
+        10: Row(8, 2, 3, 2, 2, 90, 16, None, 10),
+        11: Row(9, 2, 3, 2, 1, 100, 16, "Generator", 11),
+        12: Row(9, 2, 3, 2, 2, 100, 17, None, 12),
+        13: Row(10, 2, 3, 3, 2, 110, 17, None, 13),
+        14: Row(10, 2, 3, 3, 2, 110, 18, "GeneratorA", 14),
+        15: Row(13, 4, 4, 4, 3, 120, 18, "Generator", 15),
     },
     "Kira": {
-        3: Row(3, (2.6, 3.0), 0, 0, 6, 0, 1, 0, 0, 320, 15, None, 3),
-        4: Row(4, (2.6, 3.2), 1, 1.0, 6, 0, 1, 0, 1, 330, 15, None, 4),
-        5: Row(4, (2.8, 3.2), 1, 1.0, 7, 0, 1, 1, 1, 340, 16, "Generator2", 5),
-        6: Row(5, (2.8, 3.4), 1, 1.2, 7, 0, 2, 1, 1, 350, 16, None, 6),
-        7: Row(5, (3.0, 3.5), 2, 1.2, 8, 0, 2, 1, 1, 360, 17, None, 7),
-        8: Row(5, (3.0, 3.6), 2, 1.4, 8, 0, 2, 2, 2, 370, 17, "GeneraotrB", 8),
-        9: Row(6, (3.0, 3.8), 2, 1.4, 9, 0, 3, 2, 1, 380, 18, None, 9),
-        10: Row(6, (3.2, 4.0), 2, 1.5, 9, 0, 3, 2, 2, 390, 18, None, 10),
-        11: Row(6, (3.2, 4.0), 3, 1.5, 10, 0, 3, 2, 1, 400, 19, "Generator2", 11),
-        12: Row(7, (3.2, 4.2), 3, 1.5, 10, 0, 3, 3, 2, 410, 19, None, 12),
-        13: Row(7, (3.4, 4.2), 3, 1.6, 11, 0, 4, 3, 2, 420, 20, None, 13),
-        14: Row(7, (3.4, 4.4), 3, 1.6, 11, 0, 4, 3, 2, 430, 20, "GeneraotrB", 14),
-        15: Row(9, (3.4, 4.4), 4, 1.6, 14, 0, 5, 4, 3, 450, 21, "Generator2", 15),
+        3: Row(6, 0, 1, 0, 0, 320, 15, None, 3),
+        4: Row(6, 0, 1, 0, 1, 330, 15, None, 4),
+        5: Row(7, 0, 1, 1, 1, 340, 16, "Generator2", 5),
+        6: Row(7, 0, 2, 1, 1, 350, 16, None, 6),
+        7: Row(8, 0, 2, 1, 1, 360, 17, None, 7),
+        8: Row(8, 0, 2, 2, 2, 370, 17, "GeneraotrB", 8),
+        9: Row(9, 0, 3, 2, 1, 380, 18, None, 9),
+        10: Row(9, 0, 3, 2, 2, 390, 18, None, 10),
+        11: Row(10, 0, 3, 2, 1, 400, 19, "Generator2", 11),
+        12: Row(10, 0, 3, 3, 2, 410, 19, None, 12),
+        13: Row(11, 0, 4, 3, 2, 420, 20, None, 13),
+        14: Row(11, 0, 4, 3, 2, 430, 20, "GeneraotrB", 14),
+        15: Row(14, 0, 5, 4, 3, 450, 21, "Generator2", 15),
     },
     "Fill": {
-        3: Row(3, (2.4, 2.8), 0, 0, 5, 0, 1, 0, 1, 220, 15, None, 3),
-        4: Row(4, (2.4, 2.8), 1, 1.0, 6, 0, 1, 0, 1, 230, 15, None, 4),
-        5: Row(4, (2.5, 2.9), 1, 1.0, 6, 0, 1, 1, 1, 240, 16, "Generator3", 5),
-        6: Row(5, (2.5, 3.0), 1, 1.2, 7, 0, 2, 1, 1, 250, 16, None, 6),
-        7: Row(5, (2.6, 3.0), 2, 1.2, 7, 0, 2, 1, 2, 260, 17, None, 7),
-        8: Row(5, (2.6, 3.1), 2, 1.3, 8, 0, 2, 2, 1, 270, 17, "GeneratorC", 8),
-        9: Row(6, (2.7, 3.1), 2, 1.3, 8, 0, 3, 2, 2, 280, 18, None, 9),
-        10: Row(6, (2.7, 3.2), 2, 1.4, 9, 0, 3, 2, 2, 290, 18, None, 10),
-        11: Row(6, (2.8, 3.2), 3, 1.4, 9, 0, 3, 2, 1, 300, 19, "Generator3", 11),
-        12: Row(7, (2.8, 3.2), 3, 1.4, 10, 0, 3, 3, 2, 310, 19, None, 12),
-        13: Row(7, (2.8, 3.3), 3, 1.5, 10, 0, 4, 3, 2, 320, 20, None, 13),
-        14: Row(7, (2.9, 3.3), 3, 1.5, 11, 0, 4, 3, 2, 330, 20, "GeneratorC", 14),
-        15: Row(9, (2.9, 3.4), 4, 1.5, 13, 0, 5, 4, 3, 350, 21, "Generator3", 15),
+        3: Row(5, 0, 1, 0, 1, 220, 15, None, 3),
+        4: Row(6, 0, 1, 0, 1, 230, 15, None, 4),
+        5: Row(6, 0, 1, 1, 1, 240, 16, "Generator3", 5),
+        6: Row(7, 0, 2, 1, 1, 250, 16, None, 6),
+        7: Row(7, 0, 2, 1, 2, 260, 17, None, 7),
+        8: Row(8, 0, 2, 2, 1, 270, 17, "GeneratorC", 8),
+        9: Row(8, 0, 3, 2, 2, 280, 18, None, 9),
+        10: Row(9, 0, 3, 2, 2, 290, 18, None, 10),
+        11: Row(9, 0, 3, 2, 1, 300, 19, "Generator3", 11),
+        12: Row(10, 0, 3, 3, 2, 310, 19, None, 12),
+        13: Row(10, 0, 4, 3, 2, 320, 20, None, 13),
+        14: Row(11, 0, 4, 3, 2, 330, 20, "GeneratorC", 14),
+        15: Row(13, 0, 5, 4, 3, 350, 21, "Generator3", 15),
     },
 }
+
 
 # The chapter's enemy templates: ground fighter, slug, flyer.
 KINDS = {"Art": ("Enemy", "Slugs", "EnemyFly"), "Kira": ("Enemy1", "Slugs1", "EnemyFly1"),
@@ -71,12 +78,35 @@ KINDS = {"Art": ("Enemy", "Slugs", "EnemyFly"), "Kira": ("Enemy1", "Slugs1", "En
 FIRST_MAP = 3
 START = -6.0
 FLYER_HEIGHT = 4.2  # above the ground under it: over the hero's head, below the jump's top
-CHECKPOINT_EVERY = 28.0
-GUARDIAN_LEVELS = (5, 10, 15)  # the gate behind their start is guarded
-GUARDIAN_AT = -10.0
-# The layout drawn for each level (the generator's seed beside its name): the first draw whose
-# scripted run reaches the exit at the row's hero level.
-VARIANTS = {"Art 7": 1, "Art 10": 17, "Art 11": 16, "Art 12": 86, "Art 13": 77, "Art 14": 17, "Art 15": 9, "Fill 10": 1}
+GUARDIAN_LEVELS = (5, 10, 15)  # met in the narrow way before the exit
+# Checkpoints and coins each level carries.
+CHECKPOINTS = {"Art": [3, 4, 4, 5, 4, 4, 4, 5, 6, 7, 6, 6, 8], "Kira": [2, 3, 3, 3, 3, 3, 5, 4, 5, 5, 6, 4, 7],
+               "Fill": [2, 3, 3, 3, 3, 4, 5, 5, 5, 5, 5, 5, 6]}
+COINS = {"Art": [23, 27, 29, 37, 34, 29, 40, 38, 33, 41, 43, 44, 51], "Kira": [14, 28, 25, 32, 29, 30, 35, 37, 35, 35, 39, 40, 49],
+         "Fill": [18, 21, 25, 32, 30, 28, 33, 34, 31, 41, 42, 31, 54]}
+# The base (Art) order of rooms by level; each chapter plays them in its own order.
+PLANS = {
+    3: ["steps", "bridge"],
+    4: ["climb", "gauntlet"],
+    5: ["highroad", "drop", "steps"],
+    6: ["bridge", "gate", "steps"],
+    7: ["climb", "arena", "drop"],
+    8: ["gauntlet", "highroad", "gate"],
+    9: ["drop", "bridge", "climb"],
+    10: ["arena", "steps", "gate"],
+    11: ["gate", "climb", "bridge", "drop"],
+    12: ["highroad", "gauntlet", "arena", "steps"],
+    13: ["climb", "gate", "drop", "bridge"],
+    14: ["arena", "bridge", "gauntlet", "climb"],
+    15: ["steps", "bridge", "gate", "climb", "arena", "drop", "gauntlet"],
+}
+ORDER = {"Art": lambda p: p, "Kira": lambda p: p[1:] + p[:1], "Fill": lambda p: p[::-1]}
+# Levels whose drop hides a room in its cliff, and whose diamond lies off the way.
+HIDDEN_ROOMS = {"Art": (7, 13), "Kira": (5, 11), "Fill": (9, 15)}
+# A level drawn from another seed than its name: the first whose way has enough heights and a
+# playthrough (playthrough.py --redraw).
+VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 8": 3, "Kira 11": 1}
+DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 6, 11, 12, 14), "Fill": (5, 8, 9, 12, 15)}
 
 
 def names():
@@ -88,109 +118,165 @@ def row(name):
     return ROWS[ch][int(n)]
 
 
-def course(name, variant=None):
+def plan(name):
+    ch, n = name.split()[0], int(name.split()[1])
+    return ORDER[ch](PLANS[n])
+
+
+def lay_out(name, rnd):
+    """The rooms of the level laid out: each is taught once, easier, then tested; the sizes rise
+    with the level number."""
+    ch, n = name.split()[0], int(name.split()[1])
+    b = segments.Builder(ch, rnd)
+    rooms = plan(name)
+    order = [(kind, 0.6) for kind in rooms[:2 if n < 15 else 1]] + [(kind, 1.0) for kind in rooms]
+    for i, (kind, ease) in enumerate(order):
+        b.connector(up=(i + n) % 3 != 0 and b.h < 5)
+        if b.h > 9:
+            b.span(b.r(5, 7), b.h - b.r(2.5, 3.5))  # back down off the heights
+        room(b, kind, n, ((n - FIRST_MAP) / 12) * ease, n in HIDDEN_ROOMS[ch] and ease == 1.0)
+        b.flat(rnd.uniform(4, 7) if n >= 6 else rnd.uniform(6, 9))  # a breath between rooms
+    if n in GUARDIAN_LEVELS:
+        b.guardian_approach()
+    b.span(16.0)  # the exit stretch, the exit in sight
+    b.end()
+    return b
+
+
+def room(b, kind, n, t, hidden):
+    gap = (0.45 + 0.15 * t, 0.55 + 0.25 * t)
+    if kind == "steps":
+        b.steps(2 + n // 6, 0.55 + 0.25 * t, (3.0, 4.5))
+    elif kind == "climb":
+        b.climb(3 + n // 5, 0.5 + 0.2 * t)
+    elif kind == "drop":
+        b.drop(3.0 + 2.0 * t, hidden)
+    elif kind == "bridge":
+        b.bridge(2 + n // 5, gap)
+    elif kind == "gate":
+        b.gate(b.r(5, 7))
+    elif kind == "arena":
+        b.arena(b.r(11, 14), b.r(1.2, 2.0))
+    elif kind == "gauntlet":
+        b.gauntlet(2 + n // 5, gap)
+    elif kind == "highroad":
+        b.highroad(b.r(18, 22))
+
+
+def course(name):
     ch, n = name.split()[0], int(name.split()[1])
     r = ROWS[ch][n]
-    variant = VARIANTS.get(name, 0) if variant is None else variant
-    rnd = random.Random("%s/%d" % (name, variant) if variant else name)
-    finale = n == 15
+    rnd = random.Random("%s/%d" % (name, VARIANTS[name]) if name in VARIANTS else name)
+    b = lay_out(name, rnd)
+    exit_x = round(b.spans[-1][1] - 6, 1)
+    spans = [s for s in b.spans if s[1] > s[0]]
 
-    # Ground: the first span holds the start; pits between spans; some spans raised. A raised
-    # span is entered by a jump up, so the pit before it stays narrow.
-    raised = set(rnd.sample(range(1, r.spans), r.raised)) if r.raised else set()
-    spans, x = [], rnd.uniform(12, 18)
-    spans.append((-12.0, round(x, 1), 0.0))
-    for i in range(1, r.spans + 1):
-        lift = r.lift if i in raised else 0.0
-        up = lift > spans[-1][2]
-        gap = rnd.uniform(r.gap[0], min(r.gap[1], 2.9) if up else r.gap[1])
-        x0 = round(x + gap, 1)
-        length = rnd.uniform(30, 40) if i == r.spans else rnd.uniform(16, 26 if finale else 24)
-        x = x0 + length
-        spans.append((x0, round(x, 1), lift))
-    exit_x = round(spans[-1][1] - 10, 1)
+    def ground_under(x):
+        return next((s for s in spans if s[0] + 1.0 <= x <= s[1] - 1.0), None)
 
-    def span_at(px):
-        return next(s for s in spans if s[0] <= px <= s[1])
+    # Foes: the chapter's fighters where they must be met first, then the flats; slugs on what is
+    # left; flyers over the jumps.
+    fighter, slug, flyer = KINDS[ch]
+    must = [s for s in b.slots if s.kind == "must" and ground_under(s.x)]
+    flats = [s for s in b.slots if s.kind == "flat" and ground_under(s.x) and s.x > START + 10]
+    air = [s for s in b.slots if s.kind == "air"]
+    ground_kinds = [(fighter, r.health, r.damage)] * r.fighters + [("Enemyy", r.health + 20, r.damage)] * r.extra
+    slug_figures = (30, 6) if name == "Art 3" else (r.health // 2, max(6, r.damage // 2))
+    enemies, taken = [], []
 
-    def inner(s, margin):
-        return s[0] + margin, s[1] - margin
+    def free(x, room=2.0):
+        return all(abs(x - q) >= room for q in taken) and x < exit_x - 3
 
-    platforms, coins, decor_back, decor, mist = [], [], [], [], []
-    for i, s in enumerate(spans):
-        a, b = inner(s, 4.5)
-        if i == 0:
-            a = START + 5
-        if b - a > 6 and rnd.random() < 0.8:
-            px = round(rnd.uniform(a + 1.5, b - 1.5), 1)
-            ph = round(s[2] + rnd.choice((2.4, 2.6, 2.8)), 1)
-            pw = rnd.choice((3, 4, 5))
-            platforms.append((px, ph, pw))
-            coins += [(px - 1, ph + 1.0), (px + 1, ph + 1.0)]
-            if rnd.random() < 0.5:
-                platforms.append((round(px + rnd.choice((-1, 1)) * 4.5, 1), round(ph + 1.8, 1), 3))
-        # Coins along the ground where the hero runs, and one over each pit.
-        for k in range(rnd.choice((2, 3))):
-            cx = round(rnd.uniform(max(s[0], START) + 2, s[1] - 3), 1)
-            coins.append((cx, s[2] + 0.8))
-        if i + 1 < len(spans):
-            coins.append((round((s[1] + spans[i + 1][0]) / 2, 1), max(s[2], spans[i + 1][2]) + 3.0))
-        if rnd.random() < 0.6:
+    def place(kind, x, h, health, damage):
+        taken.append(x)
+        enemies.append((kind, round(x, 1), round(h, 2), health, damage))
+
+    pool = must + flats
+    extra_spots = sorted({round(x, 1) for s in spans if s[1] - s[0] > 5 and s[0] > START + 8
+                          for x in (s[0] + 2.5, (s[0] + s[1]) / 2, s[1] - 2.5)})
+    pool += [segments.Slot("flat", x, ground_under(x)[2]) for x in extra_spots if ground_under(x)]
+    queue = list(ground_kinds) + [(slug, *slug_figures)] * r.slugs
+    for s in pool:
+        if not queue:
+            break
+        g = ground_under(s.x)
+        if g and free(s.x) and s.x > START + 10:
+            place(*queue[0][:1], s.x, g[2], *queue[0][1:])
+            queue.pop(0)
+    assert not queue, "%s: no room for %d foes" % (name, len(queue))
+    flyer_spots = [s for s in air] + [segments.Slot("air", s.x, s.h) for s in flats]
+    for s in flyer_spots[:r.flyers]:
+        enemies.append((flyer, s.x, round(s.h + FLYER_HEIGHT, 2), r.health * 2 // 3, r.damage))
+    assert len([e for e in enemies if e[0] == flyer]) == r.flyers, name
+
+    # Checkpoints on the ground of the way, spread along it, with no foe just past them (a foe that
+    # walks through a checkpoint makes it forget the hero).
+    want = CHECKPOINTS[ch][n - FIRST_MAP]
+    ground_x = [x for s in spans if s[0] > START + 8 for x in frange(s[0] + 1.5, s[1] - 1.5, 1.0) if x < exit_x - 4]
+    cands = [x for x in ground_x if all(not (x - 1.5 < e[1] < x + 7.5) for e in enemies)]
+    cands += [x for x in ground_x if x not in cands and all(not (x - 1.5 < e[1] < x + 3) for e in enemies)] * (
+        len(cands) < 2 * want)
+    checkpoints = []
+    for k in range(want):
+        goal = START + (exit_x - START) * (k + 1) / (want + 1)
+        c = min((x for x in cands if all(abs(x - q) > 5 for q, _ in checkpoints)), key=lambda x: abs(x - goal))
+        checkpoints.append((round(c, 1), ground_under(c)[2]))
+    checkpoints.sort()
+
+    # Coins lead along the way and over its jumps, up the high road and into the hidden rooms.
+    coins = [(s.x, round(s.h + 1.0, 2)) for s in b.slots if s.kind in ("high", "secret")]
+    coins += [(s.x, round(s.h + 0.8, 2)) for s in b.slots if s.kind == "coin"]
+    coins += [(round(x + 1.2, 1), round(max(h0, h1) + 2.2, 2))
+              for (a0, x, h0), (x1, _, h1) in zip(b.route, b.route[1:]) if x1 - x > 1.0]
+    route_ground = [s for s in b.route if s[1] - s[0] >= 3]
+    need = COINS[ch][n - FIRST_MAP]
+    k = 0
+    while len(coins) < need:
+        s = route_ground[k % len(route_ground)]
+        f = (0.3, 0.7, 0.5)[(k // len(route_ground)) % 3]
+        coins.append((round(s[0] + (s[1] - s[0]) * f, 1), round(s[2] + 0.8, 2)))
+        k += 1
+
+    secret_spots = [s for s in b.slots if s.kind in ("secret", "high")]
+    path_spots = [(round(x, 1), g[2]) for x in frange(START + 20, exit_x - 6, 7.0) if (g := ground_under(x))
+                  and all(abs(x - e[1]) > 1.5 for e in enemies)]
+    if n in DIAMOND_OFF_PATH[ch] and secret_spots:
+        best = max(secret_spots, key=lambda s: s.h)
+        diamond = (round(best.x, 1), round(best.h + 1.2, 2))
+    else:
+        dx, dh = path_spots[len(path_spots) // 3]
+        diamond = (dx, round(dh + 1.2, 2))
+    tx, th = path_spots[2 * len(path_spots) // 3]
+    generators = []
+    if r.generator:
+        gx, gh = path_spots[len(path_spots) // 2]
+        generators = [(r.generator, gx, gh)]
+
+    back, decor, mist = [], [], []
+    for s in spans:
+        if s[1] - s[0] > 9 and rnd.random() < 0.6:
             d0 = round(rnd.uniform(s[0], s[1] - 8), 1)
-            decor_back.append((max(d0, -12), round(min(d0 + rnd.uniform(5, 9), s[1]), 1), s[2] + rnd.choice((2.0, 2.5, 3.0))))
-        if rnd.random() < 0.5:
-            d0 = round(rnd.uniform(max(s[0], -12) + 1, s[1] - 7), 1)
-            decor.append((d0, round(min(d0 + rnd.uniform(4, 6), s[1]), 1), s[2], rnd.choice((2.0, 2.5, 3.0))))
-        if rnd.random() < 0.35:
+            back.append((d0, round(d0 + rnd.uniform(5, 8), 1), round(s[2] + rnd.choice((2.0, 2.5)), 2)))
+        if s[1] - s[0] > 8 and rnd.random() < 0.4:
+            d0 = round(rnd.uniform(s[0] + 1, s[1] - 7), 1)
+            decor.append((d0, round(d0 + rnd.uniform(4, 6), 1), s[2], rnd.choice((2.0, 2.5, 3.0))))
+        if s[1] - s[0] > 8 and rnd.random() < 0.25:
             m0 = round(rnd.uniform(s[0] + 1, s[1] - 6), 1)
             mist.append((m0, m0 + 5, s[2]))
 
-    # Checkpoints every stretch of the way, on ground away from pits.
-    checkpoints, want = [], START + CHECKPOINT_EVERY
-    while want < exit_x - 12:
-        s = span_at_or_next(spans, want)
-        cx = max(want, s[0] + 3)
-        if cx < s[1] - 3:
-            checkpoints.append((round(cx, 1), s[2]))
-        want = cx + CHECKPOINT_EVERY
-
-    # Places for things on the ground: spread over the course past the start, never at a pit's
-    # edge, and a little past each checkpoint rather than before it.
-    def ground_spots(count, lo=START + 10):
-        out = []
-        for _ in range(count * 20):
-            if len(out) == count:
-                break
-            px = rnd.uniform(lo, exit_x - 4)
-            s = next((s for s in spans if s[0] + 2.5 <= px <= s[1] - 2.5), None)
-            if not s or any(c - 3 < px < c + 1 for c, _ in checkpoints) or any(abs(px - q) < 2.5 for q, _ in out):
-                continue
-            out.append((round(px, 1), s[2]))
-        return sorted(out)
-
-    fighter, slug, flyer = KINDS[ch]
-    enemies = []
-    for px, h in ground_spots(r.fighters):
-        enemies.append((fighter, px, h, r.health, r.damage))
-    for px, h in ground_spots(r.extra):
-        enemies.append(("Enemyy", px, h, r.health + 20, r.damage))
-    for px, h in ground_spots(r.slugs):
-        enemies.append((slug, px, h, r.health // 2, max(6, r.damage // 2)))
-    for px, h in ground_spots(r.flyers):
-        enemies.append((flyer, px, h + FLYER_HEIGHT, r.health * 2 // 3, r.damage))
-    for px, h in ground_spots(r.chests):
-        enemies.append(("Chest", px, h, 60 + 10 * n, 0))
-
-    (dx, dh), (tx, th) = ground_spots(2, START + 20)
-    generators = [(r.generator, *ground_spots(1, START + 30)[0])] if r.generator else []
-    extra = {"guardian": GUARDIAN_AT} if n in GUARDIAN_LEVELS else {}
+    extra = {"guardian": b.guardian} if n in GUARDIAN_LEVELS else {}
     return extra | {
-        "start": START, "ground": spans, "platforms": platforms, "coins": coins,
-        "diamond": (dx, dh + 1.2), "ticket": (tx, th + 1.2),
+        "start": START, "ground": spans, "platforms": b.platforms, "blocks": b.blocks, "holes": b.holes,
+        "covers": b.covers, "coins": coins, "diamond": diamond, "ticket": (tx, round(th + 1.2, 2)),
         "checkpoints": checkpoints, "exit": exit_x, "enemies": enemies, "generators": generators,
-        "back": decor_back, "decor": decor, "mist": mist, "hero": r.hero,
+        "back": back, "decor": decor, "mist": mist, "hero": r.hero,
+        "route": b.route, "jumps": b.jumps, "secrets": b.secrets,
     }
 
 
-def span_at_or_next(spans, x):
-    return next((s for s in spans if x <= s[1]), spans[-1])
+def frange(a, b, step):
+    out, x = [], a
+    while x <= b:
+        out.append(round(x, 1))
+        x += step
+    return out

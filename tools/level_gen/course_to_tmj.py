@@ -5,10 +5,14 @@ finish in the editor, with the level scene that loads it and an input script tha
     python3 tools/level_gen/course_to_tmj.py "Art 3"           # a course of this file
     python3 tools/level_gen/course_to_tmj.py --from-level "Art 2" --name "Art 2 draft"
 
-writes assets/levels/<name>.tmj, assets/levels/<name>.run.txt (run right, jump each pit) and
-assets/scenes/<name>.json ({"frame": chapter, "map": name}). Once a map has been edited in Tiled,
-the map is the source: do not rerun this over it. Courses use the tables of level_scenes.py
-(ground spans, platforms, coins, chance pickups, checkpoints, exit), plus optional decoration:
+writes assets/levels/<name>.tmj, assets/levels/<name>.blind.txt (the blind runner: hold right,
+jump before each gap of the way) and assets/scenes/<name>.json ({"frame": chapter, "map": name});
+tools/level_gen/playthrough.py then finds the fighting playthrough, <name>.run.txt. Once a map has
+been edited in Tiled, the map is the source: do not rerun this over it. Courses use the tables of
+level_scenes.py (ground spans, platforms, coins, chance pickups, checkpoints, exit), plus "blocks"
+(x0, y0, x1, y1) solid ground such as a low ceiling, "holes" the same carved out of the ground and
+"covers" front tiles that hide a hole as earth, "route" the main path's surfaces (x0, x1, height),
+"jumps" where the way leaves the ground and "secrets" the areas off it; and optional decoration:
 "back" (x0, x1, height) mounds drawn behind, "decor" (x0, x1, base, height) the chapter's
 scenery behind, "mist" (x0, x1[, base]) drawn in front. A ground span may carry a third figure,
 its height above the others; heights of pickups and platforms count from the plain ground.
@@ -17,7 +21,8 @@ its height above the others; heights of pickups and platforms count from the pla
 
     python3 tools/level_gen/course_to_tmj.py --all     # every chapter level of chapter_courses.py
 
-also lists each level in build_order.json and its run in levels/runs.json.
+also lists each level in build_order.json, its run in levels/runs.json and its main path and
+secrets in levels/routes.json.
 """
 
 import argparse
@@ -35,23 +40,7 @@ import story_objects  # noqa: E402
 LEVELS = os.path.join(ls.ASSETS, "levels")
 SCENES = os.path.join(ls.ASSETS, "scenes")
 
-COURSES = {
-    "Art 3": {
-        "start": -6, "ground": [(-12, 16), (19.5, 38), (42, 62), (65.5, 90), (94, 140)],
-        "platforms": [(6, 2.4, 4), (28, 2.8, 3), (50, 2.6, 4), (55, 4.4, 3), (76, 2.6, 5), (104, 2.8, 4),
-                      (117, 2.6, 6)],
-        "coins": [(-2, 0.8), (0, 0.8), (2, 0.8), (6, 3.4), (17.7, 3.0), (24, 0.8), (26, 0.8), (28, 3.8),
-                  (40, 3.0), (47, 0.8), (49, 0.8), (55, 5.4), (63.7, 3.0), (72, 0.8), (74, 0.8), (76, 3.6),
-                  (92, 3.0), (98, 0.8), (100, 0.8), (104, 3.8), (112, 0.8), (117, 3.6), (122, 0.8)],
-        "diamond": (46, 1.2), "ticket": (101, 1.2), "checkpoints": [30, 70, 108], "exit": 128,
-        "back": [(0, 12, 2.5), (44, 58, 3.0), (96, 112, 2.0)], "mist": [(66, 72)],
-        "decor": [(22, 27, 0, 2.5), (80, 86, 0, 3.0)],
-        "enemies": [("Enemy", 8, 0, 50, 10), ("Enemy", 24, 0, 50, 10), ("Chest", 36, 0, 60, 0),
-                    ("Enemy", 46, 0, 50, 10), ("Enemyy", 58, 0, 70, 10), ("Slugs", 80, 0, 30, 6),
-                    ("Enemy", 98, 0, 50, 10), ("Enemy", 112, 0, 50, 10)],
-        "hero": 3,
-    },
-}
+COURSES = {}
 COURSES.update({name: chapter_courses.course(name) for name in chapter_courses.names()})
 # Build indices of a chapter's levels 1-15.
 BUILD_INDICES = {"Art": list(range(1, 11)) + list(range(21, 26)), "Kira": list(range(11, 21)) + list(range(31, 36)),
@@ -64,8 +53,8 @@ RETURN_ZONES = {"Art": "LoadMenu", "Kira": "LoadMenu1", "Fill": "LoadMenu3"}
 
 TILE_PX = 32
 UNITS = 0.5  # world units per tile
-SKY_ROWS = 16  # rows above the ground surface
-EARTH_ROWS = 14  # rows of earth below it
+SKY_ROWS = 16  # rows above the highest surface
+EARTH_ROWS = 14  # rows of earth below the lowest
 MARGIN = 12  # units of ground beyond the outer ends (the level_scenes courses have the same)
 # Tile ids of the chapter tilesets (tools/tileset_tool), from gid 1.
 GROUND_TOP, GROUND, PLATFORM, BACK_EARTH, BACK_TOP, MIST, DECOR = range(1, 8)
@@ -92,9 +81,11 @@ class Course:
         xs = [x for span in course["ground"] for x in span[:2]]
         self.left, self.right = min(xs) - MARGIN, max(xs) + MARGIN
         self.width = int(math.ceil((self.right - self.left) / UNITS))
-        self.height = SKY_ROWS + EARTH_ROWS
-        # World y of the map's top edge puts the ground surface at the level_scenes height.
-        self.top = ls.GROUND_TOP + SKY_ROWS * UNITS
+        lifts = [sp[2] if len(sp) > 2 else 0 for sp in course["ground"]]
+        self.high, self.low = max(max(lifts), 0), min(min(lifts), 0)
+        self.height = SKY_ROWS + EARTH_ROWS + int(round((self.high - self.low) / UNITS))
+        # World y of the map's top edge puts the plain ground surface at the level_scenes height.
+        self.top = ls.GROUND_TOP + self.high + SKY_ROWS * UNITS
 
     def col(self, x):
         return int(round((x - self.left) / UNITS))
@@ -128,6 +119,14 @@ def build_map(name, course):
         top = lay.row(ls.GROUND_TOP + lift)
         ground.fill(c0, c1, top, top + 1, GROUND_TOP)
         ground.fill(c0, c1, top + 1, h, GROUND)
+    # Solid blocks (the ceilings of narrow ways), then hollows carved out of the ground and
+    # hidden behind front tiles that look like earth.
+    for x0, y0, x1, y1 in course.get("blocks", []):
+        ground.fill(lay.col(x0), lay.col(x1), lay.row(ls.GROUND_TOP + y1), lay.row(ls.GROUND_TOP + y0), GROUND)
+    for x0, y0, x1, y1 in course.get("holes", []):
+        ground.fill(lay.col(x0), lay.col(x1), lay.row(ls.GROUND_TOP + y1), lay.row(ls.GROUND_TOP + y0), 0)
+    for x0, y0, x1, y1 in course.get("covers", []):
+        front.fill(lay.col(x0), lay.col(x1), lay.row(ls.GROUND_TOP + y1), lay.row(ls.GROUND_TOP + y0), GROUND)
     for x, hh, pw in course["platforms"]:
         r = lay.row(ls.GROUND_TOP + hh)
         platforms.fill(lay.col(x - pw / 2), lay.col(x + pw / 2), r, r + 1, PLATFORM)
@@ -171,16 +170,18 @@ def build_map(name, course):
         add("Checkpoint", x, ls.GROUND_TOP + base + 0.8, "Checkpoint %d" % i)
     exit_base = next(lift for x0, x1, lift in spans if x0 <= course["exit"] <= x1)
     add(level_frames.EXIT_TEMPLATES[ch], course["exit"], ls.GROUND_TOP + exit_base + 1.25, "Exit")
-    for i, ((_, a, _), (b, _, _)) in enumerate(zip(spans, spans[1:]), 1):
-        add("DeathZone", (a + b) / 2, ls.GROUND_TOP - 6, "DeathZone %d" % i, b - a + 2, 3)
+    pits = [(a, b) for (_, a, _), (b, _, _) in zip(spans, spans[1:]) if b - a > 0.05]
+    for i, (a, b) in enumerate(pits, 1):
+        add("DeathZone", (a + b) / 2, ls.GROUND_TOP + lay.low - 6, "DeathZone %d" % i, b - a + 2, 3)
     for i, (kind, x, base) in enumerate(course.get("generators", []), 1):
         add(kind, x, ls.GROUND_TOP + base + 0.8, "%s %d" % (kind, i))
     if "guardian" in course:
-        # The gate's guardian behind the start, as in the scene levels: it stands its ground and
-        # fights in melee a hero who turns back; its health follows the hero level.
+        # The guardian in the narrow way before the exit: it stands its ground and fights in
+        # melee the hero who passes; its health follows the hero level.
         x = course["guardian"]
-        add("PatrolPoint", x, ls.HERO_Y, "Guardian Point")
-        add(ls.FIGHTERS[ch], x, ls.HERO_Y, "Guardian", props=[
+        y = ls.HERO_Y + next(lift for x0, x1, lift in spans if x0 <= x <= x1)
+        add("PatrolPoint", x, y, "Guardian Point")
+        add(ls.FIGHTERS[ch], x, y, "Guardian", props=[
             prop("Guardian", "bool", True), prop("GoShotAttack", "bool", False),
             prop("stoppingDistance", "float", 3), prop("damage", "int", 15), prop("point", "string", "Guardian Point"),
             prop("bullet", "string", "GuardianShot"), prop("firePoint", "string", "Guardian Point"),
@@ -201,8 +202,10 @@ def build_map(name, course):
         add(kind, x, y, name, props=props)
     add(RETURN_ZONES[ch], lay.left + MARGIN + 0.5, ls.GROUND_TOP + 2.25, "Way home", 1, 6)
     # Walls at the outer ends of the course keep the hero on it.
-    add("Wall", lay.left + MARGIN - 0.5, 2, "Wall Left", 1, 14)
-    add("Wall", lay.right - MARGIN + 0.5, 2, "Wall Right", 1, 14)
+    wall_h = 14 + lay.high - lay.low
+    wall_y = 2 + (lay.high + lay.low) / 2
+    add("Wall", lay.left + MARGIN - 0.5, wall_y, "Wall Left", 1, wall_h)
+    add("Wall", lay.right - MARGIN + 0.5, wall_y, "Wall Right", 1, wall_h)
 
     origin_x = -lay.left / UNITS
     origin_y = lay.top / UNITS
@@ -240,16 +243,33 @@ def map_text(doc):
     return text + "\n"
 
 
-def run_script(name, course):
-    """Run right from the first frame and jump a little before each pit's near edge."""
+def blind_script(name, course):
+    """The blind runner: right from the first frame, a jump a little before each gap of the way,
+    timed by the distance at the hero's speed; it neither fights nor climbs."""
     ch = name.split()[0]
     step = HERO_SPEED[ch] * FRAME_DT
-    lines = ["# %s: run right from the start, jumping each pit; written by course_to_tmj.py." % name,
+    lines = ["# %s: the blind runner, holding right and jumping before each gap; course_to_tmj.py." % name,
              "1 axis Horizontal 1"]
-    for (_, edge, *_lift), _next in zip(course["ground"], course["ground"][1:]):
+    route = course["route"]
+    for (_, edge, _), (nxt, _, _) in zip(route, route[1:]):
+        if nxt - edge < 0.3:
+            continue
         f = int(round((edge - 0.9 - course["start"]) / step))
         lines += ["%d down JumpButton" % f, "%d up JumpButton" % (f + 2)]
     return "\n".join(lines) + "\n"
+
+
+def route_marks(course):
+    """The main path (surfaces, world x0, x1, y, at the height the tile grid gives them) and the
+    secret areas (world x0, y0, x1, y1)."""
+    lay = Course(course)
+
+    def surface(h):
+        return round(lay.top - lay.row(ls.GROUND_TOP + h) * UNITS, 3)
+
+    return {"path": [[x0, x1, surface(h)] for x0, x1, h in course["route"]],
+            "secrets": [[x0, round(ls.GROUND_TOP + y0, 3), x1, round(ls.GROUND_TOP + y1, 3)]
+                        for x0, y0, x1, y1 in course["secrets"]]}
 
 
 def run_frames(name, course):
@@ -262,8 +282,9 @@ def write_level(name, course):
     os.makedirs(LEVELS, exist_ok=True)
     with open(os.path.join(LEVELS, name + ".tmj"), "w", encoding="utf-8") as f:
         f.write(map_text(build_map(name, course)))
-    with open(os.path.join(LEVELS, name + ".run.txt"), "w", encoding="utf-8") as f:
-        f.write(run_script(name, course))
+    if "route" in course:  # the chapter courses know their main path
+        with open(os.path.join(LEVELS, name + ".blind.txt"), "w", encoding="utf-8") as f:
+            f.write(blind_script(name, course))
     ls.write(os.path.join(SCENES, name + ".json"),
              {"comment": "The %s frame and the map assets/levels/%s.tmj." % (name.split()[0], name),
               "frame": name.split()[0], "map": name})
@@ -285,7 +306,7 @@ def build_index(name):
 
 
 def write_all():
-    names = ["Art 3"] + chapter_courses.names()
+    names = chapter_courses.names()
     for name in names:
         write_level(name, COURSES[name])
     path = os.path.join(ls.ASSETS, "build_order.json")
@@ -298,6 +319,9 @@ def write_all():
     # The runs the tests play: each level from a store at the hero level the chapter expects.
     runs = [{"scene": name, "buildIndex": build_index(name), "heroLevel": COURSES[name]["hero"],
              "frames": run_frames(name, COURSES[name])} for name in names]
+    ls.write(os.path.join(LEVELS, "routes.json"), {"comment": "The main path and secrets of each map level; "
+                                                   "written by tools/level_gen/course_to_tmj.py --all.",
+                                                   "levels": {name: route_marks(COURSES[name]) for name in names}})
     ls.write(os.path.join(LEVELS, "runs.json"), {"comment": "Written by tools/level_gen/course_to_tmj.py --all.",
                                                   "runs": runs})
 

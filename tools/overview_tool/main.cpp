@@ -1,6 +1,8 @@
-// triada-overview MAP.tmj OUT.png [--scale PIXELS_PER_UNIT] [--assets DIR]: draws a whole level
-// map to one picture with the game's sprites, and marks every object by its type: the hero
-// start, checkpoints, the exit, death zones, pickups and whatever templates the map places.
+// triada-overview MAP.tmj OUT.png [--scale PIXELS_PER_UNIT] [--assets DIR] [--routes ROUTES.json]:
+// draws a whole level map to one picture with the game's sprites, and marks every object by its
+// type: the hero start, checkpoints, the exit, death zones, pickups and whatever templates the map
+// places. With --routes (levels/routes.json), the level's main path is drawn over it in green and
+// its secrets are framed in magenta.
 
 #include "Picture.h"
 
@@ -62,8 +64,42 @@ std::optional<TemplateLook> templateLook(const std::filesystem::path& assets, co
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: triada-overview MAP.tmj OUT.png [--scale PIXELS_PER_UNIT] [--assets DIR]\n");
+    std::fprintf(stderr,
+                 "usage: triada-overview MAP.tmj OUT.png [--scale PIXELS_PER_UNIT] [--assets DIR] [--routes FILE]\n");
     return 2;
+}
+
+const Color kPath = rgb(0x16a34a), kSecret = rgb(0xdb2777);
+
+// The level's main path and secrets from the routes file, in world units; false when the file
+// has no entry for the level.
+bool drawRoute(triada::Picture& pic, const triada::TiledMap& map, float s, float perUnit, const std::string& file,
+               const std::string& level) {
+    std::ifstream in(file);
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("levels") || !doc["levels"].contains(level)) return false;
+    const nlohmann::json& route = doc["levels"][level];
+    auto px = [&](double x) { return static_cast<float>((x / map.unitsPerTile + map.originX) * map.tileWidth * s); };
+    auto py = [&](double y) { return static_cast<float>((map.originY - y / map.unitsPerTile) * map.tileHeight * s); };
+    const float thick = std::max(2.0f, perUnit / 5);
+    float lastX = -1, lastY = -1;
+    for (const auto& seg : route.value("path", nlohmann::json::array())) {
+        const float x0 = px(seg[0].get<double>()), x1 = px(seg[1].get<double>()), y = py(seg[2].get<double>() + 0.6);
+        pic.fill(x0, y - thick / 2, x1 - x0, thick, kPath);
+        if (lastX >= 0) // a dotted hop from the end of the last stretch to this one
+            for (int k = 1; k < 8; ++k) {
+                float t = k / 8.0f;
+                pic.fill(lastX + (x0 - lastX) * t - thick / 2, lastY + (y - lastY) * t - thick / 2, thick, thick, kPath);
+            }
+        lastX = x1, lastY = y;
+    }
+    for (const auto& r : route.value("secrets", nlohmann::json::array())) {
+        const float x0 = px(r[0].get<double>()), y1 = py(r[1].get<double>()), x1 = px(r[2].get<double>()),
+                    y0 = py(r[3].get<double>());
+        pic.fill(x0, y0, x1 - x0, y1 - y0, rgb(0xdb2777, 0.25f));
+        pic.outline(x0, y0, x1 - x0, y1 - y0, thick, kSecret);
+    }
+    return true;
 }
 
 } // namespace
@@ -73,10 +109,12 @@ int main(int argc, char** argv) {
     std::string mapPath = argv[1], out = argv[2];
     float perUnit = 16;
     std::filesystem::path assets = std::filesystem::path(mapPath).parent_path().parent_path();
+    std::string routes;
     for (int i = 3; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--scale") perUnit = std::strtof(argv[i + 1], nullptr);
         else if (flag == "--assets") assets = argv[i + 1];
+        else if (flag == "--routes") routes = argv[i + 1];
         else return usage();
     }
     if (!(perUnit >= 1 && perUnit <= 256)) return usage();
@@ -122,6 +160,11 @@ int main(int argc, char** argv) {
         if (w <= 0 || h <= 0) w = h = perUnit * 0.8f, x = cx - w / 2, y = cy - h / 2;
         if (mark.filled) pic.fill(x, y, w, h, mark.colour);
         pic.outline(x, y, w, h, line, Color{mark.colour.r, mark.colour.g, mark.colour.b, 1});
+    }
+    const std::string level = std::filesystem::path(mapPath).stem().string();
+    if (!routes.empty() && !drawRoute(pic, map, s, perUnit, routes, level)) {
+        std::fprintf(stderr, "triada-overview: %s: no route for level '%s'\n", routes.c_str(), level.c_str());
+        return 1;
     }
     return pic.savePng(out) ? 0 : 1;
 }

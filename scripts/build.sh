@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into build/ (Release).
+# Installs what is missing, then configures and builds into build/ (Release): everything, or only
+# the targets given as arguments (scripts/play.sh builds only the game's).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${TRIADA_BUILD_DIR:-$root/build}"
 "$root/scripts/install-deps.sh"
 jobs="${TRIADA_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release ${TRIADA_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j"$jobs"
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build" -j"$jobs" "${targets[@]}"

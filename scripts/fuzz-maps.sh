@@ -15,6 +15,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   "$root/src/platform/scene_io/TiledMap.cpp" \
   "$root/src/platform/scene_io/TiledMapReader.cpp" \
   "$root/src/platform/scene_io/TileMerger.cpp" \
+  "$root/src/platform/core/JsonText.cpp" \
   -o "$out/map_fuzz"
 cd "$out"
-./map_fuzz -runs="$runs" -max_len=4096 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 corpus
+./map_fuzz -runs="$runs" -max_len=1048576 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 corpus

@@ -12,6 +12,8 @@ packages=(
   xvfb xauth
   clang libfuzzer-14-dev
 )
+# Tests of this script add a package no machine has, to see what happens when one is missing.
+if [ -n "${TRIADA_DEPS_EXTRA:-}" ]; then packages+=($TRIADA_DEPS_EXTRA); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,6 +23,14 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 echo "Installing: ${missing[*]}"
 sudo_cmd=()
-if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing and installing them needs root, but there is no sudo." >&2
+    echo "Run this once as root:  su -c '$0'   (or install sudo and add yourself to it)." >&2
+    exit 1
+  fi
+  sudo_cmd=(sudo)
+fi
+# Given to apt-get as an argument of sudo: sudo drops it from the environment otherwise.
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,6 +1,7 @@
 #include "platform/prefs/SqlitePreferencesStore.h"
 
 #include <benchmark/benchmark.h>
+#include <thread>
 
 #include <algorithm>
 #include <chrono>
@@ -80,9 +81,13 @@ void BM_StoreFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond);
 
-// The longest single frame over a long session while the writer commits and checkpoints.
+// The longest single frame over a long session while the writer commits and checkpoints. With
+// an argument, the game sleeps that many microseconds after each frame as a paced window does
+// (the store still sees 60 frames a second); run it pinned to one core (`taskset -c N`) to see
+// what the writer takes from the frames when they share it.
 void BM_WorstFrameStall(benchmark::State& state) {
-    constexpr int kFrames = 100000;
+    const int kFrames = state.range(0) > 0 ? 20000 : 100000;
+    const auto rest = std::chrono::microseconds(state.range(0));
     for (auto _ : state) {
         BenchFolder dir;
         GameFrames game(dir.file());
@@ -96,6 +101,7 @@ void BM_WorstFrameStall(benchmark::State& state) {
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
             worst = std::max(worst, us);
             times.push_back(us);
+            if (rest.count() > 0) std::this_thread::sleep_for(rest);
         }
         std::nth_element(times.begin(), times.begin() + kFrames * 999 / 1000, times.end());
         state.counters["max_frame_us"] = worst;
@@ -103,6 +109,6 @@ void BM_WorstFrameStall(benchmark::State& state) {
         publishStoreCounters(state, game.store());
     }
 }
-BENCHMARK(BM_WorstFrameStall)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstFrameStall)->Arg(0)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

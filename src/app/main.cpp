@@ -7,5 +7,6 @@ int main(int argc, char** argv) {
     hooks.registerTypes = triada::registerAllTypes;
     hooks.installModules = triada::installGameModules;
     hooks.screenshot = triada::saveGameScreenshot;
+    hooks.vsync = triada::gameWindowHasVsync;
     return triada::runApplication(argc, argv, hooks);
 }

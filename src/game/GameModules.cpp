@@ -85,6 +85,11 @@ void installGameModules(Engine& engine, const AppOptions& options) {
     settings.attach(engine);
 }
 
+bool gameWindowHasVsync(Engine& engine) {
+    auto* render = engine.module<RenderModule>();
+    return render && render->presentsOnVsync();
+}
+
 bool saveGameScreenshot(Engine& engine, const std::string& path) {
     if (auto* render = engine.module<RenderModule>()) return render->saveScreenshot(path);
     Log::error("no renderer to take a screenshot with");

@@ -11,5 +11,7 @@ struct AppOptions;
 void installGameModules(Engine& engine, const AppOptions& options);
 // Writes the last drawn frame as a PNG.
 bool saveGameScreenshot(Engine& engine, const std::string& path);
+// The game's window waits for the display's vsync on every frame.
+bool gameWindowHasVsync(Engine& engine);
 
 } // namespace triada

@@ -61,14 +61,15 @@ Json load(const std::string& path) {
 std::map<int, Json> heroes(const Json& dump) {
     std::map<int, Json> out;
     for (const Json& o : dump["objects"])
-        if (o["components"].contains("ArtScr1"))
+        if (o.contains("components") && o["components"].contains("ArtScr1"))
             out[o["components"]["PhotonView"]["ownerActor"].get<int>()] = o;
     return out;
 }
 
 std::string line(const Json& dump, int i) {
     for (const Json& o : dump["objects"])
-        if (o["name"] == "Line " + std::to_string(i)) return o["components"]["Text"]["text"];
+        if (o["name"] == "Line " + std::to_string(i) && o.contains("components") && o["components"].contains("Text"))
+            return o["components"]["Text"]["text"];
     return "<none>";
 }
 

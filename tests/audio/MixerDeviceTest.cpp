@@ -1,7 +1,9 @@
 #include "AudioFixture.h"
 
 #include <SDL_mixer.h>
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace triada::testing {
 namespace {
@@ -107,6 +109,34 @@ TEST(AudioFallbackTest, NoDeviceMeansSilentWithTheSameStateMachine) {
     for (int i = 0; i < 9; ++i)
         engine.frame(0.02);
     EXPECT_FALSE(s.isPlaying());
+}
+
+// A machine without a sound card: the log keeps its one clear line, without ALSA's own lines.
+TEST(AudioFallbackTest, NoSoundCardGivesOneClearLineAndNoAlsaNoise) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "triada-no-such-card", 1);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    dup2(fileno(captured), 2);
+    AudioModule::Mode mode;
+    {
+        MemoryPreferencesStore prefs;
+        Engine engine(AudioFixture::types(), prefs);
+        mode = engine.addModule(std::make_unique<AudioModule>(AudioModule::Mode::Device)).mode();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CARD");
+    std::rewind(captured);
+    std::string err;
+    for (int c; (c = std::fgetc(captured)) != EOF;) err += static_cast<char>(c);
+    std::fclose(captured);
+    if (mode != AudioModule::Mode::Silent) GTEST_SKIP() << "ALSA opened a device here after all";
+    EXPECT_EQ(err.find("ALSA lib"), std::string::npos) << err;
 }
 
 } // namespace

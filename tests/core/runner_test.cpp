@@ -1,5 +1,7 @@
 #include "platform/app/AppOptions.h"
 #include "platform/app/ScriptedInput.h"
+#include "platform/app/StateDump.h"
+#include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 
 #include <csignal>
@@ -151,6 +153,79 @@ TEST(RunnerTest, InputScriptParsesEventsAndReportsBadLines) {
             EXPECT_NE(std::string(e.what()).find("s.txt:2"), std::string::npos) << e.what();
         }
     }
+}
+
+// Axis values a stick cannot give are errors naming the line; an axis the game does not read is a
+// warning naming it.
+TEST(RunnerTest, InputScriptAxisValuesAreRangeCheckedAndUnknownAxesWarned) {
+    auto ok = ScriptedInput::parse("1 axis Horizontal -1\n2 axis Horizontal 0.25\n3 axis Horizontal 1\n", "s.txt");
+    ASSERT_EQ(ok.size(), 3u);
+    EXPECT_FLOAT_EQ(ok[0].value, -1.0f);
+    EXPECT_FLOAT_EQ(ok[1].value, 0.25f);
+    for (const char* bad : {"4 axis Horizontal 1e38", "4 axis Horizontal 1000", "4 axis Horizontal -1.5",
+                            "4 axis Horizontal nan", "4 axis Horizontal inf", "4 axis Horizontal 0.5x",
+                            "4 axis Horizontal 1 2"}) {
+        try {
+            ScriptedInput::parse(std::string("\n") + bad, "s.txt");
+            ADD_FAILURE() << bad;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("s.txt:2: axis Horizontal"), std::string::npos) << e.what();
+        }
+    }
+    std::vector<std::string> warnings;
+    Log::setSink([&](LogLevel level, const std::string& msg) {
+        if (level == LogLevel::Warning) warnings.push_back(msg);
+    });
+    auto unknown = ScriptedInput::parse("\n\n5 axis Horizonal 1\n", "s.txt");
+    Log::setSink(nullptr);
+    EXPECT_EQ(unknown.size(), 1u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("s.txt:3: unknown axis 'Horizonal'"), std::string::npos) << warnings[0];
+}
+
+// Numbers the run cannot use, a folder for a script and a flag without its value are refused
+// naming the flag; a dump filter naming nothing is a warning.
+TEST(RunnerTest, CommandLineRefusesUnusableValuesNamingTheFlag) {
+    const struct {
+        std::vector<const char*> args;
+        const char* says;
+    } cases[] = {
+        {{"--dt", "nan"}, "--dt"},
+        {{"--dt", "inf"}, "--dt"},
+        {{"--dt", "-0.02"}, "--dt"},
+        {{"--dt", "0"}, "--dt"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--snapshot", "1"}, "--snapshot needs a file"},
+        {{"--snapshot", "0", "s.json"}, "--snapshot"},
+        {{"--build-index", "-2"}, "--build-index"},
+        {{"--input", "/tmp"}, "--input: /tmp is a folder"},
+        {{"--scene"}, "--scene needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"triada"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.says);
+        try {
+            AppOptions::parse(static_cast<int>(argv.size()), argv.data());
+            ADD_FAILURE() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(unknownDumpFields(TypeRegistry{}, {}), std::vector<std::string>{});
+    TypeRegistry types;
+    types.add<Transform>("Transform");
+    EXPECT_EQ(unknownDumpFields(types, {"Transform", "NoSuchType", "Transform.nope"}),
+              (std::vector<std::string>{"'NoSuchType': no type NoSuchType", "'Transform.nope': Transform has no field nope"}));
+    auto tmp = std::filesystem::temp_directory_path() / ("triada-fields-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(tmp);
+    std::string cmd = std::string(TRIADA_BINARY) + " --headless --frames 1 --prefs " + (tmp / "p.db").string() +
+                      " --fields NoSuchType 2>" + (tmp / "err.txt").string();
+    EXPECT_EQ(WEXITSTATUS(std::system(cmd.c_str())), 0);
+    std::ifstream errIn(tmp / "err.txt");
+    std::string err((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+    EXPECT_NE(err.find("--fields 'NoSuchType': no type NoSuchType"), std::string::npos) << err;
+    std::filesystem::remove_all(tmp);
 }
 
 TEST(RunnerTest, APressOnAMissingOrHiddenObjectIsAWarningAndTheRunGoesOn) {

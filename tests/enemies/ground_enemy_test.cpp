@@ -293,13 +293,16 @@ TEST_F(FillFighterOnly, PoisonTakesHealthEveryFrameUntilItEnds) {
     Enemy3& f = place(12);
     frames(1);
     f.shield = false;
-    f.health = 100;
+    // Enough health to outlive the poison: the fighter is still there to be read when it ends.
+    f.health = 1000;
+    GameObject* body = &f.gameObject();
     f.TakeDamage3(10);
-    EXPECT_FLOAT_EQ(f.health, 90);
+    EXPECT_FLOAT_EQ(f.health, 990);
     frames(10);
-    EXPECT_NEAR(f.health, 90 - 10 * 0.7f, 1e-3);
+    EXPECT_NEAR(f.health, 990 - 10 * 0.7f, 1e-3);
     EXPECT_NEAR(f.flash().tintColor().b, 0.3588113f, 1e-5);
     seconds(5);
+    ASSERT_TRUE(alive(body));
     const float after = f.health;
     frames(10);
     EXPECT_FLOAT_EQ(f.health, after);

@@ -30,6 +30,8 @@ public:
 
     // Why this machine cannot build the wire, or empty when it can.
     static std::string unavailable() {
+        // Checked first: an ordinary user's PATH lacks /usr/sbin, so the tools would seem missing.
+        if (geteuid() != 0) return "it needs root (namespaces, tap devices and nftables); run the tests as root";
         for (const char* tool : {"ip", "nft", "vde_switch", "wirefilter"})
             if (!onPath(tool)) return std::string("`") + tool + "` is not installed (iproute2, nftables, vde2)";
         std::string probe = "triada-probe-" + std::to_string(getpid());

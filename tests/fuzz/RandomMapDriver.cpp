@@ -34,7 +34,7 @@ std::string mutate(std::string s, std::mt19937_64& rng) {
     auto pick = [&](size_t n) { return n ? static_cast<size_t>(rng() % n) : 0; };
     int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits; ++e) {
-        switch (rng() % 6) {
+        switch (rng() % 7) {
         case 0:
             if (!s.empty()) s[pick(s.size())] ^= static_cast<char>(1u << (rng() % 8));
             break;
@@ -54,8 +54,15 @@ std::string mutate(std::string s, std::mt19937_64& rng) {
         case 4:
             s.insert(pick(s.size() + 1), kTokens[pick(std::size(kTokens))]);
             break;
-        default: // truncate
+        case 5: // truncate
             s.resize(pick(s.size() + 1));
+            break;
+        default: { // a span nested deep in lists, up to far beyond any sane map
+            size_t at = pick(s.size() + 1), end = at + pick(s.size() - at + 1);
+            size_t depth = size_t{1} << (rng() % 19);
+            s.insert(end, std::string(depth, ']'));
+            s.insert(at, std::string(depth, '['));
+        }
         }
     }
     return s;

@@ -53,4 +53,63 @@ TEST(InstallTest, TheInstalledGameRunsFromAnyFolderOnItsInstalledAssets) {
     fs::remove_all(root);
 }
 
+// What `scripts/play.sh` builds: the game and what it runs, no test suite or benchmark.
+TEST(PlayScript, BuildsOnlyWhatPlayingNeeds) {
+    const std::string play = readAll(fs::path(TRIADA_SOURCE_DIR) / "scripts/play.sh");
+    ASSERT_NE(play.find("build.sh\" triada_play"), std::string::npos) << play;
+    fs::path out = fs::temp_directory_path() / ("triada-play-" + std::to_string(::getpid()) + ".txt");
+    // A dry run lists every target the build would walk through.
+    ASSERT_EQ(shell(std::string("'") + TRIADA_CMAKE + "' --build '" + TRIADA_BUILD_DIR + "' --target triada_play -- -n >'" +
+                    out.string() + "' 2>&1"),
+              0)
+        << readAll(out);
+    const std::string walked = readAll(out);
+    fs::remove(out);
+    for (const char* needed : {"src/app/CMakeFiles/triada.dir", "tools/prefs_tool/CMakeFiles/triada-prefs.dir",
+                               "server/CMakeFiles/triada-server.dir", "triada_icon"})
+        EXPECT_NE(walked.find(needed), std::string::npos) << needed;
+    for (const char* extra : {"tests/", "bench/", "_tests.dir", "_bench.dir"})
+        EXPECT_EQ(walked.find(extra), std::string::npos) << extra;
+}
+
+// The package script as an ordinary user (`nobody`) with a package missing, given a PATH of its own.
+struct DepsRun {
+    int code;
+    std::string output, sudoArgs;
+};
+DepsRun installDepsAsUser(bool withSudo) {
+    fs::path dir = fs::temp_directory_path() / ("triada-deps-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+    for (const char* tool : {"bash", "dpkg-query", "grep", "id", "env", "cat", "dirname"})
+        fs::create_symlink("/usr/bin/" + std::string(tool), dir / "bin" / tool);
+    if (withSudo) {
+        std::ofstream(dir / "bin/sudo") << "#!/bin/bash\necho \"$*\" >>" << (dir / "sudo.txt").string() << "\n";
+        fs::permissions(dir / "bin/sudo", fs::perms::all);
+    }
+    fs::permissions(dir, fs::perms::all);
+    std::string user = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    std::string cmd = user + "env -i PATH=" + (dir / "bin").string() +
+                      " TRIADA_DEPS_EXTRA=triada-no-such-package bash " + TRIADA_SOURCE_DIR +
+                      "/scripts/install-deps.sh >" + (dir / "out.txt").string() + " 2>&1";
+    DepsRun r{shell(cmd), readAll(dir / "out.txt"), readAll(dir / "sudo.txt")};
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(InstallDepsScript, WithoutSudoItSaysToRunItOnceAsRoot) {
+    DepsRun r = installDepsAsUser(false);
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("triada-no-such-package"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("as root"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("command not found"), std::string::npos) << r.output;
+}
+
+TEST(InstallDepsScript, SudoIsGivenTheNoninteractiveFrontEnd) {
+    DepsRun r = installDepsAsUser(true);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.sudoArgs.find("DEBIAN_FRONTEND=noninteractive apt-get install"), std::string::npos) << r.sudoArgs;
+    EXPECT_NE(r.sudoArgs.find("DEBIAN_FRONTEND=noninteractive apt-get update"), std::string::npos) << r.sudoArgs;
+}
+
 } // namespace

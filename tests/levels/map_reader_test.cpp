@@ -125,5 +125,39 @@ TEST(TiledMapReader, TruncatedFilesAndHugeNumbersAreErrors) {
     EXPECT_NE(msg.find("bad.tmj: not valid JSON"), std::string::npos) << msg;
 }
 
+// A name given twice is found however many properties come between.
+TEST(TiledMapReader, APropertySetTwiceIsFoundInALongList) {
+    json m = mapsJson("v1_8_type.tmj");
+    json& props = coin(m)["properties"];
+    for (int i = 0; i < 20000; ++i) props.push_back({{"name", "p" + std::to_string(i)}, {"type", "int"}, {"value", i}});
+    EXPECT_EQ(parse(m.dump()).objects[1].properties.size(), 20001u);
+    props.push_back({{"name", "p7"}, {"type", "int"}, {"value", 1}});
+    std::string msg = sceneError([&] { parse(m.dump()); });
+    EXPECT_NE(msg.find("property 'p7': set twice"), std::string::npos) << msg;
+}
+
+// A value nested far too deep, or far too long, is an error naming the map, with a short picture
+// of the value rather than the whole of it.
+TEST(TiledMapReader, DeepOrHugeValuesAreShortErrorsNotCrashes) {
+    const std::string text = mapsFile("v1_8_type.tmj");
+    const size_t at = text.find("\"width\": 8");
+    ASSERT_NE(at, std::string::npos);
+    const auto withWidth = [&](const std::string& value) {
+        std::string t = text;
+        t.replace(at, 10, "\"width\": " + value);
+        return t;
+    };
+    const int deep = 200000;
+    std::string msg = sceneError([&] { parse(withWidth(std::string(deep, '[') + "8" + std::string(deep, ']'))); });
+    EXPECT_EQ(msg.rfind("bad.tmj: ", 0), 0u) << msg.substr(0, 200);
+    EXPECT_NE(msg.find("nested more than"), std::string::npos) << msg.substr(0, 200);
+
+    std::string longList = "[8";
+    for (int i = 0; i < 100000; ++i) longList += ",8";
+    msg = sceneError([&] { parse(withWidth(longList + "]")); });
+    EXPECT_NE(msg.find("\"width\" must be a whole number"), std::string::npos) << msg.substr(0, 200);
+    EXPECT_LT(msg.size(), 300u) << msg.substr(0, 400);
+}
+
 } // namespace
 } // namespace triada

@@ -104,6 +104,7 @@ TEST_F(StoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
     for (const DamageCase& c : kDamageCases) {
         SCOPED_TRACE(c.name);
         c.make(path);
+        fs::remove(SqlitePreferencesStore::lastGoodPath(path)); // no copy to fall back to
         const std::string original = readFile(path);
 
         auto store = SqlitePreferencesStore::open(path);
@@ -123,6 +124,40 @@ TEST_F(StoreRecoveryTest, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
         for (const auto& e : fs::directory_iterator(dir.path()))
             fs::remove(e.path());
     }
+}
+
+// A damaged store comes back from the copy the last clean run left, and says so; the damaged
+// file is kept aside as without a copy.
+TEST_F(StoreRecoveryTest, ADamagedStoreIsRestoredFromTheLastGoodCopy) {
+    {
+        auto store = SqlitePreferencesStore::open(path);
+        store->setInt("Money", 40);
+        store->setString("Level", "Art 3");
+        store->close();
+    }
+    ASSERT_TRUE(fs::exists(SqlitePreferencesStore::lastGoodPath(path)));
+    writeFile(path, randomBytes(8192));
+    const std::string damaged = readFile(path);
+
+    auto store = SqlitePreferencesStore::open(path);
+    EXPECT_EQ(store->opened(), SqlitePreferencesStore::Opened::Restored);
+    EXPECT_EQ(store->getInt("Money"), 40);
+    EXPECT_EQ(store->getString("Level"), "Art 3");
+    const std::vector<std::string> aside = asideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside.front()), damaged);
+    EXPECT_NE(store->openReport().find("restored the last good copy"), std::string::npos) << store->openReport();
+    EXPECT_NE(store->openReport().find(aside.front()), std::string::npos) << store->openReport();
+    store->setInt("Money", 41);
+    store->close();
+
+    // With the copy damaged too, the store starts over as before.
+    writeFile(path, randomBytes(8192));
+    writeFile(SqlitePreferencesStore::lastGoodPath(path), randomBytes(4096));
+    store = SqlitePreferencesStore::open(path);
+    EXPECT_EQ(store->opened(), SqlitePreferencesStore::Opened::StartedOver);
+    EXPECT_TRUE(store->keys().empty());
+    store->close();
 }
 
 TEST_F(StoreRecoveryTest, EmptyFilesBecomeAStoreWithoutAReport) {

@@ -90,7 +90,8 @@ TEST_F(PanelsTest, EachPanelHoldsTheFocusTakesThePressesOverItAndClosesOnEscape)
         }
         key(SDLK_ESCAPE);
         frames(1);
-        EXPECT_FALSE(panel->activeInHierarchy() && engine.world().find(c.panel)) << "Escape closed the panel";
+        // The panel may be gone with its closing: asked for by name, never read through the old pointer.
+        EXPECT_EQ(engine.world().find(c.panel), nullptr) << "Escape closed the panel";
         EXPECT_EQ(engine.scenes().activeSceneName(), c.scene) << "and left the screen where it was";
     }
 }

@@ -91,6 +91,47 @@ TEST(SettingsFileTest, TheGameMovesADamagedFileAsideStartsOnTheDefaultsAndWrites
     EXPECT_EQ(again.settings().musicVolume, 100);
 }
 
+// A settings file nested far too deep is damaged like any other: named, moved aside, and the
+// game starts on the defaults instead of overflowing its stack on every start.
+TEST(SettingsFileTest, ADeeplyNestedOrHugeValueIsAShortProblemAndTheFileIsMovedAside) {
+    TempFolder dir;
+    std::string file = dir.file("p.settings.json");
+    const int deep = 200000;
+    writeFile(file, "{\"musicVolume\": " + std::string(deep, '[') + std::string(deep, ']') + "}");
+    SettingsModule deepFile(file, projectBindings());
+    EXPECT_NE(deepFile.problem().find(file), std::string::npos) << deepFile.problem().substr(0, 300);
+    EXPECT_NE(deepFile.problem().find("nested"), std::string::npos) << deepFile.problem().substr(0, 300);
+    EXPECT_EQ(deepFile.settings(), GameSettings{});
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+
+    std::string longList = "[1";
+    for (int i = 0; i < 100000; ++i) longList += ",1";
+    writeFile(file, "{\"musicVolume\": " + longList + "]}");
+    SettingsFile::Loaded huge = SettingsFile::load(file);
+    EXPECT_NE(huge.problem.find("'musicVolume'"), std::string::npos) << huge.problem.substr(0, 300);
+    EXPECT_LT(huge.problem.size(), 300u) << huge.problem.substr(0, 400);
+}
+
+// Each damaged file is kept: a second one goes beside the first instead of over it.
+TEST(SettingsFileTest, ASecondDamagedFileKeepsTheFirstDamagedCopy) {
+    TempFolder dir;
+    std::string file = dir.file("p.settings.json");
+    writeFile(file, "{\"musicVolume\": 1000}");
+    SettingsModule first(file, projectBindings());
+    writeFile(file, "{\"soundVolume\": 1000}");
+    SettingsModule second(file, projectBindings());
+    writeFile(file, "{\"hitFlash\": 3}");
+    SettingsModule third(file, projectBindings());
+    const auto read = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(file + ".damaged"), "{\"musicVolume\": 1000}");
+    EXPECT_EQ(read(file + ".damaged-2"), "{\"soundVolume\": 1000}");
+    EXPECT_EQ(read(file + ".damaged-3"), "{\"hitFlash\": 3}");
+    EXPECT_NE(second.problem().find(".damaged-2"), std::string::npos) << second.problem();
+}
+
 // A file written before the talk action existed put E on the jump: the player's choice wins, so
 // E no longer talks as the newer default has it; the talk keeps its pad button.
 TEST(SettingsFileTest, AKeyTheFileGaveAnotherActionLeavesAnActionAddedSince) {

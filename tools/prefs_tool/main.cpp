@@ -97,7 +97,9 @@ int run(const std::vector<std::string>& args) {
         return kExitFailed;
     }
 
-    auto store = SqlitePreferencesStore::open(file);
+    // The tool runs alone on the store (the lock sees to it): SQLite's index stays in memory,
+    // so a full disk or a leftover index file of a crashed game does not stop it reading.
+    auto store = SqlitePreferencesStore::open(file, PrefsDatabase::Sharing::Exclusive);
     if (!store->openReport().empty()) std::cerr << "triada-prefs: " << store->openReport() << "\n";
 
     if (command == "list") {

@@ -1,5 +1,6 @@
 #include "platform/anim/AnimatorController.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Errors.h"
 
 #include <cmath>
@@ -31,7 +32,7 @@ public:
         throw SceneDataError(file_ + ": field '" + path + "': " + msg);
     }
     void onlyKeys(const Json& obj, const std::string& path, std::initializer_list<const char*> keys) const {
-        if (!obj.is_object()) fail(path, "expected an object, got " + obj.dump());
+        if (!obj.is_object()) fail(path, "expected an object, got " + JsonText::summary(obj));
         for (auto& [k, v] : obj.items()) {
             bool known = false;
             for (const char* key : keys)
@@ -45,19 +46,19 @@ public:
     }
     std::string string(const Json& j, const std::string& path) const {
         if (!j.is_string() || j.get<std::string>().empty())
-            fail(path, "expected a non-empty string, got " + j.dump());
+            fail(path, "expected a non-empty string, got " + JsonText::summary(j));
         return j.get<std::string>();
     }
     double number(const Json& j, const std::string& path) const {
-        if (!j.is_number()) fail(path, "expected a number, got " + j.dump());
+        if (!j.is_number()) fail(path, "expected a number, got " + JsonText::summary(j));
         return j.get<double>();
     }
     bool boolean(const Json& j, const std::string& path) const {
-        if (!j.is_boolean()) fail(path, "expected true or false, got " + j.dump());
+        if (!j.is_boolean()) fail(path, "expected true or false, got " + JsonText::summary(j));
         return j.get<bool>();
     }
     const Json& array(const Json& j, const std::string& path) const {
-        if (!j.is_array()) fail(path, "expected a list, got " + j.dump());
+        if (!j.is_array()) fail(path, "expected a list, got " + JsonText::summary(j));
         return j;
     }
     static std::string join(const std::string& path, const std::string& key) {
@@ -84,7 +85,7 @@ T lookup(const Reader& r, const std::map<std::string, T, std::less<>>& table, co
 }
 
 void readParameters(const Reader& r, const Json& j, AnimatorController& c) {
-    if (!j.is_object()) r.fail("parameters", "expected an object of name: type, got " + j.dump());
+    if (!j.is_object()) r.fail("parameters", "expected an object of name: type, got " + JsonText::summary(j));
     for (auto& [name, spec] : j.items()) {
         std::string path = "parameters." + name;
         if (spec.is_string()) {
@@ -123,7 +124,7 @@ AnimState readState(const Reader& r, const Json& j, const std::string& path) {
         e.method = r.string(r.need(events[i], ep, "method"), ep + ".method");
         if (byFrame) {
             const Json& f = events[i]["frame"];
-            if (!f.is_number_integer()) r.fail(ep + ".frame", "expected a whole number, got " + f.dump());
+            if (!f.is_number_integer()) r.fail(ep + ".frame", "expected a whole number, got " + JsonText::summary(f));
             int frame = f.get<int>();
             if (frame < 0 || size_t(frame) >= s.frames.size())
                 r.fail(ep + ".frame", std::to_string(frame) + " is not a frame of the state's " +

@@ -32,6 +32,7 @@ struct AppOptions {
     int width = 1280;
     int height = 720;
     bool sizeGiven = false; // --width or --height was given: it wins over the settings' size
+    std::optional<double> maxFps; // windowed frames per second without vsync; 0 unpaced (default 60)
 
     // Throws std::invalid_argument naming the bad flag.
     static AppOptions parse(int argc, const char* const* argv);

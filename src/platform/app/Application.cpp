@@ -1,12 +1,15 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/FramePacer.h"
 #include "platform/app/BrowserLoop.h"
 #include "platform/app/ScriptedInput.h"
+#include "platform/app/StoreNotice.h"
 #include "platform/app/SdlEventSink.h"
 #include "platform/app/StateDump.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/prefs/StoreLockedError.h"
 #include "platform/scene_io/SceneLoader.h"
@@ -36,6 +39,8 @@
 namespace triada {
 
 namespace {
+constexpr int kExitNotSaved = 4;
+
 std::string defaultPrefsPath() {
     if (const char* env = std::getenv("TRIADA_PREFS"); env && *env) return env;
     char* base = SDL_GetPrefPath("Triada", "Triada");
@@ -163,20 +168,34 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
     std::string prefsPath = opt.prefsFile.empty() ? defaultPrefsPath() : opt.prefsFile;
 
     std::unique_ptr<SqlitePreferencesStore> store;
+    // A store that cannot be opened does not stop the game, but nothing of the run is saved:
+    // the player is told in the window, and the run ends with kExitNotSaved.
+    auto unsaved = std::make_unique<MemoryPreferencesStore>();
+    PrefsDatabase::Cause openCause = PrefsDatabase::Cause::Other;
+    std::string openFailure;
     try {
         store = SqlitePreferencesStore::open(prefsPath);
     } catch (const StoreLockedError& e) {
         std::fprintf(stderr, "triada: %s\n", e.what());
         return 3;
+    } catch (const PrefsDatabase::WriteFailed& e) {
+        openFailure = e.what();
+        openCause = e.cause;
+    } catch (const std::runtime_error& e) {
+        openFailure = e.what();
     }
+    if (!openFailure.empty())
+        std::fprintf(stderr, "triada: %s; playing on, but nothing of this game will be saved\n", openFailure.c_str());
 
     // On the heap: in a browser the frames run after this call has been left (BrowserLoop).
     auto typesKept = std::make_unique<TypeRegistry>();
     TypeRegistry& types = *typesKept;
     types.add<Transform>("Transform");
     if (hooks.registerTypes) hooks.registerTypes(types);
+    for (const std::string& unknown : unknownDumpFields(types, opt.dumpFields))
+        Log::warning("--fields " + unknown + "; the dump leaves it out");
 
-    auto engineKept = std::make_unique<Engine>(types, *store);
+    auto engineKept = std::make_unique<Engine>(types, store ? static_cast<PreferencesStore&>(*store) : *unsaved);
     Engine& engine = *engineKept;
     engine.random().seed(opt.seed ? *opt.seed : (opt.headless ? 1ull : static_cast<unsigned long long>(now() * 1e6)));
     auto loaderKept = std::make_unique<SceneLoader>(engine, assets);
@@ -196,6 +215,9 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         hooks.installModules(engine, resolved);
     }
     if (!opt.inputScript.empty()) engine.addModule(std::make_unique<ScriptedInput>(ScriptedInput::fromFile(opt.inputScript)));
+    engine.addModule(std::make_unique<StoreNotice>([opened = store.get(), openCause](double seconds) {
+        return StoreNotice::messageFor(opened, openCause, seconds);
+    }));
 
     const std::string* start = nullptr;
     std::string named;
@@ -230,6 +252,7 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
         FrameTimes times(started);
         double last = now();
 #ifdef __EMSCRIPTEN__
+        if (!store) return kExitNotSaved; // the page keeps its saves in the store's file
         // The browser owns the loop: this call hands it the frame and does not return, and what
         // the frames use stays alive for the page's life.
         typesKept.release();
@@ -239,8 +262,16 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
             return windowFrame(engine, times, last, dt);
         });
 #endif
-        for (long i = 0; frames < 0 || i < frames; ++i)
+        const bool vsync = hooks.vsync && hooks.vsync(engine);
+        FramePacer pacer(vsync ? 0.0 : opt.maxFps.value_or(FramePacer::kDefaultRate));
+        Log::info(vsync ? std::string("frames paced by the display's vsync")
+                  : pacer.paced() ? "frames paced to " + std::to_string(static_cast<int>(1.0 / pacer.period() + 0.5)) +
+                                        " a second (no vsync)"
+                                  : std::string("frames not paced"));
+        for (long i = 0; frames < 0 || i < frames; ++i) {
             if (!windowFrame(engine, times, last, opt.dt)) break;
+            pacer.waitForNextFrame();
+        }
         times.report();
     }
 
@@ -259,7 +290,12 @@ int run(const AppOptions& opt, const AppHooks& hooks, double started) {
             code = 1;
         }
     }
-    store->close();
+    if (store) store->close();
+    if (!openFailure.empty() || (store && store->lostChanges())) {
+        std::fprintf(stderr, "triada: progress of this game was not saved: %s\n",
+                     (store ? store->lastWriteError() : openFailure).c_str());
+        if (code == 0) code = kExitNotSaved;
+    }
     return code;
 }
 } // namespace

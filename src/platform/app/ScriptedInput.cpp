@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/app/SdlEventSink.h"
+#include "platform/core/InputState.h"
 #include "platform/core/Log.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/input/InputBindings.h"
@@ -66,7 +67,24 @@ std::vector<ScriptedInput::Event> ScriptedInput::parse(const std::string& text, 
             }
         } else if (verb == "axis") {
             std::istringstream as(rest);
-            if (!(as >> e.target >> e.value)) throw bad("axis needs a name and a value");
+            std::string value, extra;
+            if (!(as >> e.target >> value)) throw bad("axis needs a name and a value");
+            // A stick reads from -1 to 1; anything else would carry the hero off the map in a frame.
+            try {
+                size_t used = 0;
+                double v = std::stod(value, &used);
+                if (used != value.size() || !(v >= -1.0 && v <= 1.0)) throw std::out_of_range(value);
+                e.value = static_cast<float>(v);
+            } catch (const std::exception&) {
+                throw bad("axis " + e.target + ": '" + value + "' is not a value from -1 to 1");
+            }
+            if (as >> extra) throw bad("axis " + e.target + ": unexpected '" + extra + "' after the value");
+            if (!InputState::knownAxis(e.target)) {
+                std::string known;
+                for (std::string_view a : InputState::kAxes) known += (known.empty() ? "" : ", ") + std::string(a);
+                Log::warning(file + ":" + std::to_string(number) + ": unknown axis '" + e.target + "' (known: " +
+                             known + "); the line sets an axis nothing reads");
+            }
             e.kind = Event::Kind::Axis;
         } else {
             throw bad("unknown event '" + verb + "' (down, up, click, axis, key, keydown, keyup, pad, paddown, padup)");

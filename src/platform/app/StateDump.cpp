@@ -21,6 +21,20 @@ Json prefValue(const PrefValue& v) {
 }
 } // namespace
 
+std::vector<std::string> unknownDumpFields(const TypeRegistry& types, const std::vector<std::string>& fields) {
+    std::vector<std::string> out;
+    for (const std::string& f : fields) {
+        const auto dot = f.find('.');
+        const std::string type = f.substr(0, dot);
+        const TypeInfo* t = types.find(type);
+        if (!t)
+            out.push_back("'" + f + "': no type " + type);
+        else if (dot != std::string::npos && !t->field(f.substr(dot + 1)))
+            out.push_back("'" + f + "': " + type + " has no field " + f.substr(dot + 1));
+    }
+    return out;
+}
+
 Json dumpState(Engine& engine, const std::vector<std::string>& fields) {
     Json out;
     out["scene"] = engine.scenes().activeSceneName();

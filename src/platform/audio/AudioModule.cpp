@@ -44,6 +44,7 @@ AudioModule::AudioModule(Mode wanted) {
     Opening& o = *opening_;
     o.worker = std::thread([&o] {
         o.device = MixerDevice::open(o.error);
+        MixerDevice::threadEnding();
         o.done = true;
     });
 }

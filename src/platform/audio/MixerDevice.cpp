@@ -7,17 +7,41 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 namespace triada {
 
 namespace {
 constexpr int kChannels = 32;
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// ALSA prints its own lines for every step of a failed open (no card, no default device) before
+// SDL can say anything; the one clear "running silent" line is ours. SDL loads the library at
+// run time, so it is reached the same way, and a build without ALSA is simply left alone.
+void quietAlsa() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__) // a browser has neither ALSA nor dlopen
+    static const bool done = [] {
+        void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+        if (!lib) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+        return set && set(&ignoreAlsaError) == 0;
+    }();
+    (void)done;
+#endif
+}
 int toMixVolume(float v) {
     return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
 } // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::open(std::string& error) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("SDL audio: ") + SDL_GetError();
         return nullptr;
@@ -31,6 +55,10 @@ std::unique_ptr<MixerDevice> MixerDevice::open(std::string& error) {
     Mix_QuerySpec(&d->freq_, &d->format_, &d->channels_);
     d->owner_.assign(size_t(Mix_AllocateChannels(kChannels)), 0);
     return d;
+}
+
+void MixerDevice::threadEnding() {
+    SDL_TLSCleanup();
 }
 
 MixerDevice::~MixerDevice() {

@@ -19,6 +19,9 @@ class MixerDevice {
 public:
     // Nullptr (with the reason in `error`) when no device can be opened.
     static std::unique_ptr<MixerDevice> open(std::string& error);
+    // Frees what SDL kept for the calling thread (its error text): for a thread of our own that
+    // opened the device and ends, which SDL does not know about.
+    static void threadEnding();
     ~MixerDevice();
 
     // The channel now playing, or -1 when every channel is busy.

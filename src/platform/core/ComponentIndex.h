@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeCast.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -35,6 +36,11 @@ public:
 
     void added(Component& c);
     void removed(Component& c);
+    // Drops every component `gone` picks: one pass per list, for large batches.
+    template <class Gone> void removeWhere(Gone gone) {
+        for (auto& l : lists_)
+            if (l) l->items.erase(std::remove_if(l->items.begin(), l->items.end(), gone), l->items.end());
+    }
     void clear() { lists_.clear(); }
 
     // Creation order of two components.

@@ -10,6 +10,14 @@ namespace triada {
 // from keyboard and gamepad; headless input scripts set axis values outright.
 class InputState {
 public:
+    // The axes the devices fill and the game reads.
+    static constexpr std::string_view kAxes[] = {"Horizontal"};
+    static bool knownAxis(std::string_view name) {
+        for (std::string_view a : kAxes)
+            if (a == name) return true;
+        return false;
+    }
+
     // -1..1; 0 for an axis nobody set.
     float axis(std::string_view name) const;
     void setAxis(const std::string& name, float value) { axes_[name] = value; }

@@ -118,10 +118,31 @@ void World::destroyNow(GameObject& obj) {
     }
 }
 
-void World::forget(GameObject& obj) {
-    names_.remove(obj.name_, obj);
-    tags_.remove(obj.tag_, obj);
-    for (auto& c : obj.components_) index_.removed(*c);
+void World::forget(const std::vector<GameObject*>& batch) {
+    // Each removal from a sorted list moves its tail: a whole scene going at once would cost the
+    // square of its size, so large batches are swept out in one pass per list instead.
+    constexpr size_t kSweepFrom = 64;
+    if (batch.size() < kSweepFrom) {
+        for (GameObject* obj : batch) {
+            names_.remove(obj->name_, *obj);
+            tags_.remove(obj->tag_, *obj);
+            for (auto& c : obj->components_) index_.removed(*c);
+        }
+        return;
+    }
+    std::vector<std::string_view> names, tags;
+    for (GameObject* obj : batch) {
+        names.push_back(obj->name_);
+        tags.push_back(obj->tag_);
+    }
+    std::sort(tags.begin(), tags.end());
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    auto gone = [](const GameObject* o) { return o->destroyed_; };
+    names_.removeWhere(names, gone);
+    tags_.removeWhere(tags, gone);
+    index_.removeWhere([](const Component* c) { return c->gameObject().destroyed_; });
 }
 
 void World::flushRemovals() {
@@ -140,7 +161,7 @@ void World::flushRemovals() {
         Transform& t = o->transform();
         if (t.parent() && !t.parent()->gameObject().pendingRemoval_) t.setParent(nullptr, false);
     }
-    for (GameObject* o : batch) forget(*o);
+    forget(batch);
     changed_.erase(std::remove_if(changed_.begin(), changed_.end(),
                                   [](Transform* t) { return t->gameObject().destroyed_; }),
                    changed_.end());

@@ -95,7 +95,8 @@ private:
         return index_.build(slot, &ComponentIndex::matches<T>, objects_);
     }
     static bool live(const Component& c);
-    void forget(GameObject& obj);
+    // Drops the batch's objects from the name, tag and component indexes.
+    void forget(const std::vector<GameObject*>& batch);
     void wake(GameObject& obj);
     void refreshSubtree(GameObject& obj);
     void destroyNow(GameObject& obj);

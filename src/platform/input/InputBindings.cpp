@@ -1,3 +1,4 @@
+#include "platform/core/JsonText.h"
 #include "platform/input/InputBindings.h"
 
 #include <SDL2/SDL.h>
@@ -56,9 +57,11 @@ InputBindings InputBindings::fromFile(const std::string& path) {
 InputBindings InputBindings::fromJsonText(const std::string& text, const std::string& file) {
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(text);
+        doc = JsonText::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw std::runtime_error(file + ": not valid JSON: " + e.what());
+    } catch (const JsonText::TooDeep& e) {
+        throw std::runtime_error(file + ": " + e.what());
     }
     if (!doc.is_object())
         throw std::runtime_error(file + ": expected an object with \"keys\" and \"gamepad\"");

@@ -41,6 +41,7 @@ struct BodyRecord {
     bool massDirty = false;
     // Its trigger pairs are looked at again after this step: it moved, or code changed it.
     bool touched = false;
+    size_t touchedAt = 0; // its place in the touched list while touched
     uint64_t order = 0; // creation order among bodies
     bool due = false;   // collected for syncing in this prepare
     bool moving() const;

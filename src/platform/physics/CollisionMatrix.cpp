@@ -1,5 +1,6 @@
 #include "platform/physics/CollisionMatrix.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Errors.h"
 #include "platform/core/LayerTable.h"
 
@@ -44,7 +45,7 @@ int layerOf(const Json& j, const LayerTable& layers, const std::string& file) {
     } else if (j.is_string()) {
         if (auto i = layers.index(j.get<std::string>())) return *i;
     }
-    throw SceneDataError(file + ": \"ignore\": unknown layer " + j.dump());
+    throw SceneDataError(file + ": \"ignore\": unknown layer " + JsonText::summary(j));
 }
 } // namespace
 
@@ -57,7 +58,7 @@ void CollisionMatrix::load(const Json& doc, const LayerTable& layers, const std:
         if (!list.is_array()) throw SceneDataError(file + ": \"ignore\" must be a list of layer pairs");
         for (const Json& pair : list) {
             if (!pair.is_array() || pair.size() != 2)
-                throw SceneDataError(file + ": \"ignore\": expected a pair of layers, got " + pair.dump());
+                throw SceneDataError(file + ": \"ignore\": expected a pair of layers, got " + JsonText::summary(pair));
             int a = layerOf(pair[0], layers, file), b = layerOf(pair[1], layers, file);
             rows[a] &= ~(1u << b);
             rows[b] &= ~(1u << a);

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -89,7 +90,7 @@ void PhysicsWorld::applySettings(const Json& doc, const std::string& file) {
     if (doc.contains("gravity")) {
         const Json& g = doc["gravity"];
         if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number())
-            throw SceneDataError(file + ": \"gravity\" must be [x, y], got " + g.dump());
+            throw SceneDataError(file + ": \"gravity\" must be [x, y], got " + JsonText::summary(g));
         setGravity(Vec2(g[0].get<float>(), g[1].get<float>()));
     }
     matrix_ = m;

@@ -93,7 +93,7 @@ Simulation::~Simulation() {
         rec->collider->world_ = nullptr;
         rec->collider->record_ = nullptr;
     }
-    for (auto& b : bodies_) {
+    for (auto& [order, b] : bodies_) {
         if (!b->rigidbody) continue;
         b->rigidbody->world_ = nullptr;
         b->rigidbody->record_ = nullptr;
@@ -105,7 +105,7 @@ Vec2 Simulation::gravity() const {
 }
 void Simulation::setGravity(Vec2 g) {
     world_->SetGravity(toB2(g));
-    for (auto& b : bodies_)
+    for (auto& [order, b] : bodies_)
         if (b->moving()) b->body->SetAwake(true);
 }
 
@@ -164,9 +164,11 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->massDirty = rb != nullptr;
     massDirty_ = massDirty_ || rb != nullptr;
     if (rb) rigid_.push_back(rec.get());
+    else staticBodies_[&obj] = rec.get();
     touch(*rec);
-    bodies_.push_back(std::move(rec));
-    return *bodies_.back();
+    BodyRecord& made = *rec;
+    bodies_.emplace(made.order, std::move(rec));
+    return made;
 }
 
 void Simulation::destroyBody(BodyRecord& b) {
@@ -177,8 +179,14 @@ void Simulation::destroyBody(BodyRecord& b) {
     }
     world_->DestroyBody(b.body);
     if (b.rigidbody) rigid_.erase(std::find(rigid_.begin(), rigid_.end(), &b));
-    if (b.touched) touched_.erase(std::find(touched_.begin(), touched_.end(), &b));
-    bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [&](auto& p) { return p.get() == &b; }));
+    else staticBodies_.erase(b.object);
+    if (b.touched) {
+        // The touched list's order does not matter (its pairs are sorted): the last takes the place.
+        touched_[b.touchedAt] = touched_.back();
+        touched_[b.touchedAt]->touchedAt = b.touchedAt;
+        touched_.pop_back();
+    }
+    bodies_.erase(b.order);
 }
 
 void Simulation::addBody(Rigidbody2D& rb) {
@@ -245,7 +253,7 @@ void Simulation::removeCollider(Collider2D& c) {
     ColliderRecord* rec = c.record_;
     if (!rec) return;
     detach(*rec);
-    pending_.erase(std::remove(pending_.begin(), pending_.end(), rec), pending_.end());
+    if (rec->queued) pending_.erase(std::remove(pending_.begin(), pending_.end(), rec), pending_.end());
     c.record_ = nullptr;
     colliders_.erase(c.creationOrder());
 }
@@ -271,7 +279,7 @@ void Simulation::refilterAll() {
     for (auto& [serial, rec] : colliders_)
         for (b2Fixture* f : rec->fixtures)
             f->Refilter();
-    for (auto& b : bodies_) {
+    for (auto& [order, b] : bodies_) {
         touch(*b);
         if (b->moving()) b->body->SetAwake(true);
     }
@@ -280,6 +288,7 @@ void Simulation::refilterAll() {
 void Simulation::touch(BodyRecord& b) {
     if (b.touched) return;
     b.touched = true;
+    b.touchedAt = touched_.size();
     touched_.push_back(&b);
 }
 
@@ -307,8 +316,7 @@ BodyRecord* Simulation::ownerOf(const Collider2D& c) const {
 }
 
 BodyRecord& Simulation::staticBodyFor(GameObject& obj) {
-    for (auto& b : bodies_)
-        if (!b->rigidbody && b->object == &obj) return *b;
+    if (auto it = staticBodies_.find(&obj); it != staticBodies_.end()) return *it->second;
     return createBody(obj, nullptr);
 }
 
@@ -445,7 +453,7 @@ void Simulation::prepare() {
         if (!pending_[i]->body) attach(*pending_[i]);
     std::vector<Transform*> changed = scene_.takeChangedTransforms();
     if (structural)
-        for (auto& b : bodies_)
+        for (auto& [order, b] : bodies_)
             syncBody(*b);
     else
         syncChanged(changed);
@@ -457,7 +465,7 @@ void Simulation::prepare() {
     }
     if (massDirty_) {
         massDirty_ = false;
-        for (auto& b : bodies_)
+        for (auto& [order, b] : bodies_)
             if (b->massDirty) applyMass(*b);
     }
 }
@@ -518,6 +526,11 @@ std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vec
         if (b->collider->creationOrder() < a->collider->creationOrder()) std::swap(a, b);
         found.emplace_back(a, b);
     };
+    // A static body's query can only find kinematic partners: without any, a freshly built map
+    // of static tiles asks nothing.
+    const bool anyKinematic = std::any_of(rigid_.begin(), rigid_.end(), [](const BodyRecord* b) {
+        return b->body->GetType() == b2_kinematicBody;
+    });
     for (BodyRecord* moved : touched_) {
         b2Body& body = *moved->body;
         // Box2D keeps a contact for every pair with a dynamic body whose boxes meet.
@@ -525,6 +538,7 @@ std::vector<Simulation::ColliderPair> Simulation::triggerOverlaps(const std::vec
             consider(e->contact->GetFixtureA(), e->contact->GetFixtureB());
         // It keeps none between kinematic and static or kinematic bodies: those are asked for.
         if (body.GetType() == b2_dynamicBody) continue;
+        if (body.GetType() == b2_staticBody && !anyKinematic) continue;
         for (ColliderRecord* c : moved->colliders)
             for (b2Fixture* f : c->fixtures) {
                 Query q([&](b2Fixture* g) {

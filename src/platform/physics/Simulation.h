@@ -8,6 +8,7 @@
 #include "platform/physics/RaycastHit2D.h"
 
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -97,7 +98,8 @@ private:
     World& scene_;
     LayerContactFilter filter_;
     std::unique_ptr<b2World> world_;
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;               // in creation order
+    std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies_;        // by creation order
+    std::unordered_map<const GameObject*, BodyRecord*> staticBodies_; // of plain collider objects
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_; // by collider creation order
     std::vector<ColliderRecord*> pending_;
     std::vector<BodyRecord*> rigid_;   // bodies with a Rigidbody2D

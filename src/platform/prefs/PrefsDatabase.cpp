@@ -1,6 +1,9 @@
 #include "platform/prefs/PrefsDatabase.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <sqlite3.h>
 
@@ -43,11 +46,25 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::fail(int rc, const std::string& doing) const {
-    std::string msg = "preferences store " + path_ + ": " + doing +
-                      " failed: " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + " (code " +
-                      std::to_string(rc) + ")";
+    const int primary = rc & 0xff;
+    const int err = db_ ? sqlite3_system_errno(db_) : 0;
+    Cause cause = Cause::Other;
+    std::string said;
+    // SQLite's own words for these ("disk I/O error") do not tell a player what to do.
+    if (primary == SQLITE_FULL || err == ENOSPC || err == EDQUOT) {
+        cause = Cause::DiskFull;
+        said = "the disk is full";
+    } else if (primary == SQLITE_READONLY || primary == SQLITE_PERM || err == EACCES || err == EPERM ||
+               err == EROFS) {
+        cause = Cause::NoPermission;
+        said = "the file or its folder cannot be written (read-only or no permission)";
+    }
+    std::string detail = std::string(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc)) + ", code " + std::to_string(rc);
+    if (err != 0) detail += ", " + std::string(std::strerror(err));
+    std::string msg = "preferences store " + path_ + ": " + doing + " failed: " +
+                      (said.empty() ? detail : said + " (" + detail + ")");
     if (isDamageCode(rc)) throw Unusable(msg);
-    throw std::runtime_error(msg);
+    throw WriteFailed(msg, cause);
 }
 
 void PrefsDatabase::exec(const char* sql, const std::string& doing) {
@@ -81,12 +98,17 @@ void PrefsDatabase::step(sqlite3_stmt* stmt, const std::string& doing) {
     if (rc != SQLITE_DONE) fail(rc, doing);
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::string& path) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::open(const std::string& path, Sharing sharing) {
     std::unique_ptr<PrefsDatabase> self(new PrefsDatabase(path));
     const int rc = sqlite3_open_v2(path.c_str(), &self->db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) self->fail(rc, "opening");
     sqlite3_extended_result_codes(self->db_, 1);
+    // SQLite opens a file it may not write read-only without a word; every later save would fail.
+    if (sqlite3_db_readonly(self->db_, "main") == 1)
+        throw WriteFailed("preferences store " + path + ": opening failed: the file is read-only, progress could not be saved",
+                          Cause::NoPermission);
+    if (sharing == Sharing::Exclusive) self->exec("PRAGMA locking_mode = EXCLUSIVE", "taking the file for itself");
     self->checkOrCreateSchema();
     // WAL: a commit appends to the log and never rewrites pages in place, so a crash at any
     // moment leaves the last committed frame readable. NORMAL skips the fsync per commit
@@ -249,6 +271,17 @@ void PrefsDatabase::apply(const PrefBatch& batch) {
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void PrefsDatabase::copyTo(const std::string& target) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &raw, nullptr);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK) fail(rc, "preparing the copy");
+    std::remove(target.c_str()); // VACUUM INTO will not overwrite
+    sqlite3_bind_text(raw, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_DONE) fail(rc, "copying the store to " + target);
 }
 
 void PrefsDatabase::checkpoint(bool truncate) {

@@ -24,10 +24,26 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // Why a write failed, for what the player is told.
+    enum class Cause { Other, DiskFull, NoPermission };
+    class WriteFailed : public std::runtime_error {
+    public:
+        WriteFailed(const std::string& what, Cause cause) : std::runtime_error(what), cause(cause) {}
+        Cause cause;
+    };
+
+    // Who else may read the file while it is open. Shared keeps SQLite's shared-memory index
+    // beside the file (the game: other programs may read along). Exclusive keeps the index in
+    // memory, so a one-shot tool can read a store even where that file cannot be made (a full
+    // disk, a leftover one of a crashed game).
+    enum class Sharing { Shared, Exclusive };
+
     // Opens the store at path, creating the schema in a new or empty file. Throws Unusable
-    // for a file that cannot be a store; std::runtime_error for anything else (permissions,
-    // a file written by a newer version of the game).
-    static std::unique_ptr<PrefsDatabase> open(const std::string& path);
+    // for a file that cannot be a store; WriteFailed (NoPermission) for a store that cannot be
+    // written; std::runtime_error for anything else (a file written by a newer version).
+    static std::unique_ptr<PrefsDatabase> open(const std::string& path, Sharing sharing = Sharing::Shared);
+    // Writes a consistent copy of the whole store to `target` (replaced when it exists).
+    void copyTo(const std::string& target);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;

@@ -2,6 +2,14 @@
 
 #include <iostream>
 
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace triada {
 
 PrefsWriter::PrefsWriter(std::unique_ptr<PrefsDatabase> db) : db_(std::move(db)) {
@@ -38,6 +46,11 @@ std::string PrefsWriter::lastError() const {
     return lastError_;
 }
 
+PrefsDatabase::Cause PrefsWriter::lastCause() const {
+    std::lock_guard lock(mutex_);
+    return lastCause_;
+}
+
 bool PrefsWriter::stop(std::chrono::milliseconds deadline) {
     if (!kOwnThread) {
         if (!db_) return !unwritten_;
@@ -63,11 +76,17 @@ bool PrefsWriter::writeOnce(PrefBatch& batch) {
     try {
         db_->apply(batch);
     } catch (const std::exception& e) {
+        auto* failed = dynamic_cast<const PrefsDatabase::WriteFailed*>(&e);
         std::lock_guard lock(mutex_);
         if (!failing_.load()) std::cerr << e.what() << "; the changes are kept and retried\n";
         lastError_ = e.what();
+        lastCause_ = failed ? failed->cause : PrefsDatabase::Cause::Other;
         failing_ = true;
         return false;
+    }
+    if (failing_.load()) {
+        std::lock_guard lock(mutex_);
+        lastCause_ = PrefsDatabase::Cause::Other;
     }
     failing_ = false;
     ++commits_;
@@ -86,6 +105,18 @@ void PrefsWriter::checkpoint(bool truncate) {
     }
 }
 
+namespace {
+// The writer only has to keep up with four commits a second; on a machine with one core it
+// must not take the core from a frame being drawn. At the lowest priority its wake-ups do not
+// preempt the game thread: it runs when that sleeps between frames, yet still gets a share of
+// a busy core, so an unpaced game's saves do not starve.
+void yieldToTheGame() {
+#ifdef __linux__
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+}
+} // namespace
+
 void PrefsWriter::writeOnCaller(PrefBatch batch) {
     // A batch that failed before is written together with the new one, as the thread would.
     if (holding_) {
@@ -101,6 +132,7 @@ void PrefsWriter::writeOnCaller(PrefBatch batch) {
 }
 
 void PrefsWriter::run() {
+    yieldToTheGame();
     PrefBatch work;
     bool holding = false; // a batch that failed and waits for a retry
     for (;;) {

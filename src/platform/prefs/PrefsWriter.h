@@ -38,10 +38,13 @@ public:
     std::uint64_t commitCount() const { return commits_.load(); }
     std::uint64_t checkpointCount() const { return checkpoints_.load(); }
     std::string lastError() const;
+    // Why the latest write failed (Other once one succeeded again).
+    PrefsDatabase::Cause lastCause() const;
     bool failing() const { return failing_.load(); }
 
     static constexpr std::chrono::milliseconds kRetryDelay{250};
-    static constexpr std::uint64_t kCommitsPerCheckpoint = 32;
+    // Often enough that each checkpoint copies only a few pages: a short slice of the core.
+    static constexpr std::uint64_t kCommitsPerCheckpoint = 8;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     static constexpr bool kOwnThread = false;
 #else
@@ -63,6 +66,7 @@ private:
     bool stopping_ = false;
     std::chrono::steady_clock::time_point giveUpAt_;
     std::string lastError_;
+    PrefsDatabase::Cause lastCause_ = PrefsDatabase::Cause::Other;
     bool unwritten_ = false;
     std::atomic<std::uint64_t> commits_{0};
     std::atomic<std::uint64_t> checkpoints_{0};

@@ -1,5 +1,6 @@
 #include "platform/prefs/SqlitePreferencesStore.h"
 
+#include "platform/prefs/AsideName.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsWriter.h"
 
@@ -21,11 +22,21 @@ std::string asideName(const std::string& path) {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2; fs::exists(name); ++n)
-        name = base + "-" + std::to_string(n);
-    return name;
+    return AsideName::unused(path + ".damaged-" + stamp);
+}
+
+// Renews the last good copy: written beside it first, so a failed copy leaves the old one whole.
+void keepLastGood(PrefsDatabase& db, const std::string& path) {
+    const std::string target = SqlitePreferencesStore::lastGoodPath(path);
+    const std::string temp = target + ".tmp";
+    try {
+        db.copyTo(temp);
+        fs::rename(temp, target);
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        std::cerr << "preferences store " << path << ": could not renew the last good copy: " << e.what() << "\n";
+    }
 }
 
 // Keeps the unusable file (and its log) for inspection instead of deleting anything.
@@ -44,7 +55,8 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::string path, std::unique_ptr
     : path_(std::move(path)), lock_(std::move(lock)), lastCommitAt_(-std::numeric_limits<double>::infinity()),
       lastFrameAt_(0) {}
 
-std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::open(const std::string& path) {
+std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::open(const std::string& path,
+                                                                     PrefsDatabase::Sharing sharing) {
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) {
         std::error_code ec;
@@ -56,19 +68,39 @@ std::unique_ptr<SqlitePreferencesStore> SqlitePreferencesStore::open(const std::
     // Lock before looking at the file: a running instance's store must never be moved aside.
     auto lock = std::make_unique<StoreFileLock>(path);
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(path, std::move(lock)));
+    store->sharing_ = sharing;
 
     std::unique_ptr<PrefsDatabase> db;
     std::vector<std::pair<std::string, PrefValue>> entries;
     try {
-        db = PrefsDatabase::open(path);
+        db = PrefsDatabase::open(path, sharing);
         entries = db->loadAll();
+        if (sharing == PrefsDatabase::Sharing::Shared) keepLastGood(*db, path);
     } catch (const PrefsDatabase::Unusable& e) {
         db.reset();
         const std::string aside = moveAside(path);
-        store->openReport_ = std::string(e.what()) + "; moved it to " + aside + " and started a fresh store";
-        std::cerr << store->openReport_ << "\n";
-        db = PrefsDatabase::open(path);
+        store->openReport_ = std::string(e.what()) + "; moved it to " + aside;
         entries.clear();
+        std::error_code ec;
+        const std::string good = lastGoodPath(path);
+        if (fs::is_regular_file(good, ec) && fs::copy_file(good, path, ec)) {
+            try {
+                db = PrefsDatabase::open(path, sharing);
+                entries = db->loadAll();
+                store->opened_ = Opened::Restored;
+                store->openReport_ += " and restored the last good copy " + good;
+            } catch (const PrefsDatabase::Unusable&) {
+                db.reset();
+                entries.clear();
+                fs::remove(path, ec);
+            }
+        }
+        if (!db) {
+            store->opened_ = Opened::StartedOver;
+            store->openReport_ += " and started a fresh store";
+            db = PrefsDatabase::open(path, sharing);
+        }
+        std::cerr << store->openReport_ << "\n";
     }
     for (auto& [key, value] : entries)
         store->table_.load(std::move(key), std::move(value));
@@ -124,9 +156,19 @@ void SqlitePreferencesStore::close() {
     if (closed_ || !writer_) return;
     closed_ = true;
     if (table_.hasChanges()) submit(true);
-    if (!writer_->stop(std::chrono::seconds(2)))
+    if (!writer_->stop(std::chrono::seconds(2))) {
+        lostChanges_ = true;
         std::cerr << "preferences store " << path_
                   << ": closed with unsaved changes: " << writer_->lastError() << "\n";
+    } else if (sharing_ == PrefsDatabase::Sharing::Shared) {
+        // The file as this run left it, checked, becomes the copy a later damage falls back to.
+        try {
+            auto db = PrefsDatabase::open(path_);
+            keepLastGood(*db, path_);
+        } catch (const std::exception& e) {
+            std::cerr << "preferences store " << path_ << ": could not renew the last good copy: " << e.what() << "\n";
+        }
+    }
     lock_->release();
 }
 
@@ -141,6 +183,9 @@ std::string SqlitePreferencesStore::lastWriteError() const {
 }
 bool SqlitePreferencesStore::writeFailing() const {
     return writer_->failing();
+}
+PrefsDatabase::Cause SqlitePreferencesStore::writeFailureCause() const {
+    return writer_->lastCause();
 }
 
 bool SqlitePreferencesStore::waitUntilWritten(std::chrono::milliseconds timeout) {

@@ -134,6 +134,10 @@ void RenderModule::setHitFlash(bool on) {
     impl_->hitFlash = on;
 }
 
+bool RenderModule::presentsOnVsync() const {
+    return impl_->surface && impl_->surface->vsync();
+}
+
 bool RenderModule::fullscreen() const {
     return impl_->surface && impl_->surface->fullscreen();
 }

@@ -47,6 +47,8 @@ public:
 
     void setFullscreen(bool on);
     bool fullscreen() const;
+    // A window whose renderer waits for the display's vsync on every present.
+    bool presentsOnVsync() const;
     void toggleFullscreen() { setFullscreen(!fullscreen()); }
     // The window's size in window coordinates when not fullscreen; nothing without a window.
     void setWindowSize(int width, int height);

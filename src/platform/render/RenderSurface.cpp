@@ -168,6 +168,13 @@ bool RenderSurface::fullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+bool RenderSurface::vsync() const {
+    // SDL's software renderer may report vsync it does not wait for: only the accelerated one counts.
+    SDL_RendererInfo info;
+    const Uint32 both = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+    return window_ && renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & both) == both;
+}
+
 void RenderSurface::present() {
     SDL_RenderPresent(renderer_);
 }

@@ -35,6 +35,8 @@ public:
     bool fullscreen() const;
 
     void present();
+    // True when present() waits for the display's vertical sync.
+    bool vsync() const;
     // The current contents of the render target.
     FrameImage readPixels() const;
 

@@ -1,5 +1,6 @@
 #include "platform/scene_io/LevelSceneBuilder.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/MapSceneBuilder.h"
@@ -15,7 +16,7 @@ std::string fileName(const Json& doc, const char* key, const std::string& file) 
     const Json& v = doc[key];
     std::string n = v.is_string() ? v.get<std::string>() : "";
     if (n.empty() || n == "." || n == ".." || n.find_first_of("/\\:") != std::string::npos || n.size() > 64)
-        throw SceneDataError(file + ": \"" + key + "\" must name a file of its folder, got " + v.dump());
+        throw SceneDataError(file + ": \"" + key + "\" must name a file of its folder, got " + JsonText::summary(v));
     return n;
 }
 } // namespace

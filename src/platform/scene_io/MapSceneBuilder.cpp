@@ -1,5 +1,6 @@
 #include "platform/scene_io/MapSceneBuilder.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/ObjectFileLoader.h"
@@ -219,6 +220,11 @@ void MapSceneBuilder::applyProperty(GameObject& root, const TiledObject& o, cons
             value = *v;
         } else if (kind != "int" && kind != "float" && kind != "bool" && kind != "string") {
             // Lists, records and bindings are written as they would be in a scene file.
+            try {
+                JsonText::checkDepth(s);
+            } catch (const JsonText::TooDeep& e) {
+                fail(where, e.what());
+            }
             value = Json::parse(s, nullptr, false);
             if (value.is_discarded()) fail(where, "expected JSON text for a field of kind " + kind + ", got \"" + s + "\"");
         }

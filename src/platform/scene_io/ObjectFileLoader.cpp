@@ -1,5 +1,6 @@
 #include "platform/scene_io/ObjectFileLoader.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/TemplateLibrary.h"
@@ -43,9 +44,9 @@ const std::set<std::string> kObjectKeys = {"name",  "tag",  "layer",      "activ
                                            "rotation", "scale", "components", "children", "keep"};
 
 Vec3 readVec3(const Json& j, const std::function<void(const std::string&)>& fail, float z) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) fail("expected [x, y] or [x, y, z], got " + j.dump());
+    if (!j.is_array() || j.size() < 2 || j.size() > 3) fail("expected [x, y] or [x, y, z], got " + JsonText::summary(j));
     for (auto& e : j)
-        if (!e.is_number()) fail("expected numbers, got " + j.dump());
+        if (!e.is_number()) fail("expected numbers, got " + JsonText::summary(j));
     return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : z};
 }
 } // namespace
@@ -75,7 +76,7 @@ GameObject& ObjectFileLoader::build(const Json& def, Transform* parent) {
         std::optional<int> idx;
         if (l.is_string()) idx = engine_.layers().index(l.get<std::string>());
         if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < LayerTable::kCount) idx = l.get<int>();
-        if (!idx) fail(where, "unknown layer " + l.dump());
+        if (!idx) fail(where, "unknown layer " + JsonText::summary(l));
         obj.setLayer(*idx);
     }
     if (def.contains("position")) obj.transform().setLocalPosition(readVec3(def["position"], bad("position"), 0));

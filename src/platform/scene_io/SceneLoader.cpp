@@ -1,5 +1,6 @@
 #include "platform/scene_io/SceneLoader.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/scene_io/LevelSceneBuilder.h"
@@ -19,9 +20,11 @@ Json SceneLoader::readJsonFile(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     try {
-        return Json::parse(ss.str());
+        return JsonText::parse(ss.str());
     } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         throw SceneDataError(path + ": not valid JSON: " + e.what());
+    } catch (const JsonText::TooDeep& e) {
+        throw SceneDataError(path + ": " + e.what());
     }
 }
 
@@ -52,7 +55,7 @@ BuildOrder SceneLoader::readBuildOrder(const std::string& assetsDir) {
     for (auto& e : doc) {
         if (!e.is_object() || !e.contains("index") || !e["index"].is_number_integer() || !e.contains("scene") ||
             !e["scene"].is_string())
-            throw SceneDataError(file + ": bad entry " + e.dump());
+            throw SceneDataError(file + ": bad entry " + JsonText::summary(e));
         int index = e["index"].get<int>();
         std::string scene = e["scene"].get<std::string>();
         if (order.nameAt(index)) throw SceneDataError(file + ": build index " + std::to_string(index) + " used twice");

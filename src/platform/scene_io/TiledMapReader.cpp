@@ -1,5 +1,6 @@
 #include "platform/scene_io/TiledMapReader.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Errors.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace triada {
 
@@ -35,7 +37,7 @@ public:
         const Json& v = member(j, key, where);
         if (!inRange(v, lo, hi))
             fail(where, std::string("\"") + key + "\" must be a whole number from " + std::to_string(lo) + " to " +
-                            std::to_string(hi) + ", got " + v.dump());
+                            std::to_string(hi) + ", got " + JsonText::summary(v));
         return static_cast<int>(v.get<int64_t>());
     }
     // A whole number within [lo, hi]; very large unsigned values never wrap into range.
@@ -102,10 +104,11 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
     std::vector<TiledProperty> out;
     auto it = owner.find("properties");
     if (it == owner.end()) return out;
+    std::unordered_set<std::string> seen;
     if (!it->is_array()) fail(where, "\"properties\" must be an array of {\"name\", \"type\", \"value\"}");
     for (const Json& p : *it) {
         if (!p.is_object() || !p.contains("name") || !p["name"].is_string() || !p.contains("value"))
-            fail(where, "a property needs a \"name\" and a \"value\", got " + p.dump());
+            fail(where, "a property needs a \"name\" and a \"value\", got " + JsonText::summary(p));
         TiledProperty prop;
         prop.name = p["name"].get<std::string>();
         prop.type = p.contains("type") ? (p["type"].is_string() ? p["type"].get<std::string>() : "?") : "string";
@@ -121,10 +124,9 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
         else if (prop.type == "object" || prop.type == "class")
             fail(pwhere, prop.type + " properties are not supported: name the object or value in a string property");
         else
-            fail(pwhere, "unknown property type " + p["type"].dump());
-        if (!ok) fail(pwhere, "value " + v.dump() + " does not match its type " + prop.type);
-        for (const TiledProperty& seen : out)
-            if (seen.name == prop.name) fail(pwhere, "set twice");
+            fail(pwhere, "unknown property type " + JsonText::summary(p["type"]));
+        if (!ok) fail(pwhere, "value " + JsonText::summary(v) + " does not match its type " + prop.type);
+        if (!seen.insert(prop.name).second) fail(pwhere, "set twice");
         out.push_back(std::move(prop));
     }
     return out;
@@ -132,11 +134,11 @@ std::vector<TiledProperty> MapReading::properties(const Json& owner, const std::
 
 void MapReading::readHeader(const Json& doc, TiledMap& map) const {
     if (!doc.is_object()) fail("", "a map is a JSON object");
-    if (doc.contains("type") && doc["type"] != "map") fail("", "not a map: \"type\" is " + doc["type"].dump());
+    if (doc.contains("type") && doc["type"] != "map") fail("", "not a map: \"type\" is " + JsonText::summary(doc["type"]));
     // The format version is a number in files of Tiled before 1.6 and a string since.
     const Json& version = member(doc, "version", "");
     std::string v = version.is_string() ? version.get<std::string>() : version.is_number() ? version.dump() : "";
-    if (v.rfind("1.", 0) != 0 && v != "1") fail("", "unsupported format version " + version.dump());
+    if (v.rfind("1.", 0) != 0 && v != "1") fail("", "unsupported format version " + JsonText::summary(version));
     if (text(doc, "orientation", "") != "orthogonal") fail("", "only orthogonal maps are supported");
     if (flag(doc, "infinite", "")) fail("", "infinite maps are not supported: untick Map > Infinite in Tiled");
     map.width = integer(doc, "width", "", 1, TiledMapReader::kMaxSide);
@@ -167,9 +169,11 @@ void MapReading::readMapProperties(const Json& doc, TiledMap& map) const {
 Json MapReading::parseJson(std::string_view text, const std::string& what) const {
     if (text.size() > TiledMapReader::kMaxFileBytes) fail(what, "the file is larger than 8 MB");
     try {
-        return Json::parse(text);
+        return JsonText::parse(text);
     } catch (const Json::exception& e) { // a syntax error, or a number too large to hold
         fail(what, std::string("not valid JSON (") + e.what() + ")");
+    } catch (const JsonText::TooDeep& e) {
+        fail(what, std::string("not a map or tileset: ") + e.what());
     }
 }
 
@@ -266,7 +270,7 @@ void MapReading::readTileLayer(const Json& def, TiledMap& map, const std::string
     layer.gids.reserve(data.size());
     for (size_t i = 0; i < data.size(); ++i) {
         const Json& g = data[i];
-        if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xffffffffu) fail(where, "bad tile id " + g.dump());
+        if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xffffffffu) fail(where, "bad tile id " + JsonText::summary(g));
         uint32_t gid = static_cast<uint32_t>(g.get<uint64_t>());
         std::string cell = where + ", cell (" + std::to_string(i % layer.width) + ", " + std::to_string(i / layer.width) + ")";
         if (gid & (TiledMap::kFlipV | TiledMap::kFlipD | 0x10000000u))
@@ -335,7 +339,7 @@ TiledObject MapReading::readObject(const Json& def, const TiledMap& map, const s
     if (def.contains("gid")) {
         const Json& g = def["gid"];
         if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xffffffffu || !map.tile(static_cast<uint32_t>(g.get<uint64_t>())))
-            fail(where, "unknown tile " + g.dump());
+            fail(where, "unknown tile " + JsonText::summary(g));
         o.gid = static_cast<uint32_t>(g.get<uint64_t>());
     }
     o.properties = properties(def, where);

@@ -1,5 +1,6 @@
 #include "platform/settings/GameSettings.h"
 
+#include "platform/core/JsonText.h"
 #include <stdexcept>
 
 namespace triada {
@@ -23,12 +24,12 @@ public:
         const auto& v = j_[name];
         if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi)
             throw fault(name, "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
-                                  ", got " + v.dump());
+                                  ", got " + JsonText::summary(v));
         out = v.get<int>();
     }
     void flag(const char* name, bool& out) const {
         if (!j_.contains(name)) return;
-        if (!j_[name].is_boolean()) throw fault(name, "expected true or false, got " + j_[name].dump());
+        if (!j_[name].is_boolean()) throw fault(name, "expected true or false, got " + JsonText::summary(j_[name]));
         out = j_[name].get<bool>();
     }
     void mode(const char* name, TouchControlsMode& out) const {
@@ -39,7 +40,7 @@ public:
                 out = m;
                 return;
             }
-        throw fault(name, "expected always, afterTouch or never, got " + v.dump());
+        throw fault(name, "expected always, afterTouch or never, got " + JsonText::summary(v));
     }
     void controls(const char* name, std::map<std::string, std::vector<std::string>>& out) const {
         if (!j_.contains(name)) return;
@@ -50,7 +51,7 @@ public:
             std::vector<std::string> names;
             for (auto& n : list) {
                 if (!n.is_string() || n.get<std::string>().empty())
-                    throw fault(std::string(name) + "." + button, "expected control names, got " + n.dump());
+                    throw fault(std::string(name) + "." + button, "expected control names, got " + JsonText::summary(n));
                 names.push_back(n.get<std::string>());
             }
             out[button] = std::move(names);

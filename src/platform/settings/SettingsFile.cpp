@@ -1,5 +1,7 @@
 #include "platform/settings/SettingsFile.h"
 
+#include "platform/core/JsonText.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +22,10 @@ SettingsFile::Loaded SettingsFile::load(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     try {
-        out.settings = GameSettings::fromJson(nlohmann::json::parse(ss.str()), path);
+        out.settings = GameSettings::fromJson(JsonText::parse(ss.str()), path);
     } catch (const nlohmann::json::exception& e) {
+        out.problem = path + ": the settings file is damaged (" + e.what() + ")";
+    } catch (const JsonText::TooDeep& e) {
         out.problem = path + ": the settings file is damaged (" + e.what() + ")";
     } catch (const std::runtime_error& e) {
         out.problem = e.what();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/prefs/AsideName.h"
 #include "platform/render/RenderModule.h"
 #include "platform/settings/SettingsFile.h"
 #include "platform/ui/MenuNavigator.h"
@@ -60,8 +61,10 @@ SettingsModule::SettingsModule(std::string file, ActionBindings defaults)
     }
     if (problem_.empty()) return;
     std::error_code ec;
-    std::filesystem::rename(file_, file_ + ".damaged", ec);
-    Log::warning(problem_ + "; using the default settings" + (ec ? "" : ", the old file is kept as " + file_ + ".damaged"));
+    const std::string aside = AsideName::unused(file_ + ".damaged");
+    std::filesystem::rename(file_, aside, ec);
+    problem_ += "; using the default settings" + (ec ? std::string() : ", the old file is kept as " + aside);
+    Log::warning(problem_);
 }
 
 void SettingsModule::rebuildBindings() {

@@ -9,6 +9,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiModule.h"
 
+#include "platform/core/JsonText.h"
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,7 @@ void enumField(TypeRegistry::Builder<T>& b, const char* name, E C::*member,
                     static_cast<T&>(c).*member = v;
                     return;
                 }
-        s.fail("expected one of " + choices + ", got " + j.dump());
+        s.fail("expected one of " + choices + ", got " + JsonText::summary(j));
     };
     f.dump = [member, names](const Component& c) {
         for (auto& [n, v] : names)

@@ -11,10 +11,16 @@ namespace triada {
 
 class ObjectFileLoader::Scope : public LoadScope {
 public:
-    Scope(ObjectFileLoader& loader, std::string where) : loader_(loader), where_(std::move(where)) {}
-    [[noreturn]] void fail(const std::string& message) const override { loader_.fail(where_, message); }
+    Scope(ObjectFileLoader& loader, std::string where) : loader_(loader), owned_(std::move(where)), base_(&owned_) {}
+    // A field's scope spells out its place only when it fails or defers: most fields do neither,
+    // and a large map loads millions of them.
+    Scope(ObjectFileLoader& loader, const std::string& component, const std::string& field)
+        : loader_(loader), base_(&component), field_(&field) {}
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    [[noreturn]] void fail(const std::string& message) const override { loader_.fail(where(), message); }
     void defer(std::function<void(LoadScope&)> resolve) override {
-        loader_.pending_.push_back({where_, std::move(resolve)});
+        loader_.pending_.push_back({where(), std::move(resolve)});
     }
     GameObject* findObject(const std::string& path) const override { return loader_.findObject(path); }
     Template findTemplate(const std::string& name) const override {
@@ -24,12 +30,19 @@ public:
         } catch (const SceneDataError& e) {
             error = e.what();
         }
-        loader_.fail(where_, "template '" + name + "': " + error);
+        loader_.fail(where(), "template '" + name + "': " + error);
     }
 
 private:
+    std::string where() const {
+        if (!field_) return *base_;
+        return *base_ + ", field '" + *field_ + "'";
+    }
+
     ObjectFileLoader& loader_;
-    std::string where_;
+    std::string owned_;
+    const std::string* base_;
+    const std::string* field_ = nullptr;
 };
 
 ObjectFileLoader::ObjectFileLoader(Engine& engine, TemplateLibrary& templates, std::string file)
@@ -127,7 +140,7 @@ void ObjectFileLoader::buildComponent(GameObject& obj, const Json& def, const st
         }
         const FieldInfo* f = type->field(key);
         if (!f) fail(cwhere, "unknown field '" + key + "'");
-        Scope scope(*this, cwhere + ", field '" + key + "'");
+        Scope scope(*this, cwhere, key);
         f->load(*c, value, scope);
     }
 }

@@ -56,7 +56,7 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name",  "tag",  "layer",      "active",  "position",
                                            "rotation", "scale", "components", "children", "keep"};
 
-Vec3 readVec3(const Json& j, const std::function<void(const std::string&)>& fail, float z) {
+template <typename Fail> Vec3 readVec3(const Json& j, const Fail& fail, float z) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) fail("expected [x, y] or [x, y, z], got " + JsonText::summary(j));
     for (auto& e : j)
         if (!e.is_number()) fail("expected numbers, got " + JsonText::summary(j));
@@ -72,8 +72,9 @@ GameObject& ObjectFileLoader::build(const Json& def, Transform* parent) {
         fail(parentPath.empty() ? "objects" : parentPath, "an object needs a \"name\" string");
     std::string name = def["name"].get<std::string>();
     std::string where = "object '" + parentPath + name + "'";
-    auto bad = [&](const std::string& key) {
-        return [this, where, key](const std::string& m) { fail(where, "\"" + key + "\": " + m); };
+    // Only called while this object is built: it borrows where and the key.
+    auto bad = [&](const char* key) {
+        return [this, &where, key](const std::string& m) { fail(where, "\"" + std::string(key) + "\": " + m); };
     };
     for (auto& [k, _] : def.items())
         if (!kObjectKeys.count(k)) fail(where, "unknown key '" + k + "'");

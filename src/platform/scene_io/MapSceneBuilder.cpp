@@ -105,14 +105,21 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
     auto size = [&](const TileMerger::Rect& r) { return Json::array({r.width * unit, r.height * unit}); };
     int n = 0;
     if (layer.solid) {
-        for (const TileMerger::Rect& r : TileMerger::merge(layer.gids, layer.width, layer.height, true))
-            built_.push_back(&loader.build({{"name", layer.name + " Solid " + std::to_string(++n)},
-                                            {"tag", layer.tag},
-                                            {"layer", layer.objectLayer},
-                                            {"position", centre(r)},
-                                            {"components", Json::array({{{"type", "BoxCollider2D"},
-                                                                         {"size", size(r)},
-                                                                         {"friction", 0}}})}}));
+        // Filled in place: an initializer list would copy every nested value once more per tile.
+        for (const TileMerger::Rect& r : TileMerger::merge(layer.gids, layer.width, layer.height, true)) {
+            Json box = Json::object();
+            box["type"] = "BoxCollider2D";
+            box["size"] = size(r);
+            box["friction"] = 0;
+            Json def = Json::object();
+            def["name"] = layer.name + " Solid " + std::to_string(++n);
+            def["tag"] = layer.tag;
+            def["layer"] = layer.objectLayer;
+            def["position"] = centre(r);
+            def["components"] = Json::array();
+            def["components"].push_back(std::move(box));
+            built_.push_back(&loader.build(def));
+        }
     }
     // Stretching tiles merge into rectangles; every other tile is drawn in its own cell, as the
     // editor shows it.
@@ -128,14 +135,19 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
     n = 0;
     for (const TileMerger::Rect& r : pieces) {
         const TiledTile* tile = map_.tile(r.value);
-        built_.push_back(&loader.build({{"name", layer.name + " Tiles " + std::to_string(++n)},
-                                        {"position", centre(r)},
-                                        {"components", Json::array({{{"type", "SpriteRenderer"},
-                                                                     {"sprite", tile->sprite},
-                                                                     {"size", size(r)},
-                                                                     {"color", colourJson(tile->color)},
-                                                                     {"flipX", (r.value & TiledMap::kFlipH) != 0},
-                                                                     {"sortingOrder", layer.sortingOrder}}})}}));
+        Json sprite = Json::object();
+        sprite["type"] = "SpriteRenderer";
+        sprite["sprite"] = tile->sprite;
+        sprite["size"] = size(r);
+        sprite["color"] = colourJson(tile->color);
+        sprite["flipX"] = (r.value & TiledMap::kFlipH) != 0;
+        sprite["sortingOrder"] = layer.sortingOrder;
+        Json def = Json::object();
+        def["name"] = layer.name + " Tiles " + std::to_string(++n);
+        def["position"] = centre(r);
+        def["components"] = Json::array();
+        def["components"].push_back(std::move(sprite));
+        built_.push_back(&loader.build(def));
     }
     loader.resolve();
 }

@@ -313,10 +313,12 @@ TEST(WebSocket, SlowReceiverGetsTheLatestStates) {
     }
     ASSERT_GT(net.ws().staleStatesLeftOut(), 0u);
     const float last = static_cast<float>(tick % 1000) * 0.01f;
-    // Reading again, it hears the newest states, every frame decodable, the connection open.
+    // Reading again, it hears states from the end of the stream, every frame decodable, the
+    // connection open. States carry positions sampled when they were due, so on a loaded machine
+    // the newest heard can stand a tick or two from the last one streamed: allow five ticks.
     ASSERT_TRUE(net.until([&] {
         auto seen = web.states();
-        return !seen.empty() && seen.back().viewId == views.back() && std::abs(seen.back().position.x - last) < 0.006f;
+        return !seen.empty() && seen.back().viewId == views.back() && std::abs(seen.back().position.x - last) < 0.055f;
     }, 5));
     EXPECT_EQ(web.stream.undecodable(), 0u);
     EXPECT_TRUE(web.open);

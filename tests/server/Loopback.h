@@ -47,6 +47,17 @@ struct Peer {
 };
 
 // One room server on a free loopback port, pumped on the test's thread together with its clients.
+// Runs `pump` until `done` holds; false after `seconds`.
+inline bool pumpUntil(const std::function<void()>& pump, const std::function<bool()>& done, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        pump();
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+}
+
 class Loopback {
 public:
     explicit Loopback(server::RoomRules rules = {}) : server_("127.0.0.1", 0, std::move(rules)) {}
@@ -70,13 +81,7 @@ public:
     }
     // Pumps until `done` holds; false after `seconds`.
     bool until(const std::function<bool()>& done, double seconds = 3.0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            pumpOnce();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
+        return pumpUntil([this] { pumpOnce(); }, done, seconds);
     }
     void pumpFor(double seconds) {
         until([] { return false; }, seconds);

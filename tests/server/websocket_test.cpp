@@ -49,13 +49,7 @@ struct MixedServer {
         for (auto& b : browsers) b->poll();
     }
     bool until(const std::function<bool()>& done, double seconds = 3.0) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            pumpOnce();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
+        return pumpUntil([this] { pumpOnce(); }, done, seconds);
     }
 };
 

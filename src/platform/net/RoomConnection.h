@@ -49,7 +49,7 @@ public:
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
 
-    // The transport of the next `connect`: ENet unless told otherwise.
+    // The transport of the next `connect`: the platform's (ENet; WebSocket in a page) unless told otherwise.
     void setTransport(RoomTransport transport) { transport_ = transport; }
     // Starts connecting; false when the address cannot be resolved or no socket is free.
     bool connect(const std::string& host, uint16_t port, const std::string& version, const std::string& nickname);
@@ -116,7 +116,7 @@ private:
     void followRedirect();
 
     std::unique_ptr<RoomLink> link_;
-    RoomTransport transport_ = RoomTransport::Enet;
+    RoomTransport transport_ = kPlatformTransport;
     bool opened_ = false;   // the link connected (the version may not be accepted yet)
     std::string version_;
     std::string nickname_;

@@ -8,7 +8,7 @@
 // Usage: node mixed_arena_test.mjs WEB_BUILD TRIADA TRIADA_SERVER WORK_FOLDER
 // Exit codes: 0 passed, 1 failed, 77 no Chromium or no web build (the suite counts it skipped).
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, openSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { connect, createServer } from 'node:net';
 import { join, resolve } from 'node:path';
 import { findChromium, freePort, launch, serve } from './browser.mjs';
@@ -21,9 +21,10 @@ function fail(message) {
   process.exitCode = 1;
   throw new Error(message);
 }
+const began = Date.now();
 function check(condition, message) {
   if (!condition) fail(message);
-  console.log('ok: ' + message);
+  console.log(`ok (${((Date.now() - began) / 1000).toFixed(1)} s): ${message}`);
 }
 
 function start(binary, args, log) {
@@ -51,6 +52,17 @@ async function waitFor(page, what, predicate, seconds) {
     await page.waitForTimeout(50);
   }
   fail(`${what} within ${seconds} s (last scene: ${last ? last.scene : 'none'})`);
+}
+// Where a hero comes to rest: its x once two looks 200 ms apart agree.
+async function standing(page, actor) {
+  let x = null;
+  for (let i = 0; i < 50; ++i) {
+    const now = heroes(await state(page)).get(actor).position[0];
+    if (x !== null && Math.abs(now - x) < 0.02) return now;
+    x = now;
+    await page.waitForTimeout(200);
+  }
+  fail('the hero of actor ' + actor + ' never stands still');
 }
 // The networked Art heroes of a dump by owner actor.
 function heroes(dump) {
@@ -108,6 +120,8 @@ async function main() {
   if (!findChromium()) { console.log('SKIP: no chromium on PATH'); process.exit(77); }
   for (const f of ['index.html', 'triada.js', 'triada.wasm', 'triada.data'])
     if (!existsSync(join(build, f))) { console.log(`SKIP: no web build (${join(build, f)} is missing)`); process.exit(77); }
+  // A run's files only: a snapshot left by the last run would pass for this one's.
+  rmSync(work, { recursive: true, force: true });
   mkdirSync(work, { recursive: true });
 
   const enetPort = await freePort('udp');
@@ -137,38 +151,37 @@ async function main() {
     const browserActor = [...heroes(own).keys()][0];
     console.log(`browser: actor ${browserActor}, hero at ${heroes(own).get(browserActor).position[0]}`);
 
-    // The desktop game joins over ENet, walks right for a moment, later swings for two seconds.
+    // The desktop game joins over ENet, steps right, later swings for six seconds.
     const script = join(work, 'desktop_input.txt');
-    writeFileSync(script, ['40 click JoinButton', '120 axis Horizontal 1', '150 axis Horizontal 0',
-                           '400 down btnAttack', '700 up btnAttack', ''].join('\n'));
-    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1400', '--seed', '22',
+    writeFileSync(script, ['40 click JoinButton', '200 axis Horizontal 1', '210 axis Horizontal 0',
+                           '450 down btnAttack', '750 up btnAttack', ''].join('\n'));
+    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1500', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
-                           '--snapshot', '300', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
+                           '--snapshot', '350', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
                     join(work, 'desktop.log'));
 
+    console.log(`desktop started at ${((Date.now() - began) / 1000).toFixed(1)} s`);
     const met = await waitFor(page, 'the desktop hero in the browser', (s) => heroes(s).size === 2, 20);
     const desktopActor = [...heroes(met).keys()].find((a) => a !== browserActor);
     const desktopX0 = heroes(met).get(desktopActor).position[0];
 
-    // The browser's hero runs a little, towards the middle, on the arrow keys.
+    // The browser's hero runs on the arrow keys, away from the desktop one (which will step
+    // right a little) so that neither pushes the other, and comes to a stop.
     const browserX0 = heroes(met).get(browserActor).position[0];
-    const key = browserX0 > 0 ? 'ArrowLeft' : 'ArrowRight';
+    const key = browserX0 <= desktopX0 ? 'ArrowLeft' : 'ArrowRight';
     await page.keyboard.down(key);
-    await page.waitForTimeout(400);
+    await waitFor(page, 'the browser hero running', (s) =>
+      Math.abs(heroes(s).get(browserActor).position[0] - browserX0) > 2, 5);
     await page.keyboard.up(key);
-    const ran = await waitFor(page, 'the browser hero standing again', (s) =>
-      Math.abs(heroes(s).get(browserActor).position[0] - browserX0) > 0.5, 5);
-    await page.waitForTimeout(300);
-    const browserX1 = heroes(await state(page)).get(browserActor).position[0];
-    check(Math.abs(browserX1 - browserX0) > 0.5, `the arrow key moves the browser hero (${browserX0} -> ${browserX1})`);
-    void ran;
+    const browserX1 = await standing(page, browserActor);
+    check(Math.abs(browserX1 - browserX0) > 2, `the arrow key moves the browser hero (${browserX0} -> ${browserX1})`);
 
     const walked = await waitFor(page, 'the desktop hero walking in the browser', (s) =>
-      heroes(s).has(desktopActor) && heroes(s).get(desktopActor).position[0] > desktopX0 + 0.3, 15);
+      heroes(s).has(desktopActor) && Math.abs(heroes(s).get(desktopActor).position[0] - desktopX0) > 0.3, 15);
     check(true, `the browser sees the desktop hero walk (${desktopX0} -> ${heroes(walked).get(desktopActor).position[0]})`);
 
-    // The desktop's snapshot at its frame 300 shows where the browser's hero ran to.
+    // The desktop's snapshot at its frame 350 shows where the browser's hero ran to.
     const mid = join(work, 'desktop_mid.json');
     await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
                  'the desktop\'s snapshot');
@@ -178,7 +191,7 @@ async function main() {
     check(Math.abs(seenX - browserX1) < 0.3 && Math.abs(seenX - browserX0) > 0.4,
           `the desktop sees the browser hero where it ran (${seenX}, the browser says ${browserX1})`);
 
-    // The browser's hero walks up to the desktop one, which swings from its frame 400.
+    // The browser's hero walks up to the desktop one, which swings from its frame 450.
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
     for (let i = 0; i < 40; ++i) {
@@ -194,6 +207,7 @@ async function main() {
       heroes(s).get(browserActor).components.ArtScr1.health < full, 20);
     check(true, `the desktop's hit lowers the browser hero's health on the browser (${full} -> ${
       heroes(hurt).get(browserActor).components.ArtScr1.health})`);
+    await page.screenshot({ path: join(work, 'browser-arena.png') });
 
     // The browser's connection drops: the notice shows, and once the way is back the browser
     // returns into the same room under the same actor, the desktop hero still there.

@@ -151,10 +151,14 @@ async function main() {
     const browserActor = [...heroes(own).keys()][0];
     console.log(`browser: actor ${browserActor}, hero at ${heroes(own).get(browserActor).position[0]}`);
 
-    // The desktop game joins over ENet, steps right, later swings for six seconds.
+    // The desktop game joins over ENet and steps right; later it swings facing left for three
+    // seconds, then facing right for three (a turn is a step of a few frames): the melee reaches
+    // only in front, and the browser's hero will stand on one side or the other.
     const script = join(work, 'desktop_input.txt');
     writeFileSync(script, ['40 click JoinButton', '200 axis Horizontal 1', '210 axis Horizontal 0',
-                           '450 down btnAttack', '750 up btnAttack', ''].join('\n'));
+                           '450 axis Horizontal -1', '453 axis Horizontal 0', '455 down btnAttack', '600 up btnAttack',
+                           '610 axis Horizontal 1', '613 axis Horizontal 0', '615 down btnAttack', '760 up btnAttack',
+                           ''].join('\n'));
     desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1500', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
@@ -191,18 +195,24 @@ async function main() {
     check(Math.abs(seenX - browserX1) < 0.3 && Math.abs(seenX - browserX0) > 0.4,
           `the desktop sees the browser hero where it ran (${seenX}, the browser says ${browserX1})`);
 
-    // The browser's hero walks up to the desktop one, which swings from its frame 450.
+    // The browser's hero walks up to the desktop one, which swings from its frame 455, until it
+    // stands next to it (the two bodies do not pass through each other).
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
-    for (let i = 0; i < 40; ++i) {
+    let closest = Infinity;
+    for (let i = 0, stuck = 0; i < 80 && stuck < 4; ++i) {
+      const gap = Math.abs(heroes(await state(page)).get(browserActor).position[0] - target);
+      if (gap < 0.8) break;
+      stuck = gap < closest - 0.01 ? 0 : stuck + 1;
+      closest = Math.min(closest, gap);
       const x = heroes(await state(page)).get(browserActor).position[0];
-      if (Math.abs(x - target) < 0.6) break;
       const toward = x < target ? 'ArrowRight' : 'ArrowLeft';
       await page.keyboard.down(toward);
       await page.waitForTimeout(60);
       await page.keyboard.up(toward);
       await page.waitForTimeout(60);
     }
+    console.log(`the browser hero stands ${closest.toFixed(2)} from the desktop one`);
     const hurt = await waitFor(page, 'the desktop\'s melee lowering the browser hero\'s health', (s) =>
       heroes(s).get(browserActor).components.ArtScr1.health < full, 20);
     check(true, `the desktop's hit lowers the browser hero's health on the browser (${full} -> ${

@@ -1,7 +1,7 @@
 // A browser and a desktop game in one arena room: a real triada-server with its WebSocket port,
 // the web build in headless Chromium (over WebSocket) and a headless desktop game (over ENet).
 // The browser creates the room and the desktop joins through the lobby's buttons; each sees the
-// other's hero move, the desktop hero's melee lowers the browser hero's health on the browser,
+// other's hero move, each one's melee lowers the other hero's health on that hero's own client,
 // a dropped connection brings the browser back into the room, and the browser player leaves
 // for "(1)", which the desktop sees.
 //
@@ -156,13 +156,13 @@ async function main() {
     // only in front, and the browser's hero will stand on one side or the other.
     const script = join(work, 'desktop_input.txt');
     writeFileSync(script, ['40 click JoinButton', '200 axis Horizontal 1', '210 axis Horizontal 0',
-                           '450 axis Horizontal -1', '453 axis Horizontal 0', '455 down btnAttack', '600 up btnAttack',
-                           '610 axis Horizontal 1', '613 axis Horizontal 0', '615 down btnAttack', '760 up btnAttack',
+                           '560 axis Horizontal -1', '563 axis Horizontal 0', '565 down btnAttack', '710 up btnAttack',
+                           '720 axis Horizontal 1', '723 axis Horizontal 0', '725 down btnAttack', '870 up btnAttack',
                            ''].join('\n'));
-    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1500', '--seed', '22',
+    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1700', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
-                           '--snapshot', '350', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
+                           '--snapshot', '520', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
                     join(work, 'desktop.log'));
 
     console.log(`desktop started at ${((Date.now() - began) / 1000).toFixed(1)} s`);
@@ -185,34 +185,43 @@ async function main() {
       heroes(s).has(desktopActor) && Math.abs(heroes(s).get(desktopActor).position[0] - desktopX0) > 0.3, 15);
     check(true, `the browser sees the desktop hero walk (${desktopX0} -> ${heroes(walked).get(desktopActor).position[0]})`);
 
-    // The desktop's snapshot at its frame 350 shows where the browser's hero ran to.
-    const mid = join(work, 'desktop_mid.json');
-    await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
-                 'the desktop\'s snapshot');
-    const onDesktop = heroes(JSON.parse(readFileSync(mid, 'utf8')));
-    check(onDesktop.size === 2, 'the desktop game shows both heroes');
-    const seenX = onDesktop.get(browserActor).position[0];
-    check(Math.abs(seenX - browserX1) < 0.3 && Math.abs(seenX - browserX0) > 0.4,
-          `the desktop sees the browser hero where it ran (${seenX}, the browser says ${browserX1})`);
-
-    // The browser's hero walks up to the desktop one, which swings from its frame 455, until it
-    // stands next to it (the two bodies do not pass through each other).
+    // The browser's hero walks up to the desktop one until it stands next to it (the two
+    // bodies do not pass through each other), and swings at it on the keyboard.
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
     let closest = Infinity;
     for (let i = 0, stuck = 0; i < 80 && stuck < 4; ++i) {
-      const gap = Math.abs(heroes(await state(page)).get(browserActor).position[0] - target);
+      const x = heroes(await state(page)).get(browserActor).position[0];
+      const gap = Math.abs(x - target);
       if (gap < 0.8) break;
       stuck = gap < closest - 0.01 ? 0 : stuck + 1;
       closest = Math.min(closest, gap);
-      const x = heroes(await state(page)).get(browserActor).position[0];
       const toward = x < target ? 'ArrowRight' : 'ArrowLeft';
       await page.keyboard.down(toward);
       await page.waitForTimeout(60);
       await page.keyboard.up(toward);
       await page.waitForTimeout(60);
     }
-    console.log(`the browser hero stands ${closest.toFixed(2)} from the desktop one`);
+    await page.keyboard.down('j');
+    await page.waitForTimeout(1200);
+    await page.keyboard.up('j');
+    const browserX2 = await standing(page, browserActor);
+    console.log(`the browser hero swung at the desktop one from ${Math.abs(browserX2 - target).toFixed(2)} away`);
+
+    // The desktop's snapshot at its frame 520, before it swings itself: the browser's hero where
+    // the browser has it, and the desktop's own hero hurt on the desktop.
+    const mid = join(work, 'desktop_mid.json');
+    await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
+                 'the desktop\'s snapshot');
+    const onDesktop = heroes(JSON.parse(readFileSync(mid, 'utf8')));
+    check(onDesktop.size === 2, 'the desktop game shows both heroes');
+    const seenX = onDesktop.get(browserActor).position[0];
+    check(Math.abs(seenX - browserX2) < 0.3 && Math.abs(seenX - browserX0) > 0.4,
+          `the desktop sees the browser hero where it went (${seenX}, the browser says ${browserX2})`);
+    // A fresh store's Art starts with 100.
+    const desktopHealth = onDesktop.get(desktopActor).components.ArtScr1.health;
+    check(desktopHealth < 100, `the browser's hit lowers the desktop hero's health on the desktop (100 -> ${desktopHealth})`);
+
     const hurt = await waitFor(page, 'the desktop\'s melee lowering the browser hero\'s health', (s) =>
       heroes(s).get(browserActor).components.ArtScr1.health < full, 20);
     check(true, `the desktop's hit lowers the browser hero's health on the browser (${full} -> ${

@@ -14,7 +14,7 @@ import { join, resolve } from 'node:path';
 import { findChromium, freePort, launch, serve } from './browser.mjs';
 
 const [build, game, roomServer, work] = process.argv.slice(2).map((p) => p && resolve(p));
-const kFields = 'ArtScr1.health,ArtScr1.death,PhotonView,Text.text';
+const kFields = 'ArtScr1.health,ArtScr1.death,ArtScr1.DeathCount,PhotonView,Text.text';
 
 function fail(message) {
   console.error('FAIL: ' + message);
@@ -155,14 +155,14 @@ async function main() {
     // seconds, then facing right for three (a turn is a step of a few frames): the melee reaches
     // only in front, and the browser's hero will stand on one side or the other.
     const script = join(work, 'desktop_input.txt');
-    writeFileSync(script, ['40 click JoinButton', '200 axis Horizontal 1', '210 axis Horizontal 0',
+    writeFileSync(script, ['40 click JoinButton', '300 axis Horizontal 1', '310 axis Horizontal 0',
                            '560 axis Horizontal -1', '563 axis Horizontal 0', '565 down btnAttack', '710 up btnAttack',
                            '720 axis Horizontal 1', '723 axis Horizontal 0', '725 down btnAttack', '870 up btnAttack',
                            ''].join('\n'));
     desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1700', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
-                           '--snapshot', '520', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
+                           '--snapshot', '260', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
                     join(work, 'desktop.log'));
 
     console.log(`desktop started at ${((Date.now() - began) / 1000).toFixed(1)} s`);
@@ -181,11 +181,20 @@ async function main() {
     const browserX1 = await standing(page, browserActor);
     check(Math.abs(browserX1 - browserX0) > 2, `the arrow key moves the browser hero (${browserX0} -> ${browserX1})`);
 
+    // The desktop's snapshot at its frame 260, before it steps: the browser's hero where it ran.
+    const mid = join(work, 'desktop_mid.json');
+    await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
+                 'the desktop\'s snapshot');
+    const onDesktop = heroes(JSON.parse(readFileSync(mid, 'utf8')));
+    check(onDesktop.size === 2, 'the desktop game shows both heroes');
+    const seenX = onDesktop.get(browserActor).position[0];
+    check(Math.abs(seenX - browserX1) < 0.3, `the desktop sees the browser hero where it ran (${seenX}, the browser says ${browserX1})`);
+
     const walked = await waitFor(page, 'the desktop hero walking in the browser', (s) =>
       heroes(s).has(desktopActor) && Math.abs(heroes(s).get(desktopActor).position[0] - desktopX0) > 0.3, 15);
     check(true, `the browser sees the desktop hero walk (${desktopX0} -> ${heroes(walked).get(desktopActor).position[0]})`);
 
-    // The browser's hero walks up to the desktop one until it stands next to it (the two
+    // The browser's hero then walks up to the desktop one until it stands next to it (the two
     // bodies do not pass through each other), and swings at it on the keyboard.
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
@@ -205,22 +214,7 @@ async function main() {
     await page.keyboard.down('j');
     await page.waitForTimeout(1200);
     await page.keyboard.up('j');
-    const browserX2 = await standing(page, browserActor);
-    console.log(`the browser hero swung at the desktop one from ${Math.abs(browserX2 - target).toFixed(2)} away`);
-
-    // The desktop's snapshot at its frame 520, before it swings itself: the browser's hero where
-    // the browser has it, and the desktop's own hero hurt on the desktop.
-    const mid = join(work, 'desktop_mid.json');
-    await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
-                 'the desktop\'s snapshot');
-    const onDesktop = heroes(JSON.parse(readFileSync(mid, 'utf8')));
-    check(onDesktop.size === 2, 'the desktop game shows both heroes');
-    const seenX = onDesktop.get(browserActor).position[0];
-    check(Math.abs(seenX - browserX2) < 0.3 && Math.abs(seenX - browserX0) > 0.4,
-          `the desktop sees the browser hero where it went (${seenX}, the browser says ${browserX2})`);
-    // A fresh store's Art starts with 100.
-    const desktopHealth = onDesktop.get(desktopActor).components.ArtScr1.health;
-    check(desktopHealth < 100, `the browser's hit lowers the desktop hero's health on the desktop (100 -> ${desktopHealth})`);
+    console.log(`the browser hero swung at the desktop one from ${closest.toFixed(2)} away`);
 
     const hurt = await waitFor(page, 'the desktop\'s melee lowering the browser hero\'s health', (s) =>
       heroes(s).get(browserActor).components.ArtScr1.health < full, 20);
@@ -254,6 +248,10 @@ async function main() {
     check(left === 2, `the desktop sees the browser player ${browserNick} leave (${left} of 2 departures)`);
     const end = JSON.parse(readFileSync(join(work, 'desktop.json'), 'utf8'));
     check(end.scene === 'Arcades', 'the desktop player stays in the arena');
+    // A fresh store's Art starts with 100 and gets a point back in 17 s; one that died is whole again.
+    const hit = heroes(end).get(desktopActor).components.ArtScr1;
+    check(hit.health < 100 || hit.DeathCount > 0,
+          `the browser's hit hurt the desktop hero on the desktop (health ${hit.health}, deaths ${hit.DeathCount})`);
     check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
   } finally {
     if (desktop && desktop.exitCode === null) desktop.kill('SIGKILL');

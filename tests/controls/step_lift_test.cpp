@@ -25,6 +25,15 @@ protected:
         hero_ = obj(hero);
         body_ = hero_->getComponent<Rigidbody2D>();
     }
+    // The lift has moved itself into the corner in front of the hero's feet.
+    void expectLiftInPlace() {
+        ASSERT_NE(obj("DopJump"), nullptr);
+        EXPECT_EQ(obj("DopJump")->transform().parent(), &hero_->transform());
+        Vec3 at = obj("DopJump")->transform().position() - hero_->transform().position();
+        EXPECT_NEAR(at.x, 0.28f, 1e-3f);
+        EXPECT_NEAR(at.y, -0.535f, 1e-3f);
+        EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+    }
     // Plays `n` frames with the joystick at `axis`, pressing jump on the first frame the hero's
     // centre is at or past `jumpAt` and stopping once it is past `until` (running right);
     // returns each frame's hero and velocity.
@@ -65,12 +74,7 @@ TEST_F(StepLift, EachHeroIsLiftedOverThePlatformLipItsJumpJustReaches) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scene);
         start(row.scene, row.hero);
-        // The lift has moved itself into the corner in front of the hero's feet.
-        ASSERT_NE(obj("DopJump"), nullptr);
-        Vec3 at = obj("DopJump")->transform().position() - hero_->transform().position();
-        EXPECT_NEAR(at.x, 0.28f, 1e-3f);
-        EXPECT_NEAR(at.y, -0.535f, 1e-3f);
-        EXPECT_NEAR(at.z, 0.0f, 1e-3f);
+        expectLiftInPlace();
 
         std::vector<Frame> played = run(220, 1, row.jumpAt, row.lip + 1.5f);
         std::vector<Frame> rest = run(25, 0);
@@ -85,6 +89,15 @@ TEST_F(StepLift, EachHeroIsLiftedOverThePlatformLipItsJumpJustReaches) {
         EXPECT_GE(lifts, 1);
         EXPECT_GT(played.back().hero.x, row.lip + 0.5f);
         EXPECT_NEAR(played.back().hero.y, row.standAt, 0.05f) << "not standing on the platform";
+    }
+}
+
+// The map levels' heroes come from their chapter's frame, which carries the same lift.
+TEST_F(StepLift, TheMapLevelsHeroesCarryTheLiftInPlace) {
+    for (const char* scene : {"Art 4", "Kira 4", "Fill 4"}) {
+        SCOPED_TRACE(scene);
+        start(scene, std::string(scene).substr(0, std::string(scene).find(' ')));
+        expectLiftInPlace();
     }
 }
 

@@ -155,14 +155,14 @@ async function main() {
     // seconds, then facing right for three (a turn is a step of a few frames): the melee reaches
     // only in front, and the browser's hero will stand on one side or the other.
     const script = join(work, 'desktop_input.txt');
-    writeFileSync(script, ['40 click JoinButton', '300 axis Horizontal 1', '310 axis Horizontal 0',
+    writeFileSync(script, ['40 click JoinButton', '360 axis Horizontal 1', '370 axis Horizontal 0',
                            '560 axis Horizontal -1', '563 axis Horizontal 0', '565 down btnAttack', '710 up btnAttack',
                            '720 axis Horizontal 1', '723 axis Horizontal 0', '725 down btnAttack', '870 up btnAttack',
                            ''].join('\n'));
     desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1700', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
-                           '--snapshot', '260', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
+                           '--snapshot', '320', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
                     join(work, 'desktop.log'));
 
     console.log(`desktop started at ${((Date.now() - began) / 1000).toFixed(1)} s`);
@@ -181,7 +181,7 @@ async function main() {
     const browserX1 = await standing(page, browserActor);
     check(Math.abs(browserX1 - browserX0) > 2, `the arrow key moves the browser hero (${browserX0} -> ${browserX1})`);
 
-    // The desktop's snapshot at its frame 260, before it steps: the browser's hero where it ran.
+    // The desktop's snapshot at its frame 320, before it steps: the browser's hero where it ran.
     const mid = join(work, 'desktop_mid.json');
     await within((async () => { while (!existsSync(mid)) await sleep(100); await sleep(200); })(), 20,
                  'the desktop\'s snapshot');

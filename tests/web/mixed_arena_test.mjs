@@ -1,9 +1,9 @@
 // A browser and a desktop game in one arena room: a real triada-server with its WebSocket port,
 // the web build in headless Chromium (over WebSocket) and a headless desktop game (over ENet).
-// The browser creates the room and the desktop joins through the lobby's buttons; each sees the
-// other's hero move, each one's melee lowers the other hero's health on that hero's own client,
-// a dropped connection brings the browser back into the room, and the browser player leaves
-// for "(1)", which the desktop sees.
+// The browser waits in a quiet lobby, creates the room and the desktop joins through the lobby's
+// buttons; each sees the other's hero move, each one's melee lowers the other hero's health on
+// that hero's own client, a dropped connection brings the browser back into the room, and the
+// browser player leaves for "(1)", which the desktop sees.
 //
 // Usage: node mixed_arena_test.mjs WEB_BUILD TRIADA TRIADA_SERVER WORK_FOLDER
 // Exit codes: 0 passed, 1 failed, 77 no Chromium or no web build (the suite counts it skipped).
@@ -145,6 +145,11 @@ async function main() {
                                 (s) => s.scene === 'Lobby' && logText(s).includes('Можно войти или создать комнату'), 30);
     const browserNick = (/Имя игрока: (\S+)/.exec(logText(lobby)) || [])[1];
     check(browserNick !== undefined, `the browser's lobby names its player (${browserNick})`);
+    // A page never sees the server's pings (the browser answers them itself): a quiet lobby
+    // stays connected past the room client's silence limit and the server's idle one.
+    await page.waitForTimeout(9000);
+    const quiet = await state(page);
+    check(!logText(quiet).includes('Нет связи'), 'the browser stays connected through 9 quiet seconds in the lobby');
     await tap(page, cdp, 'CreateButton');
     const own = await waitFor(page, 'the browser in the arena with its hero',
                               (s) => s.scene === 'Arcades' && heroes(s).size === 1, 20);
@@ -199,7 +204,7 @@ async function main() {
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
     let closest = Infinity;
-    for (let i = 0, stuck = 0; i < 80 && stuck < 4; ++i) {
+    for (let i = 0, stuck = 0; i < 80 && stuck < 6; ++i) {
       const x = heroes(await state(page)).get(browserActor).position[0];
       const gap = Math.abs(x - target);
       if (gap < 0.8) break;

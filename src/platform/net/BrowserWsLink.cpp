@@ -48,6 +48,7 @@ bool BrowserWsLink::start(const std::string& host, uint16_t port) {
 
 int BrowserWsLink::onOpen(int, const EmscriptenWebSocketOpenEvent*, void* self) {
     auto* link = static_cast<BrowserWsLink*>(self);
+    if (link->ended_) return EM_TRUE;   // let go while it was connecting
     link->open_ = true;
     link->events_.push_back({Event::Kind::Opened, {}});
     return EM_TRUE;

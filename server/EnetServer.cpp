@@ -83,12 +83,18 @@ void EnetServer::pump(int timeoutMs) {
             // setting reaches the client too).
             enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             logic_.connected(id, t);
+            unwelcomed_.insert(id);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
             if (ev.peer->data) {
                 meter_.received(ev.packet->dataLength);
-                logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
+                ClientId id = idOf(ev.peer);
+                logic_.receive(id, ev.packet->data, ev.packet->dataLength, t);
+                if (unwelcomed_.count(id) && logic_.welcomed(id)) {
+                    unwelcomed_.erase(id);
+                    guard_->welcomed(ev.peer->address.host);
+                }
             }
             enet_packet_destroy(ev.packet);
             break;
@@ -96,6 +102,7 @@ void EnetServer::pump(int timeoutMs) {
             if (ev.peer->data) {
                 ClientId id = idOf(ev.peer);
                 peers_.erase(id);
+                gone(id, ev.peer->address.host);
                 logic_.disconnected(id, t);
                 ev.peer->data = nullptr;
             }
@@ -189,9 +196,14 @@ void EnetServer::drop(ClientId who, const std::string&) {
     if (it == peers_.end()) return;
     it->second->data = nullptr;
     guard_->letGo(it->second->address.host, now());
+    gone(who, it->second->address.host);
     enet_peer_disconnect_now(it->second, 0);
     peers_.erase(it);
     dropped_.push_back(who);
+}
+
+void EnetServer::gone(ClientId id, uint32_t address) {
+    if (unwelcomed_.erase(id) == 0) guard_->welcomedGone(address);
 }
 
 void EnetServer::closeAndBackOff(ClientId who, const std::string& reason) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -67,6 +68,9 @@ private:
     double lastTick_ = 0;
     TrafficMeter meter_;
     std::unique_ptr<ConnectionGuard> guard_;
+    // Connections not welcomed yet; the guard counts each address's welcomed ones.
+    std::set<ClientId> unwelcomed_;
+    void gone(ClientId id, uint32_t address);
     // Connections the logic let go while it ran, forgotten once it returns.
     std::vector<ClientId> dropped_;
 };

@@ -51,6 +51,11 @@ public:
     const ServerStats& stats() const { return stats_; }
     const std::map<std::string, Room>& rooms() const { return rooms_; }
     size_t clientCount() const { return clients_.size(); }
+    // The connection said a Hello the server took.
+    bool welcomed(ClientId client) const {
+        auto it = clients_.find(client);
+        return it != clients_.end() && it->second.welcomed;
+    }
 
 private:
     struct Client {

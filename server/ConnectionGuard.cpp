@@ -1,11 +1,13 @@
 #include "server/ConnectionGuard.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <enet/enet.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace triada::server {
 
@@ -50,8 +52,18 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, u
     // The datagram's header: the peer id with its flags, then the send time when flagged.
     if (size < 2) return false;
     uint16_t peerId = read16(data);
-    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
     size_t at = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    uint8_t unpacked[ENET_PROTOCOL_MAXIMUM_MTU];
+    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) {
+        // Read as ENet will: the commands written short, put back in ENet's layout. One that
+        // does not read back is dropped by ENet too.
+        if (size < at) return false;
+        size_t n = wire::EnetPacker::unpack(data + at, size - at, unpacked + at, sizeof unpacked - at);
+        if (n == 0) return false;
+        std::memcpy(unpacked, data, at);
+        data = unpacked;
+        size = at + n;
+    }
     // One sender: the address, the port and the server's place for it.
     uint64_t sender = static_cast<uint64_t>(from) << 28 | static_cast<uint64_t>(port) << 12 |
                       (peerId & ENET_PROTOCOL_MAXIMUM_PEER_ID);

@@ -1,5 +1,6 @@
 #include "server/EnetServer.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 #include "server/ServerLog.h"
 
@@ -41,6 +42,7 @@ EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) 
     address.port = port;
     host_ = enet_host_create(&address, static_cast<size_t>(rules.maxConnections), wire::kChannels, 0, 0);
     if (!host_) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + " (UDP)");
+    wire::EnetPacker::attach(host_);
     guard_ = std::make_unique<ConnectionGuard>(host_, rules.connectionsPerAddress, rules.helloWithin,
                                                [this] { logic_.refusedSize(); });
     // Port 0 lets the system pick a free one; ask the socket which.

@@ -64,7 +64,7 @@ double EnetServer::now() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void EnetServer::pump(int timeoutMs) {
+void EnetServer::pump(int timeoutMs, bool flush) {
     ENetEvent ev;
     int got = guard_->watching([&] { return enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs)); });
     while (got > 0) {
@@ -122,7 +122,7 @@ void EnetServer::pump(int timeoutMs) {
     }
     for (ClientId id : std::exchange(dropped_, {})) logic_.disconnected(id, t);
     logic_.flushBundles(t);
-    enet_host_flush(host_);
+    if (flush) enet_host_flush(host_);
     std::vector<double> relayed = logic_.takeRelayed();
     if (!relayed.empty()) {
         double flushed = now();

@@ -116,6 +116,8 @@ private:
     std::set<std::string> claiming_;   // names asked of the directory, not answered yet
     std::vector<double> relayed_;
     UpstreamStates upstream_;
+    // Rooms holding states for their next bundle: the loop looks only at these each turn.
+    std::set<Room*> waiting_;
 };
 
 } // namespace triada::server

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,44 @@ TEST(EnetPacker, MalformedENetCommandsAreLeftToENet) {
     EXPECT_TRUE(packed(truncated).empty());
     Bytes unknown = {0x0E, 0x01, 0x00, 0x00, 0x00};
     EXPECT_TRUE(packed(unknown).empty());
+}
+
+TEST(EnetPacker, MutatedShortFormsReadBackWithinBoundsOrNotAtAll) {
+    // What any sender can put in a datagram reaches `unpack` in the guard and in ENet: mutations
+    // of real short forms either read back to commands that pack to the same short form again,
+    // or are refused; never past the room given.
+    std::vector<Bytes> seeds = {
+        packed(Commands().unreliable(1, 0, 300, 17).bytes),
+        packed(Commands().ack(0, 7, 7, 0xBEEF).unreliable(1, 0, 1000, 20).bytes),
+        packed(Commands().reliable(0, 200, 130).reliable(0, 201, 5).bytes),
+    };
+    std::mt19937 rng(2027);
+    size_t readBack = 0;
+    for (int round = 0; round < 20000; ++round) {
+        Bytes b = seeds[static_cast<size_t>(round) % seeds.size()];
+        int edits = 1 + static_cast<int>(rng() % 4);
+        for (int e = 0; e < edits; ++e) {
+            size_t at = b.empty() ? 0 : rng() % b.size();
+            switch (rng() % 3) {
+            case 0: if (!b.empty()) b[at] = static_cast<uint8_t>(rng()); break;
+            case 1: b.insert(b.begin() + static_cast<long>(at), static_cast<uint8_t>(rng())); break;
+            default: if (!b.empty()) b.erase(b.begin() + static_cast<long>(at)); break;
+            }
+        }
+        size_t limit = 1 + rng() % 300;
+        Bytes out(limit + 16, 0xEE);
+        size_t n = EnetPacker::unpack(b.data(), b.size(), out.data(), limit);
+        ASSERT_LE(n, limit);
+        for (size_t i = limit; i < out.size(); ++i) ASSERT_EQ(out[i], 0xEE) << "written past the limit";
+        if (n == 0) continue;
+        ++readBack;
+        out.resize(n);
+        Bytes again = packed(out);
+        if (!again.empty()) {
+            EXPECT_EQ(unpacked(again), out);
+        }
+    }
+    EXPECT_GT(readBack, 0u);
 }
 
 } // namespace

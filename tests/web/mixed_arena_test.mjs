@@ -157,14 +157,21 @@ async function main() {
     console.log(`browser: actor ${browserActor}, hero at ${heroes(own).get(browserActor).position[0]}`);
 
     // The desktop game joins over ENet and steps right; later it swings facing left for three
-    // seconds, then facing right for three (a turn is a step of a few frames): the melee reaches
-    // only in front, and the browser's hero will stand on one side or the other.
+    // seconds, then facing right for three (a turn is a step of a few frames), twice over: the
+    // melee reaches only in front, the browser's hero will stand on one side or the other, and on
+    // a busy machine the browser's walk up to it may take a while.
     const script = join(work, 'desktop_input.txt');
+    const swings = [];
+    for (let round = 0; round < 2; ++round) {
+      for (const [turn, dir] of [[560, -1], [720, 1]]) {
+        const at = turn + round * 320;
+        swings.push(`${at} axis Horizontal ${dir}`, `${at + 3} axis Horizontal 0`,
+                    `${at + 5} down btnAttack`, `${at + 150} up btnAttack`);
+      }
+    }
     writeFileSync(script, ['40 click JoinButton', '360 axis Horizontal 1', '370 axis Horizontal 0',
-                           '560 axis Horizontal -1', '563 axis Horizontal 0', '565 down btnAttack', '710 up btnAttack',
-                           '720 axis Horizontal 1', '723 axis Horizontal 0', '725 down btnAttack', '870 up btnAttack',
-                           ''].join('\n'));
-    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '1700', '--seed', '22',
+                           ...swings, ''].join('\n'));
+    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '2100', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
                            '--snapshot', '320', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],

@@ -13,26 +13,37 @@ bool older(const GameObject* a, const GameObject* b) {
 } // namespace
 
 void NameIndex::add(const std::string& key, GameObject& obj) {
-    auto& list = lists_[key];
-    if (list.empty() || older(list.back(), &obj))
-        list.push_back(&obj);
+    auto [it, fresh] = lists_.try_emplace(key);
+    List& list = it->second;
+    if (fresh) {
+        list.one = &obj;
+        return;
+    }
+    if (list.many.empty()) list.many.push_back(list.one);
+    auto& many = list.many;
+    if (older(many.back(), &obj))
+        many.push_back(&obj);
     else
-        list.insert(std::upper_bound(list.begin(), list.end(), &obj, older), &obj);
+        many.insert(std::upper_bound(many.begin(), many.end(), &obj, older), &obj);
 }
 
 void NameIndex::remove(const std::string& key, GameObject& obj) {
     auto found = lists_.find(key);
     if (found == lists_.end()) return;
-    auto& list = found->second;
-    auto it = std::lower_bound(list.begin(), list.end(), &obj, older);
-    if (it != list.end() && *it == &obj) list.erase(it);
-    if (list.empty()) lists_.erase(found);
+    List& list = found->second;
+    if (list.many.empty()) {
+        if (list.one == &obj) lists_.erase(found);
+        return;
+    }
+    auto& many = list.many;
+    auto it = std::lower_bound(many.begin(), many.end(), &obj, older);
+    if (it != many.end() && *it == &obj) many.erase(it);
+    if (many.empty()) lists_.erase(found);
 }
 
-const std::vector<GameObject*>& NameIndex::of(std::string_view key) const {
-    static const std::vector<GameObject*> none;
+std::span<GameObject* const> NameIndex::of(std::string_view key) const {
     auto it = lists_.find(key);
-    return it == lists_.end() ? none : it->second;
+    return it == lists_.end() ? std::span<GameObject* const>() : it->second.items();
 }
 
 } // namespace triada

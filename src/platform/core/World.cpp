@@ -32,6 +32,11 @@ GameObject& World::create(std::string name, Transform* parent) {
     return obj;
 }
 
+void World::reserve(size_t more) {
+    objects_.reserve(objects_.size() + more);
+    names_.reserve(more);
+}
+
 void World::componentAttached(Component& c) {
     c.serial_ = ++nextSerial_;
     index_.added(c);

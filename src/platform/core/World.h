@@ -25,6 +25,8 @@ public:
     ~World();
 
     GameObject& create(std::string name, Transform* parent = nullptr);
+    // Room for `more` objects of their own names: a large map says how many it will make.
+    void reserve(size_t more);
 
     // While loading, components are not woken until the whole scene is built and its
     // references are resolved.

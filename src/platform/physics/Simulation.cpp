@@ -164,7 +164,6 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->massDirty = rb != nullptr;
     massDirty_ = massDirty_ || rb != nullptr;
     if (rb) rigid_.push_back(rec.get());
-    else staticBodies_[&obj] = rec.get();
     touch(*rec);
     BodyRecord& made = *rec;
     bodies_.emplace(made.order, std::move(rec));
@@ -179,7 +178,6 @@ void Simulation::destroyBody(BodyRecord& b) {
     }
     world_->DestroyBody(b.body);
     if (b.rigidbody) rigid_.erase(std::find(rigid_.begin(), rigid_.end(), &b));
-    else staticBodies_.erase(b.object);
     if (b.touched) {
         // The touched list's order does not matter (its pairs are sorted): the last takes the place.
         touched_[b.touchedAt] = touched_.back();
@@ -316,7 +314,11 @@ BodyRecord* Simulation::ownerOf(const Collider2D& c) const {
 }
 
 BodyRecord& Simulation::staticBodyFor(GameObject& obj) {
-    if (auto it = staticBodies_.find(&obj); it != staticBodies_.end()) return *it->second;
+    // An object's static body lives exactly as long as one of its own colliders is on it.
+    for (const auto& c : obj.components())
+        if (auto* col = typeCast<Collider2D>(c.get()); col && col->record_ && col->record_->body &&
+                                                       !col->record_->body->rigidbody)
+            return *col->record_->body;
     return createBody(obj, nullptr);
 }
 
@@ -352,7 +354,8 @@ void Simulation::detach(ColliderRecord& c) {
 void Simulation::build(ColliderRecord& c) {
     BodyRecord& b = *c.body;
     destroyFixtures(c);
-    std::vector<ColliderShape> shapes;
+    std::vector<ColliderShape>& shapes = shapes_;
+    shapes.clear();
     c.collider->describeShapes(shapes);
     // Collider space -> world -> body frame.
     glm::mat4 m = c.collider->transform().localToWorld();

@@ -118,6 +118,7 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
     if (layer.solid) {
         std::vector<TileMerger::Rect> boxes = TileMerger::merge(layer.gids, layer.width, layer.height, true);
         built_.reserve(built_.size() + boxes.size());
+        engine_.world().reserve(boxes.size());
         Json box;
         const TileMerger::Rect* last = nullptr;
         for (const TileMerger::Rect& r : boxes) {
@@ -143,6 +144,7 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
     }
     for (const TileMerger::Rect& r : TileMerger::merge(stretched, layer.width, layer.height, false)) pieces.push_back(r);
     built_.reserve(built_.size() + pieces.size());
+    engine_.world().reserve(pieces.size());
     n = 0;
     Json sprite;
     const TileMerger::Rect* last = nullptr;

@@ -142,7 +142,12 @@ void ObjectFileLoader::buildComponent(GameObject& obj, const Json& def, const st
     if (!def.is_object() || !def.contains("type") || !def["type"].is_string())
         fail("object '" + parentPath + obj.name() + "'", "a component needs a \"type\" string");
     const std::string& typeName = def["type"].get_ref<const std::string&>();
-    const TypeInfo* type = engine_.types().find(typeName);
+    // A file's components mostly repeat the type before them (a map's tiles all do).
+    if (typeName != lastTypeName_) {
+        lastType_ = engine_.types().find(typeName);
+        lastTypeName_ = typeName;
+    }
+    const TypeInfo* type = lastType_;
     const ComponentPlace place{parentPath, obj, typeName};
     if (!type) fail(place.str(), "unknown type '" + typeName + "'");
     Component* c = nullptr;

@@ -49,6 +49,8 @@ private:
     std::string file_;
     std::vector<GameObject*> built_;
     std::vector<Pending> pending_;
+    std::string lastTypeName_; // the type looked up last, and what it found
+    const TypeInfo* lastType_ = nullptr;
 };
 
 } // namespace triada

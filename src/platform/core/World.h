@@ -115,8 +115,8 @@ private:
     std::vector<GameObject*> createdWhileLoading_;
     std::set<std::string> reportedErrors_;
     mutable ComponentIndex index_;
-    NameIndex names_;
-    NameIndex tags_;
+    NameIndex names_{&GameObject::name_};
+    NameIndex tags_{&GameObject::tag_};
     uint64_t nextSerial_ = 0;
     int loading_ = 0;
 };

@@ -166,7 +166,7 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     if (rb) rigid_.push_back(rec.get());
     touch(*rec);
     BodyRecord& made = *rec;
-    bodies_.emplace(made.order, std::move(rec));
+    bodies_.emplace_hint(bodies_.end(), made.order, std::move(rec)); // orders only grow
     return made;
 }
 
@@ -244,7 +244,8 @@ void Simulation::addCollider(Collider2D& c) {
     rec->layer = c.gameObject().layer();
     c.record_ = rec.get();
     queue(*rec);
-    colliders_.emplace(c.creationOrder(), std::move(rec));
+    // Colliders mostly join in the order they were made: the end is the place to look first.
+    colliders_.emplace_hint(colliders_.end(), c.creationOrder(), std::move(rec));
 }
 
 void Simulation::removeCollider(Collider2D& c) {

@@ -453,12 +453,15 @@ void Simulation::syncChanged(const std::vector<Transform*>& changed) {
 void Simulation::prepare() {
     if (ownersDirty_) resolveOwners();
     bool structural = !pending_.empty();
+    // Bodies made by the attaching below were just read from their transforms, and every
+    // collider on them is built further down: they need no sync.
+    const uint64_t firstNew = nextBodyOrder_ + 1;
     for (size_t i = 0; i < pending_.size(); ++i)
         if (!pending_[i]->body) attach(*pending_[i]);
     std::vector<Transform*> changed = scene_.takeChangedTransforms();
     if (structural)
-        for (auto& [order, b] : bodies_)
-            syncBody(*b);
+        for (auto it = bodies_.begin(); it != bodies_.end() && it->first < firstNew; ++it)
+            syncBody(*it->second);
     else
         syncChanged(changed);
     std::vector<ColliderRecord*> work;

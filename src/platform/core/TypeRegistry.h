@@ -5,6 +5,7 @@
 #include "platform/core/TypeInfo.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace triada {
 
@@ -22,7 +23,7 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
-    std::map<std::type_index, TypeInfo*> byType_;
+    std::unordered_map<std::type_index, TypeInfo*> byType_; // asked for every component made
 };
 
 template <class T> class TypeRegistry::Builder {

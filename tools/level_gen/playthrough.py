@@ -30,7 +30,8 @@ HERO_KEYS = {"Art": ("Level", "score"), "Kira": ("Lev", "sc"), "Fill": ("Levelf"
 FIRST_THRESHOLD = 20
 # What each hero presses to fight, first at the start: Fill takes a ball from its tablet, the
 # poison ball from the level that opens it (its foes go on losing health once hit), before that
-# the ice ball (a chilled foe stands still and does not strike), else fire.
+# the ice ball (a chilled foe stands still and does not strike), else fire. Taking a ball closes
+# the tablet.
 BALLS = ((11, "Yad"), (8, "Ice"), (1, "Fier"))  # from hero level, the tablet's button
 
 
@@ -38,7 +39,7 @@ def arming(chapter, hero_level):
     if chapter != "Fill":
         return []
     ball = next(button for level, button in BALLS if hero_level >= level)
-    return ["5 click TabletButton", "8 click %s" % ball, "10 click TabletButton"]
+    return ["5 click TabletButton", "8 click %s" % ball]
 STRIKE = {"Art": "AttackButton", "Kira": "FireButton", "Fill": "FireButton"}
 # Art also holds its ultimate all along (it strikes whenever charged) and its shield while it stands.
 ALWAYS = {"Art": ["UltimateButton"], "Kira": [], "Fill": []}

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/PhotonView.h"
 #include "platform/net/RoomClient.h"
 #include "platform/physics/Collider2D.h"

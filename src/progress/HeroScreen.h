@@ -3,7 +3,7 @@
 #include "economy/maps/PlainNumber.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 

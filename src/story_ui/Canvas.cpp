@@ -1,6 +1,7 @@
 #include "story_ui/Canvas.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

@@ -2,6 +2,7 @@
 
 #include "heroes/art/ArtScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "story_ui/ProgressText.h"

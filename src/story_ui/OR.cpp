@@ -1,5 +1,6 @@
 #include "story_ui/OR.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

@@ -3,6 +3,7 @@
 #include "economy/maps/PlainNumber.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "economy/maps/EnSystem.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

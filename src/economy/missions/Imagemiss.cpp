@@ -2,6 +2,7 @@
 
 #include "economy/missions/Missions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

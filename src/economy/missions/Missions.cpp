@@ -7,6 +7,7 @@
 #include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 

@@ -2,6 +2,7 @@
 
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
 

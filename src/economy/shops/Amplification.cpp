@@ -1,5 +1,6 @@
 #include "economy/shops/Amplification.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace triada {

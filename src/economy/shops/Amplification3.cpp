@@ -1,6 +1,7 @@
 #include "economy/shops/Amplification3.h"
 
 #include "economy/shops/UpgradeRises.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace triada {

@@ -1,6 +1,7 @@
 #include "economy/shops/Shop3.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <array>
 

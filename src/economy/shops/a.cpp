@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <array>
 

@@ -1,6 +1,7 @@
 #include "economy/shops/shop2.h"
 
 #include "heroes/art/ArtScript.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

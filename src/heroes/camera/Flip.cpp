@@ -1,5 +1,6 @@
 #include "heroes/camera/Flip.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

@@ -7,6 +7,7 @@
 #include "economy/shops/Shop4.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/art/DamageEntry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"

@@ -8,6 +8,7 @@
 #include "heroes/kira/KiraScript.h"
 #include "heroes/projectiles/KiraFillHits.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"

@@ -19,6 +19,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -50,11 +51,13 @@ void KiraScr1::start() {
     // The player's progress and purchases are in this client's store: only its own hero reads
     // them; the other players' copies show what their owners' clients send.
     if (!owned()) return;
-    Lev = prefs().getInt("Lev", Lev);
+    Lev = SavedProgress(prefs()).get(save_keys::kKiraLevel, Lev);
     if (DiamondShop1)
-        DiamondShop1->timerRunninDiamondk = prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+        DiamondShop1->timerRunninDiamondk =
+            SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
     if (AllAbilites)
-        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+        AllAbilites->timerRunninDiamond3 =
+            SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
     Moves::startBoosts(*this, healthBoost_, energyBoost_);
 }
 

@@ -8,7 +8,7 @@ namespace triada {
 // reads as missing, so the type travels with the name.
 template <class T> struct SaveKey { const char* name; };
 
-// Every key the game reads or writes by name outside the shops' slot tables. The names are the
+// Every key the game reads or writes one at a time, and the boost shops' slots. The names are the
 // saved stores' own and never change: a player's store from an earlier release must load.
 namespace save_keys {
 
@@ -59,19 +59,36 @@ inline constexpr SaveKey<int> kFillFireBall{"FirBol"};
 inline constexpr SaveKey<int> kFillPoisonBall{"YadBol"};
 inline constexpr SaveKey<int> kFillResetBall{"ReZeroBol"};
 
-// Timed boosts in force (1) or not (0): the coin shops' slots ("Shop" 1-3, "Shop3" 2, "Shop4"
-// 2), the diamond shops' ("DiamondShop" 1-2, the ability shop's, "DiamondShop1" 1-2) and the
-// boosts an advert gives Art's and Kira's bullets.
+// The boost shops' slots: each slot's flag (0 idle, 1 a timed boost in force, 2 owned for good)
+// and, for a timed boost, the seconds it has left. Coin shops: "Shop" 1-3 and "Shop1" 1 timed,
+// "Shop3" 1-3, "Shop4" 1-2 and "a" 1-2 (500 coins each) for good; diamond shops: "DiamondShop" 1-2,
+// the ability shop's one and "DiamondShop1" 1-2, timed. The adverts' bullet boosts of Art and
+// Kira are flags of their own.
 inline constexpr SaveKey<int> kShopBoost1{"timerRunnin"};
 inline constexpr SaveKey<int> kShopBoost2{"timerRunnin1"};
 inline constexpr SaveKey<int> kShopBoost3{"timerRunnin2"};
+inline constexpr SaveKey<float> kShopBoost1Seconds{"timeStart"};
+inline constexpr SaveKey<float> kShopBoost2Seconds{"timeStart1"};
+inline constexpr SaveKey<float> kShopBoost3Seconds{"timeStart2"};
+inline constexpr SaveKey<int> kShop1Boost1{"timerRunnin4"};
+inline constexpr SaveKey<float> kShop1Boost1Seconds{"timeStart4"};
+inline constexpr SaveKey<int> kShop3Boost1{"timerRunnin6"};
 inline constexpr SaveKey<int> kShop3Boost2{"timerRunnin7"};
+inline constexpr SaveKey<int> kShop3Boost3{"timerRunnin8"};
+inline constexpr SaveKey<int> kShop4Boost1{"timerRunnin9"};
 inline constexpr SaveKey<int> kShop4Boost2{"timerRunnin10"};
+inline constexpr SaveKey<int> kOwnedPurchase1{"timerRunnin77"};
+inline constexpr SaveKey<int> kOwnedPurchase2{"timerRunnin88"};
 inline constexpr SaveKey<int> kDiamondBoost1{"timerRunninDiamond"};
 inline constexpr SaveKey<int> kDiamondBoost2{"timerRunninDiamond2"};
+inline constexpr SaveKey<float> kDiamondBoost1Seconds{"timeStartDiamond"};
+inline constexpr SaveKey<float> kDiamondBoost2Seconds{"timeStartDiamond2"};
 inline constexpr SaveKey<int> kAbilityBoost{"timerRunninDiamond3"};
+inline constexpr SaveKey<float> kAbilityBoostSeconds{"timeStartDiamond3"};
 inline constexpr SaveKey<int> kKiraDiamondBoost1{"timerRunninDiamondk"};
 inline constexpr SaveKey<int> kKiraDiamondBoost2{"timerRunninDiamond2k"};
+inline constexpr SaveKey<float> kKiraDiamondBoost1Seconds{"timeStartDiamondk"};
+inline constexpr SaveKey<float> kKiraDiamondBoost2Seconds{"timeStartDiamond2k"};
 inline constexpr SaveKey<int> kArtAdvertBoost{"timer1Bullet"};
 inline constexpr SaveKey<int> kKiraAdvertBoost{"timer1Bullet1"};
 

@@ -4,7 +4,7 @@
 
 namespace triada {
 
-const WalletKind Money::kKind{"Money", "Money", "MoneyTxT"};
+const WalletKind Money::kKind{save_keys::kCoins, "Money", "MoneyTxT"};
 
 void Money::describe(TypeRegistry& r) {
     r.add<Money>("Money", [](TypeRegistry::Builder<Money>& b) { b.field("money", &Money::money); });

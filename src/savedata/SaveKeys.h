@@ -48,12 +48,27 @@ inline constexpr SaveKey<int> kEnemyDamage{"damage"};
 inline constexpr SaveKey<float> kEnemyStartHealth{"start1Health"};
 inline constexpr SaveKey<int> kArtBulletDamage{"damage1"};
 
-// Upgrades bought in the upgrade shops.
+// Upgrades bought in the upgrade shops: the level bought and the price of the next.
 inline constexpr SaveKey<int> kArtGunSkill{"Skill"};
+inline constexpr SaveKey<int> kArtGunPrice{"Mon"};
 inline constexpr SaveKey<int> kArtAttackSkill{"SkillAttack"};
+inline constexpr SaveKey<int> kArtAttackPrice{"Mon1"};
 inline constexpr SaveKey<int> kArtBulletSkill{"SkillBullet"};
+inline constexpr SaveKey<int> kArtBulletPrice{"Mon2"};
 inline constexpr SaveKey<int> kKiraSkill{"KSkill"};
+inline constexpr SaveKey<int> kKiraGunPrice{"KMon"};
 inline constexpr SaveKey<int> kFillSkill{"FSkill"};
+inline constexpr SaveKey<int> kFillGunPrice{"FMon"};
+inline constexpr SaveKey<int> kFillBall1Skill{"FSkillBull1"};
+inline constexpr SaveKey<int> kFillBall1Price{"FMonBull1"};
+inline constexpr SaveKey<int> kFillBall2Skill{"FSkillBull2"};
+inline constexpr SaveKey<int> kFillBall2Price{"FMonBull2"};
+inline constexpr SaveKey<int> kFillBall3Skill{"FSkillBull3"};
+inline constexpr SaveKey<int> kFillBall3Price{"FMonBull3"};
+inline constexpr SaveKey<int> kFillBall4Skill{"FSkillBull4"};
+inline constexpr SaveKey<int> kFillBall4Price{"FMonBull4"};
+inline constexpr SaveKey<int> kFillBall5Skill{"FSkillBull5"};
+inline constexpr SaveKey<int> kFillBall5Price{"FMonBull5"};
 inline constexpr SaveKey<int> kFillEnergyBall{"EnergyBol"};
 inline constexpr SaveKey<int> kFillFireBall{"FirBol"};
 inline constexpr SaveKey<int> kFillPoisonBall{"YadBol"};

@@ -279,13 +279,13 @@ void ArtScr1::TakeDamage(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
         die();
-        prefs().deleteKey("ScorE");
+        prefs().deleteKey(save_keys::kScore.name);
     }
     showHealth();
 }
 
 void ArtScr1::onTriggerEnter(Collider2D& other) {
-    if (fallInto(other)) prefs().deleteKey("ScorE");
+    if (fallInto(other)) prefs().deleteKey(save_keys::kScore.name);
 }
 
 void ArtScr1::credit(int gain, int upTo) {

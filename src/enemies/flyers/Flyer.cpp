@@ -10,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,6 @@ constexpr float kRandomEventFirst = 5.0f;
 constexpr float kRandomEventPeriod = 3.0f;
 constexpr int kDropDraws = 10; // one draw in ten starts a drop
 
-const std::string kStart1HealthKey = "start1Health";
 const std::string kGoUpKey = "GoUp";
 
 } // namespace
@@ -188,7 +188,7 @@ void Flyer::explode() {
 }
 
 void Flyer::storeOwn() {
-    prefs().setFloat(kStart1HealthKey, start1Health);
+    SavedProgress(prefs()).set(save_keys::kEnemyStartHealth, start1Health);
     prefs().setInt(kGoUpKey, GoUp);
 }
 

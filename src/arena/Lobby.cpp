@@ -54,10 +54,10 @@ void Lobby::OnConnectedToMaster() {
     Log("Можно войти или создать комнату на 5 человек");
 }
 
-// Without a room server the player is told why the buttons do nothing; the reasons of the
-// transport are for the log, but a browser's is the player's to read.
-void Lobby::OnDisconnected(const std::string& reason) {
-    Log(reason == RoomClient::kNoRoomsInBrowser ? "Арена недоступна: " + reason : std::string("Нет связи с сервером комнат"));
+// Without a room server the player is told why the buttons do nothing; the transport's reason
+// is for the log.
+void Lobby::OnDisconnected(const std::string&) {
+    Log("Нет связи с сервером комнат");
 }
 
 void Lobby::OnCreateRoomFailed(const std::string& reason) {

@@ -2,9 +2,6 @@
 
 #include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/net/WsLink.h"
-#endif
 
 #include <enet/enet.h>
 
@@ -23,16 +20,6 @@ void ensureEnet() {
     });
 }
 } // namespace
-
-std::unique_ptr<RoomLink> RoomLink::make(RoomTransport transport) {
-#ifndef __EMSCRIPTEN__
-    if (transport == RoomTransport::WebSocket) return std::make_unique<WsLink>();
-#else
-    // The browser's own WebSocket link is not written yet.
-    if (transport == RoomTransport::WebSocket) return nullptr;
-#endif
-    return std::make_unique<EnetLink>();
-}
 
 EnetLink::~EnetLink() {
     if (host_) enet_host_destroy(host_);

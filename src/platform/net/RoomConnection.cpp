@@ -125,7 +125,7 @@ void RoomConnection::service(int timeoutMs) {
     if (link_->packetsReceived() != heardPackets_) {
         heardPackets_ = link_->packetsReceived();
         heardAt_ = now;
-    } else if (welcomed_ && now - heardAt_ > kSilence) {
+    } else if (welcomed_ && link_->hearsKeepAlive() && now - heardAt_ > kSilence) {
         link_->abandon();
         lost_ = true;
         return dropConnection("the connection was lost");

@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -36,7 +37,7 @@ void Lobby::Log(const std::string& message) {
 
 void Lobby::takeNickname() {
     room().setNickName(NickNameInput->text);
-    prefs().setString("Nickname", NickNameInput->text);
+    SavedProgress(prefs()).set(save_keys::kNickname, NickNameInput->text);
 }
 
 void Lobby::CreateRoom() {

@@ -2,7 +2,10 @@
 
 namespace triada {
 
-Menu3::Menu3() : HeroScreen<FillScript>({&FillScript::Levelf, &FillScript::startHealthf, &FillScript::startEnergyf, "Levelf", "startHealthf", "startEnergyf", true}) {}
+Menu3::Menu3()
+    : HeroScreen<FillScript>({&FillScript::Levelf, &FillScript::startHealthf, &FillScript::startEnergyf,
+                              save_keys::kFillLevel, save_keys::kFillStartHealth, save_keys::kFillStartEnergy,
+                              true}) {}
 
 void Menu3::describe(TypeRegistry& r) {
     static const char* const names[5] = {"LeveLText", "HealthText", "EnergyText", "SpeedText", "Fill"};

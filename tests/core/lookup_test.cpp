@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "platform/core/Ref.h"
+
 #include <random>
 
 namespace triada::testing {

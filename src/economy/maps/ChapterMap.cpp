@@ -6,13 +6,14 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <algorithm>
 
 namespace triada {
 
 void ChapterMap::start() {
-    EnSystem->Ener = prefs().getInt("Ener", EnSystem->Ener);
+    EnSystem->Ener = SavedProgress(prefs()).get(save_keys::kEnergy, EnSystem->Ener);
     levelComplete = prefs().getInt(kind_.recordKey, 0);
     setButtons(kind_.levels.unlockedBy(levelComplete));
 }
@@ -26,7 +27,7 @@ void ChapterMap::update() {
         en.timerRuu = false;
         en.timerRu = 0;
     }
-    prefs().setInt("Ener", en.Ener);
+    SavedProgress(prefs()).set(save_keys::kEnergy, en.Ener);
 }
 
 void ChapterMap::LoadTo(int level) {
@@ -36,7 +37,7 @@ void ChapterMap::LoadTo(int level) {
     scenes().loadScene(level);
     en.Ener -= 1;
     // The level replaces this scene before the map's next frame would store the count.
-    prefs().setInt("Ener", en.Ener);
+    SavedProgress(prefs()).set(save_keys::kEnergy, en.Ener);
 }
 
 void ChapterMap::Reset() {

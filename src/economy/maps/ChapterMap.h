@@ -6,7 +6,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 
 #include <array>

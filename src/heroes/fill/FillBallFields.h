@@ -6,6 +6,7 @@
 #include "economy/shops/Shop4.h"
 #include "heroes/fill/FillBall.h"
 #include "heroes/fill/FillScript.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace triada {

@@ -3,7 +3,7 @@
 #include "arena/ArtArenaRaises.h"
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/common/HeroScene.h"

@@ -3,7 +3,7 @@
 #include "arena/ManagerGame.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/DiamondShop1.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"

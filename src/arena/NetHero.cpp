@@ -1,6 +1,6 @@
 #include "arena/NetHero.h"
 
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 #include "heroes/camera/CamCont1.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/controls/JoystickController.h"

@@ -1,7 +1,7 @@
 #include "economy/missions/Missions.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"

@@ -1,7 +1,7 @@
 #include "economy/shops/AbilityShop.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
 

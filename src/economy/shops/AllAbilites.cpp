@@ -1,7 +1,7 @@
 #include "economy/shops/AllAbilites.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 #include "platform/ui/Text.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "economy/shops/Shop.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "economy/shops/a.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "heroes/common/HeroScene.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Ticke.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"

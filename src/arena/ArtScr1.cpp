@@ -305,7 +305,7 @@ void ArtScr1::describe(TypeRegistry& r) {
         b.field("gunBtn", &A::gunBtn).field("btnWave", &A::btnWave).field("Wave1", &A::Wave1);
         Moves::describeShop(b);
         Moves::describeWeaponSounds(b);
-        Moves::describeStats(b);
+        ArtStats<int>::describeStats(b);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)
             .field("ShotgunPanel", &A::ShotgunPanel)

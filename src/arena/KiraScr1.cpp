@@ -155,8 +155,8 @@ void KiraScr1::describe(TypeRegistry& r) {
         describeNetHero(b);
         b.field("bullet", &K::bullet).field("gun", &K::gun).field("Lev", &K::Lev).field("ScorE", &K::ScorE);
         describeCounters(b, &K::counters, ExperienceTable::kira());
-        Moves::describeEnergy(b);
-        Moves::describeHealth(b);
+        KiraStats::describeEnergy(b);
+        KiraStats::describeHealth(b);
         b.field("timer1Bullet1", &K::timer1Bullet1)
             .field("Attackk", &K::Attackk)
             .field("BtnSpeed", &K::BtnSpeed)

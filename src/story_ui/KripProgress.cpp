@@ -1,10 +1,10 @@
 #include "story_ui/KripProgress.h"
 
-#include "heroes/art/ArtScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "story_ui/ProgressText.h"
+#include "shared/LevelHero.h"
 
 #include <algorithm>
 
@@ -14,11 +14,11 @@ void KripProgress::start() {
     GameObject* label = find("Progress3");
     Progress = label ? label->getComponent<triada::Text>() : nullptr;
     Progress.setLabel("Progress (the text of the object \"Progress3\")");
-    Art = gameObject().getComponent<ArtScript>();
+    Art = LevelHero::on(&gameObject(), Chapter::Art);
     Art.setLabel("Art (the ArtScript beside KripProgress)");
 
-    Art->ScorEGuardian = prefs().getInt("ScorEGuardian", Art->ScorEGuardian);
-    int beaten = Art->ScorEGuardian;
+    Art->guardianKills() = prefs().getInt("ScorEGuardian", Art->guardianKills());
+    int beaten = Art->guardianKills();
     Progress->text = progressText("{0}/15", std::min(beaten, kGuardians));
 }
 

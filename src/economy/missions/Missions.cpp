@@ -2,13 +2,11 @@
 
 #include "shared/wallets/Diam.h"
 #include "shared/wallets/Money.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
 
@@ -40,9 +38,9 @@ const std::array<Missions::Mission, Missions::kCount> Missions::kMissions = {{
 void Missions::takeObjects() {
     for (size_t i = 0; i < kCount; ++i) rewards_[i] = find(numbered("Reward", i));
     GameObject* panel = find("PanelMissions");
-    Art = panel ? panel->getComponent<ArtScript>() : nullptr;
-    Kira = panel ? panel->getComponent<KiraScript>() : nullptr;
-    Fill = panel ? panel->getComponent<FillScript>() : nullptr;
+    Art = LevelHero::on(panel, Chapter::Art);
+    Kira = LevelHero::on(panel, Chapter::Kira);
+    Fill = LevelHero::on(panel, Chapter::Fill);
     GameObject* hero = findWithTag("Player");
     Money = hero ? hero->getComponent<::triada::Money>() : nullptr;
     Diamond = hero ? hero->getComponent<Diam>() : nullptr;
@@ -56,12 +54,12 @@ void Missions::start() {
     takeObjects();
     PreferencesStore& p = prefs();
     if (Art) {
-        Art->ScorE = p.getInt("ScorE", Art->ScorE);
-        Art->ScorEGuardian = p.getInt("ScorEGuardian", Art->ScorEGuardian);
-        Art->Level = p.getInt("Level", Art->Level);
+        Art->kills() = p.getInt("ScorE", Art->kills());
+        Art->guardianKills() = p.getInt("ScorEGuardian", Art->guardianKills());
+        Art->level() = p.getInt("Level", Art->level());
     }
-    if (Kira) Kira->Lev = p.getInt("Lev", Kira->Lev);
-    if (Fill) Fill->Levelf = p.getInt("Levelf", Fill->Levelf);
+    if (Kira) Kira->level() = p.getInt("Lev", Kira->level());
+    if (Fill) Fill->level() = p.getInt("Levelf", Fill->level());
     for (const Ref<GameObject>& r : rewards_) setActive(r, false);
     for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
     // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
@@ -114,15 +112,15 @@ bool Missions::claimable(size_t i) const { return claimed_[i] != 1 && value(kMis
 int Missions::value(const Mission& m) const {
     switch (m.counter) {
     case C::Kills:
-        return Art ? Art->ScorE : 0;
+        return Art ? Art->kills() : 0;
     case C::Guardians:
-        return Art ? Art->ScorEGuardian : 0;
+        return Art ? Art->guardianKills() : 0;
     case C::ArtLevel:
-        return Art ? Art->Level : 0;
+        return Art ? Art->level() : 0;
     case C::KiraLevel:
-        return Kira ? Kira->Lev : 0;
+        return Kira ? Kira->level() : 0;
     case C::FillLevel:
-        return Fill ? Fill->Levelf : 0;
+        return Fill ? Fill->level() : 0;
     }
     return 0;
 }

@@ -15,7 +15,7 @@
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
 #include "heroes/common/HeroScene.h"
-#include "heroes/common/HeroStat.h"
+#include "shared/HeroStat.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -33,7 +33,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "story_ui/UIScript.h"
+#include "shared/LevelPanels.h"
 
 #include <algorithm>
 #include <string>
@@ -324,6 +324,20 @@ void ArtScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
+void ArtScript::hop(float less) {
+    rb->setVelocity(Vec2(0, jumpForce - less));
+}
+
+void ArtScript::loadAllyCredits() { ExperienceTable::art().loadCounters(prefs(), counters); }
+
+void ArtScript::storeAllyCredits() { ExperienceTable::art().storeCounters(prefs(), counters); }
+
+void ArtScript::refillAtCheckpoint() {
+    giveBack(shield1, startShield1, shield2);
+    giveBack(bullet11, startBullet1, Bullet2);
+    giveBack(health, startHealth1, health2);
+}
+
 void ArtScript::hurt(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
@@ -389,9 +403,9 @@ void ArtScript::setFill(const char* name, float fill) {
     image->fillAmount = fill;
 }
 
-UIScript& ArtScript::levelUi() const {
+LevelPanels& ArtScript::levelUi() const {
     Camera* cam = Camera::main(engine().world());
-    UIScript* ui = cam ? cam->gameObject().getComponent<UIScript>() : nullptr;
+    LevelPanels* ui = cam ? cam->gameObject().getComponent<LevelPanels>() : nullptr;
     if (!ui)
         throw MissingReferenceError("ArtScript on '" + gameObject().name() +
                                     "': the main camera carries no UIScript");
@@ -434,7 +448,7 @@ void ArtScript::describe(TypeRegistry& r) {
             .field("feetpos", &A::feetpos)
             .field("checkRadius", &A::checkRadius)
             .field("whatIsGround", &A::whatIsGround);
-        Moves::describeStats(b);
+        ArtStats<float>::describeStats(b);
         b.field("death", &A::death);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)

@@ -8,7 +8,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "story_ui/UIScript.h"
+#include "shared/LevelPanels.h"
 
 #include <stdexcept>
 
@@ -29,8 +29,8 @@ GameObject& required(const Behaviour& hero, GameObject* found, const char* name)
 
 namespace {
 
-UIScript& hud(const Behaviour& hero) {
-    UIScript* ui = hero.engine().world().findBehaviour<UIScript>();
+LevelPanels& hud(const Behaviour& hero) {
+    LevelPanels* ui = hero.engine().world().findBehaviour<LevelPanels>();
     if (!ui) throw std::runtime_error(who(hero) + ": death: the level has no UIScript");
     return *ui;
 }

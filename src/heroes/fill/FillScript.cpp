@@ -302,6 +302,30 @@ void FillScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
+void FillScript::hop(float less) {
+    rb->setVelocity(Vec2(0, jumpForce - less));
+}
+
+// The hero reloads its counters from the store at the top of its frame, so a credit made in
+// memory alone (during the physics step, or by a foe whose frame comes before the hero's) would
+// be read over. Every credit is therefore stored at once: whatever order the hero, its foes and
+// the physics step run in, the store and the hero agree.
+void FillScript::creditFoeHit(std::optional<int> upTo) {
+    (void)upTo; // Fill's foes walk her whole chain
+    ExperienceTable::fill().chain().creditAndShow(engine(), {Levelf, newlevel, counters}, kFoeHitGain,
+                                                  ExperienceTable::kFillLastLevel);
+    storeFoeCredits();
+}
+
+void FillScript::refillAtCheckpoint() {
+    giveBack(energy1f, startEnergy1f, energy2f);
+    giveBack(healthf, startHealth1f, health2f);
+}
+
+void FillScript::loadFoeCredits() { ExperienceTable::fill().loadCounters(prefs(), counters); }
+
+void FillScript::storeFoeCredits() { ExperienceTable::fill().storeCounters(prefs(), counters); }
+
 void FillScript::hurt(int damage) {
     if (!newlevel) {
         flash_.flash();

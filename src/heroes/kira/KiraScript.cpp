@@ -361,6 +361,29 @@ void KiraScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
+void KiraScript::hop(float less) {
+    rb->setVelocity(Vec2(0, jumpForce - less));
+}
+
+// The hero reloads its counters from the store at the top of its frame, so a credit made in
+// memory alone (during the physics step, or by a foe whose frame comes before the hero's) would
+// be read over. Every credit is therefore stored at once: whatever order the hero, its foes and
+// the physics step run in, the store and the hero agree.
+void KiraScript::creditFoeHit(std::optional<int> upTo) {
+    ExperienceTable::kira().chain().creditAndShow(engine(), {Lev, newlevel, counters}, kFoeHitGain,
+                                                  upTo.value_or(ExperienceTable::kKiraLastLevel));
+    storeFoeCredits();
+}
+
+void KiraScript::refillAtCheckpoint() {
+    giveBack(energy1, startEnergy1, energy2);
+    giveBack(healthk, startHealth1k, health2k);
+}
+
+void KiraScript::loadFoeCredits() { ExperienceTable::kira().loadCounters(prefs(), counters); }
+
+void KiraScript::storeFoeCredits() { ExperienceTable::kira().storeCounters(prefs(), counters); }
+
 void KiraScript::hurt(int damage) {
     Moves::wound(*this, damage);
     if (healthk <= 0 && !isClone()) {
@@ -413,9 +436,9 @@ void KiraScript::describe(TypeRegistry& r) {
         describeIndexed(b, &KiraScript::FinishScore, divisorNames());
         b.field("Lev", &KiraScript::Lev).field("levelText", &KiraScript::levelText);
         describeIndexed(b, &KiraScript::counters, counterKeys());
-        Moves::describeEnergy(b);
+        KiraStats::describeEnergy(b);
         b.field("newlevel", &KiraScript::newlevel).field("gun", &KiraScript::gun);
-        Moves::describeHealth(b);
+        KiraStats::describeHealth(b);
         b.field("shop", &KiraScript::shop)
             .field("shop1", &KiraScript::shop1)
             .field("shop3", &KiraScript::shop3)

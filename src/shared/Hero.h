@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "shared/HeroStat.h"
+
+namespace triada {
+
+class Diam;
+class GameObject;
+class Money;
+class Ticke;
+
+// The three heroes, each with a chapter of its own; the arena has networked Art and Kira.
+enum class Chapter { Art, Kira, Fill };
+
+// What the rest of the game asks of a hero, whichever it is: the level heroes (ArtScript,
+// KiraScript, FillScript) and the arena's networked ones (ArtScr1, KiraScr1). Each hero keeps
+// its own field names (`Level`, `Lev`, `Levelf`; `death`, `death1`); these are views of them.
+class Hero : public Behaviour {
+public:
+    virtual Chapter chapter() const = 0;
+
+    // The hero level; shops and missions set it from the store.
+    virtual int& level() = 0;
+    // The dead flag.
+    virtual bool& deathFlag() = 0;
+    // The level-up celebration (`newlevel`): foes hold their strikes meanwhile.
+    virtual bool celebrating() const = 0;
+    virtual bool facesRight() const = 0;
+    virtual bool grounded() const = 0;
+    // The health: current value, its capacity twice and the shortfall of the last hit.
+    virtual HeroStat healthStat() = 0;
+    // Enemies beaten (`ScorE`).
+    virtual int& kills() = 0;
+
+    // A melee blow.
+    virtual void TakeDamage(int damage) = 0;
+    // A hop of the weapon switch: the jump's speed less `less`, straight up.
+    virtual void hop(float less) = 0;
+
+    bool dead() { return deathFlag(); }
+
+    // The wallets on the hero's object, if it carries them.
+    Money* coins() const;
+    Diam* diamonds() const;
+    Ticke* tickets() const;
+
+    // The hero of `chapter` on `object`, if it carries one; `networked` picks the arena's.
+    static Hero* on(const GameObject* object, Chapter chapter, bool networked);
+    // Whether this is the arena's networked hero.
+    virtual bool networked() const = 0;
+};
+
+} // namespace triada

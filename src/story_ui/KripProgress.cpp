@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
-#include "story_ui/ProgressText.h"
+#include "shared/ProgressText.h"
 #include "shared/LevelHero.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
-#include "story_ui/ProgressText.h"
+#include "shared/ProgressText.h"
 
 #include <algorithm>
 #include <stdexcept>

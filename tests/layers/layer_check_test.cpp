@@ -78,17 +78,23 @@ TEST_F(LayerFixture, EachIncludeUpTheTableIsReportedWithItsFileAndLine) {
 }
 
 TEST_F(LayerFixture, ThePictureCountsTheIncludesBetweenFolders) {
-    LayerTable table = tableOf("low a\nhigh b\n");
-    write("a/y.h", "#pragma once\n");
+    LayerTable table = tableOf("engine e\nlow a\nhigh b\n");
+    write("e/core.h", "#pragma once\n");
+    write("a/y.h", "#pragma once\n#include \"e/core.h\"\n");
     write("b/x.cpp", "#include \"a/y.h\"\n#include \"a/y.h\"\n#include \"b/x.h\"\n");
     std::vector<FolderEdge> edges = table.edges(root_);
-    ASSERT_EQ(edges.size(), 1u);
-    EXPECT_EQ(edges[0].from, "b");
-    EXPECT_EQ(edges[0].to, "a");
-    EXPECT_EQ(edges[0].includes, 2);
+    ASSERT_EQ(edges.size(), 2u);
+    EXPECT_EQ(edges[0].from, "a");
+    EXPECT_EQ(edges[0].to, "e");
+    EXPECT_EQ(edges[0].includes, 1);
+    EXPECT_EQ(edges[1].from, "b");
+    EXPECT_EQ(edges[1].to, "a");
+    EXPECT_EQ(edges[1].includes, 2);
     std::string dot = table.dot(root_);
     EXPECT_NE(dot.find("subgraph cluster_low"), std::string::npos) << dot;
-    EXPECT_NE(dot.find("\"b\" -> \"a\" [label=\"2\"]"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"b\" -> \"a\" [label=\"2\"];"), std::string::npos) << dot;
+    // Every folder reaches the engine, so arrows into it are drawn faint.
+    EXPECT_NE(dot.find("\"a\" -> \"e\" [label=\"1\", color=\"#bbbbbb\""), std::string::npos) << dot;
 }
 
 TEST(LayerTableRows, AFolderListedTwiceOrALayerWithoutFoldersIsRefusedWithItsLine) {

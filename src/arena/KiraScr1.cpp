@@ -149,6 +149,13 @@ void KiraScr1::onTriggerEnter(Collider2D& other) {
     fallInto(other);
 }
 
+// In memory only, as the arena's foes always credited her: her frame reads the counters back from
+// the store first, so a credit made before her frame is read over.
+void KiraScr1::creditFoeHit(std::optional<int> upTo) {
+    ExperienceTable::kira().chain().creditAndShow(engine(), {Lev, newlevel, counters}, 1,
+                                                  upTo.value_or(ExperienceTable::kKiraLastLevel));
+}
+
 void KiraScr1::describe(TypeRegistry& r) {
     r.add<KiraScr1>("KiraScr1", [](TypeRegistry::Builder<KiraScr1>& b) {
         using K = KiraScr1;

@@ -59,6 +59,7 @@ public:
     int& level() override { return Lev; }
     HeroStat healthStat() override { return KiraMoves::health(*this); }
     int& kills() override { return ScorE; }
+    void creditFoeHit(std::optional<int> upTo) override;
 
 protected:
     void Flip() override;

@@ -3,6 +3,8 @@
 #include "platform/core/Behaviour.h"
 #include "shared/HeroStat.h"
 
+#include <optional>
+
 namespace triada {
 
 class Diam;
@@ -37,6 +39,10 @@ public:
     virtual void TakeDamage(int damage) = 0;
     // A hop of the weapon switch: the jump's speed less `less`, straight up.
     virtual void hop(float less) = 0;
+    // The experience a foe's accepted projectile hit pays, walked up to hero level `upTo` where a
+    // foe stops short of the chain's end: none for Art (Art earns her own), 1 for Kira and 4 for
+    // Fill. The level heroes store the counters at once: they reload them at the top of their frame.
+    virtual void creditFoeHit(std::optional<int> upTo) { (void)upTo; }
 
     bool dead() { return deathFlag(); }
 

@@ -2,8 +2,6 @@
 
 #include "shared/Hero.h"
 
-#include <optional>
-
 namespace triada {
 
 class Amplification;
@@ -21,11 +19,6 @@ public:
     // Guardians beaten (`ScorEGuardian`).
     virtual int& guardianKills() = 0;
 
-    // The experience a foe's accepted projectile hit pays: none for Art (Art earns its own),
-    // 1 for Kira and 4 for Fill through their chains, walked up to hero level `upTo` where a
-    // foe stops short of the chain's end. The counters are stored at once: the hero reloads
-    // them at the top of its frame.
-    virtual void creditFoeHit(std::optional<int> upTo) { (void)upTo; }
     // The counters foes credit, from and to the store (Kira's and Fill's foes keep them).
     virtual void loadFoeCredits() {}
     virtual void storeFoeCredits() {}

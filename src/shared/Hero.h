@@ -7,10 +7,7 @@
 
 namespace triada {
 
-class Diam;
 class GameObject;
-class Money;
-class Ticke;
 
 // The three heroes, each with a chapter of its own; the arena has networked Art and Kira.
 enum class Chapter { Art, Kira, Fill };
@@ -18,6 +15,8 @@ enum class Chapter { Art, Kira, Fill };
 // What the rest of the game asks of a hero, whichever it is: the level heroes (ArtScript,
 // KiraScript, FillScript) and the arena's networked ones (ArtScr1, KiraScr1). Each hero keeps
 // its own field names (`Level`, `Lev`, `Levelf`; `death`, `death1`); these are views of them.
+// The wallets stay components of their own beside the hero (Money, Diam, Ticke), found on the
+// object tagged "Player": shop and map scenes carry them without any hero.
 class Hero : public Behaviour {
 public:
     virtual Chapter chapter() const = 0;
@@ -40,16 +39,11 @@ public:
     // A hop of the weapon switch: the jump's speed less `less`, straight up.
     virtual void hop(float less) = 0;
     // The experience a foe's accepted projectile hit pays, walked up to hero level `upTo` where a
-    // foe stops short of the chain's end: none for Art (Art earns her own), 1 for Kira and 4 for
+    // foe stops short of the chain's end: none for Art (Art earns its own), 1 for Kira and 4 for
     // Fill. The level heroes store the counters at once: they reload them at the top of their frame.
     virtual void creditFoeHit(std::optional<int> upTo) { (void)upTo; }
 
     bool dead() { return deathFlag(); }
-
-    // The wallets on the hero's object, if it carries them.
-    Money* coins() const;
-    Diam* diamonds() const;
-    Ticke* tickets() const;
 
     // The hero of `chapter` on `object`, if it carries one; `networked` picks the arena's.
     static Hero* on(const GameObject* object, Chapter chapter, bool networked);

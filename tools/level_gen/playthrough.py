@@ -30,6 +30,7 @@ HERO_KEYS = {"Art": ("Level", "score"), "Kira": ("Lev", "sc"), "Fill": ("Levelf"
 FIRST_THRESHOLD = 20
 # What each hero presses to fight, first at the start: Fill takes a ball from its tablet, the
 # poison ball from the level that opens it (its foes go on losing health once hit), else fire.
+# Taking a ball closes the tablet.
 POISON_FROM = 11
 
 
@@ -37,7 +38,7 @@ def arming(chapter, hero_level):
     if chapter != "Fill":
         return []
     ball = "Yad" if hero_level >= POISON_FROM else "Fier"
-    return ["5 click TabletButton", "8 click %s" % ball, "10 click TabletButton"]
+    return ["5 click TabletButton", "8 click %s" % ball]
 STRIKE = {"Art": "AttackButton", "Kira": "FireButton", "Fill": "FireButton"}
 # Art also holds its ultimate all along (it strikes whenever charged) and its shield while it stands.
 ALWAYS = {"Art": ["UltimateButton"], "Kira": [], "Fill": []}

@@ -1,5 +1,6 @@
 #include "arena/NetHero.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "shared/wallets/Wallet.h"
 #include "heroes/camera/CamCont1.h"
 #include "heroes/common/HeroScene.h"
@@ -97,8 +98,12 @@ void NetHero::die() {
     setTrigger("Death");
 }
 
-void NetHero::hop(float less) {
-    rb->setVelocity(Vec2(0, jumpForce - less));
+void NetHero::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void NetHero::groundJump() {
+    jumpIfGrounded(*this);
 }
 
 void NetHero::Respavn() {

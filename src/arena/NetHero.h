@@ -59,7 +59,9 @@ public:
     bool& deathFlag() override { return death; }
     bool celebrating() const override { return newlevel; }
     bool grounded() const override { return isGrounded; }
-    void hop(float less) override;
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
 
     std::vector<int> netValues() const override;
     void applyNetValues(const std::vector<int>& values) override;

@@ -36,8 +36,13 @@ public:
 
     // A melee blow.
     virtual void TakeDamage(int damage) = 0;
-    // A hop of the weapon switch: the jump's speed less `less`, straight up.
-    virtual void hop(float less) = 0;
+    // The jump's speed (`jumpForce`).
+    virtual float jumpSpeed() const = 0;
+    // Sends the hero straight up at `speed`, in place of its run (the weapon switch's hop, a
+    // ledge's lift); the next physics step restores the run.
+    virtual void rise(float speed) = 0;
+    // The jump buttons' jump: on the ground only, with the hero's jump sound.
+    virtual void groundJump() = 0;
     // The experience a foe's accepted projectile hit pays, walked up to hero level `upTo` where a
     // foe stops short of the chain's end: none for Art (Art earns its own), 1 for Kira and 4 for
     // Fill. The level heroes store the counters at once: they reload them at the top of their frame.

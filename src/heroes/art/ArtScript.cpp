@@ -1,5 +1,6 @@
 #include "heroes/art/ArtScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/Amplification.h"
@@ -324,8 +325,12 @@ void ArtScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
-void ArtScript::hop(float less) {
-    rb->setVelocity(Vec2(0, jumpForce - less));
+void ArtScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void ArtScript::groundJump() {
+    jumpIfGrounded(*this);
 }
 
 void ArtScript::loadAllyCredits() { ExperienceTable::art().loadCounters(prefs(), counters); }

@@ -156,7 +156,9 @@ public:
     HeroStat healthStat() override { return {health, startHealth, startHealth1, health2}; }
     int& kills() override { return ScorE; }
     int& guardianKills() override { return ScorEGuardian; }
-    void hop(float less) override;
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
     void creditAllyHit(int gain) override { AddScore(gain); }
     void loadAllyCredits() override;
     void storeAllyCredits() override;

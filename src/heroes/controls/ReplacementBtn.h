@@ -33,7 +33,7 @@ public:
         } else {
             return;
         }
-        hero.hop(kHopBelowJump);
+        hero.rise(hero.jumpSpeed() - kHopBelowJump);
     }
 
     static void describe(TypeRegistry& r);

@@ -1,5 +1,6 @@
 #include "heroes/fill/FillScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/Shop.h"
@@ -302,8 +303,12 @@ void FillScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
-void FillScript::hop(float less) {
-    rb->setVelocity(Vec2(0, jumpForce - less));
+void FillScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void FillScript::groundJump() {
+    jumpIfGrounded(*this);
 }
 
 // The hero reloads its counters from the store at the top of its frame, so a credit made in

@@ -150,7 +150,9 @@ public:
     bool grounded() const override { return isGrounded; }
     int& kills() override { return ScorE; }
     int& guardianKills() override { return ScorEGuardian; }
-    void hop(float less) override;
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
     void creditFoeHit(std::optional<int> upTo) override;
     void loadFoeCredits() override;
     void storeFoeCredits() override;

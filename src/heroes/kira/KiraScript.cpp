@@ -1,5 +1,6 @@
 #include "heroes/kira/KiraScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/DiamondShop1.h"
@@ -361,8 +362,12 @@ void KiraScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
-void KiraScript::hop(float less) {
-    rb->setVelocity(Vec2(0, jumpForce - less));
+void KiraScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void KiraScript::groundJump() {
+    jumpIfGrounded(*this);
 }
 
 // The hero reloads its counters from the store at the top of its frame, so a credit made in

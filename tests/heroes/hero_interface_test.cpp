@@ -20,6 +20,7 @@ struct HeroRow {
     std::array<const char*, 4> health; // value, capacity, int capacity, shortfall
 };
 
+// clang-format off
 const HeroRow kHeroes[] = {
     {"ArtScript", Chapter::Art, false, "Level", "death", "ScorE", {"health", "startHealth", "startHealth1", "health2"}},
     {"KiraScript", Chapter::Kira, false, "Lev", "death1", "ScorE", {"healthk", "startHealthk", "startHealth1k", "health2k"}},
@@ -27,6 +28,7 @@ const HeroRow kHeroes[] = {
     {"ArtScr1", Chapter::Art, true, "Level", "death", "ScorEE", {"health", "startHealth", "startHealth1", "health2"}},
     {"KiraScr1", Chapter::Kira, true, "Lev", "death", "ScorE", {"healthk", "startHealthk", "startHealth1k", "health2k"}},
 };
+// clang-format on
 
 class HeroInterface : public GameFixture, public ::testing::WithParamInterface<HeroRow> {
 protected:
@@ -34,9 +36,10 @@ protected:
     // nothing the hero does on start changes them.
     Component& load(const HeroRow& r) {
         std::string h = r.health[0], cap = r.health[1], cap1 = r.health[2], spent = r.health[3];
-        loadJson(std::string(R"({"objects": [{"name": "H", "tag": "Player", "components": [{"type": ")") + r.type +
-                 R"(", ")" + r.level + R"(": 7, ")" + r.death + R"(": true, ")" + r.kills + R"(": 5, ")" + h +
-                 R"(": 40, ")" + cap + R"(": 100.0, ")" + cap1 + R"(": 100, ")" + spent + R"(": 60}]}]})");
+        loadJson(std::string(R"({"objects": [{"name": "H", "tag": "Player", "components": [{"type": ")") +
+                 r.type + R"(", ")" + r.level + R"(": 7, ")" + r.death + R"(": true, ")" + r.kills +
+                 R"(": 5, ")" + h + R"(": 40, ")" + cap + R"(": 100.0, ")" + cap1 + R"(": 100, ")" + spent +
+                 R"(": 60}]}]})");
         for (Component* c : obj("H")->getComponents<Component>())
             if (std::string(c->typeName()) == r.type) return *c;
         throw std::runtime_error(std::string("no ") + r.type);
@@ -51,7 +54,8 @@ TEST_P(HeroInterface, ReadsAndWritesTheHerosOwnFields) {
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(static_cast<Component*>(hero), &c);
     // Another chapter's or the other kind's hero is not this one.
-    EXPECT_EQ(Hero::on(obj("H"), r.chapter == Chapter::Art ? Chapter::Kira : Chapter::Art, r.networked), nullptr);
+    EXPECT_EQ(Hero::on(obj("H"), r.chapter == Chapter::Art ? Chapter::Kira : Chapter::Art, r.networked),
+              nullptr);
     EXPECT_EQ(Hero::on(obj("H"), r.chapter, !r.networked), nullptr);
     EXPECT_EQ(hero->networked(), r.networked);
 
@@ -90,7 +94,9 @@ TEST_P(LevelHeroRevival, AliveAgainWithTheHealthItsLastHitTook) {
     EXPECT_EQ(field(c, r.health[3]), 0);
 }
 
-std::string typeOf(const ::testing::TestParamInfo<HeroRow>& info) { return info.param.type; }
+std::string typeOf(const ::testing::TestParamInfo<HeroRow>& info) {
+    return info.param.type;
+}
 
 INSTANTIATE_TEST_SUITE_P(FiveHeroes, HeroInterface, ::testing::ValuesIn(kHeroes), typeOf);
 // The first three rows are the level heroes.

@@ -18,7 +18,8 @@ LayerTable tableOf(const std::string& text) {
 
 std::string listed(const std::vector<Breach>& breaches) {
     std::string s;
-    for (const Breach& b : breaches) s += b.file + ":" + std::to_string(b.line) + ": " + b.what + "\n";
+    for (const Breach& b : breaches)
+        s += b.file + ":" + std::to_string(b.line) + ": " + b.what + "\n";
     return s;
 }
 

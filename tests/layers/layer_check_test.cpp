@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -39,6 +40,18 @@ TEST(LayerCheck, NoIncludeOfTheGameRunsUpItsLayers) {
     }
     EXPECT_TRUE(heroesToEconomy);
     EXPECT_TRUE(arenaToHeroes);
+}
+
+// ARCHITECTURE.md shows docs/layers.svg, drawn from docs/layers.dot: the graph must be today's.
+TEST(LayerCheck, ThePictureOfTheLayersIsTodays) {
+    fs::path src = TRIADA_SOURCE_DIR;
+    std::ifstream in(src / "layers.txt");
+    LayerTable table = LayerTable::parse(in);
+    std::ifstream drawn(src.parent_path() / "docs" / "layers.dot");
+    ASSERT_TRUE(drawn) << "no docs/layers.dot";
+    std::string committed((std::istreambuf_iterator<char>(drawn)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(committed, table.dot(src))
+        << "a folder uses another one more or one less: run tools/layers/draw_layers.sh";
 }
 
 class LayerFixture : public ::testing::Test {
@@ -93,9 +106,10 @@ TEST_F(LayerFixture, ThePictureCountsTheIncludesBetweenFolders) {
     EXPECT_EQ(edges[1].includes, 2);
     std::string dot = table.dot(root_);
     EXPECT_NE(dot.find("subgraph cluster_low"), std::string::npos) << dot;
-    EXPECT_NE(dot.find("\"b\" -> \"a\" [label=\"2\"];"), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"b\" -> \"a\";"), std::string::npos) << dot;
     // Every folder reaches the engine, so arrows into it are drawn faint.
-    EXPECT_NE(dot.find("\"a\" -> \"e\" [label=\"1\", color=\"#bbbbbb\""), std::string::npos) << dot;
+    EXPECT_NE(dot.find("\"a\" -> \"e\" [color=\"#bbbbbb\"];"), std::string::npos) << dot;
+    EXPECT_EQ(dot.find("\"b\" -> \"e\""), std::string::npos) << dot;
 }
 
 TEST(LayerTableRows, AFolderListedTwiceOrALayerWithoutFoldersIsRefusedWithItsLine) {

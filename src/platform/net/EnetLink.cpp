@@ -1,5 +1,6 @@
 #include "platform/net/EnetLink.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 #ifndef __EMSCRIPTEN__
 #include "platform/net/WsLink.h"
@@ -39,8 +40,11 @@ EnetLink::~EnetLink() {
 
 bool EnetLink::start(const std::string& host, uint16_t port) {
     ensureEnet();
-    host_ = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    ENetAddress local{};
+    if (!localHost_.empty() && enet_address_set_host_ip(&local, localHost_.c_str()) != 0) return false;
+    host_ = enet_host_create(localHost_.empty() ? nullptr : &local, 1, kChannels, 0, 0);
     if (!host_) return false;
+    EnetPacker::attach(host_);
     host_->maximumPacketSize = kMaxPacketBytes;
     host_->maximumWaitingData = kMaxWaitingBytes;
     ENetAddress address{};
@@ -78,6 +82,10 @@ void EnetLink::service(int timeoutMs, std::vector<Event>& out) {
         }
         got = enet_host_check_events(host_, &ev);
     }
+}
+
+int EnetLink::waitHandle() const {
+    return host_ ? static_cast<int>(host_->socket) : -1;
 }
 
 void EnetLink::flush() {

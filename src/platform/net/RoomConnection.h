@@ -51,6 +51,10 @@ public:
 
     // The transport of the next `connect`: ENet unless told otherwise.
     void setTransport(RoomTransport transport) { transport_ = transport; }
+    // The local address the next connections send from (over UDP); empty for the system's choice.
+    void setSourceAddress(const std::string& localHost) { source_ = localHost; }
+    // The current link's socket to wait on, or -1 (see RoomLink::waitHandle).
+    int waitHandle() const;
     // Starts connecting; false when the address cannot be resolved or no socket is free.
     bool connect(const std::string& host, uint16_t port, const std::string& version, const std::string& nickname);
     void disconnect();
@@ -117,6 +121,7 @@ private:
 
     std::unique_ptr<RoomLink> link_;
     RoomTransport transport_ = RoomTransport::Enet;
+    std::string source_;
     bool opened_ = false;   // the link connected (the version may not be accepted yet)
     std::string version_;
     std::string nickname_;

@@ -41,6 +41,12 @@ public:
     // Datagrams (ENet) or frames (WebSocket) sent and received.
     virtual uint64_t packetsSent() const = 0;
     virtual uint64_t packetsReceived() const = 0;
+    // A socket that turns readable when there is something to service, for a caller that waits
+    // on many links at once; -1 when there is none to wait on (service it every turn).
+    virtual int waitHandle() const { return -1; }
+    // The local address to send from (before `start`); empty for the system's choice. Only
+    // links over UDP use it: a load run spreads its players over loopback addresses this way.
+    virtual void sendFrom(const std::string& localHost) { (void)localHost; }
 };
 
 } // namespace triada

@@ -102,5 +102,31 @@ INSTANTIATE_TEST_SUITE_P(FiveHeroes, HeroInterface, ::testing::ValuesIn(kHeroes)
 // The first three rows are the level heroes.
 INSTANTIATE_TEST_SUITE_P(LevelHeroes, LevelHeroRevival, ::testing::ValuesIn(kHeroes, kHeroes + 3), typeOf);
 
+// The stats part the twins share keeps each field's own kind of number, as the scenes and the
+// state dump have it: the level Art's shield reserve is a float, the arena Art's an int.
+TEST(HeroStatsParts, EachTwinKeepsItsFieldsKindsOfNumber) {
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* kind;
+    } cases[] = {
+        {"ArtScript", "shield1", "float"},      {"ArtScr1", "shield1", "int"},
+        {"ArtScript", "startShield1", "float"}, {"ArtScr1", "startShield1", "int"},
+        {"ArtScript", "shield2", "float"},      {"ArtScr1", "shield2", "int"},
+        {"ArtScript", "startShield", "float"},  {"ArtScr1", "startShield", "float"},
+        {"ArtScript", "health", "int"},         {"ArtScr1", "startHealth", "float"},
+        {"KiraScript", "energy1", "int"},       {"KiraScr1", "startEnergy", "float"},
+        {"KiraScript", "health2k", "int"},      {"KiraScr1", "startHealthk", "float"},
+    };
+    TypeRegistry& types = HeadlessGame::types();
+    for (const Case& c : cases) {
+        const TypeInfo* t = types.find(c.type);
+        ASSERT_NE(t, nullptr) << c.type;
+        const FieldInfo* f = t->field(c.field);
+        ASSERT_NE(f, nullptr) << c.type << "." << c.field;
+        EXPECT_EQ(f->kind, c.kind) << c.type << "." << c.field;
+    }
+}
+
 } // namespace
 } // namespace triada::testing

@@ -54,7 +54,7 @@ struct Room5 {
     // Clients join in order, so client c is actor c.
     static int hero(ClientId c) { return static_cast<int>(c) * 1000 + 1; }
     void feed(ClientId c, const std::vector<uint8_t>& bytes) { logic.receive(c, bytes.data(), bytes.size(), now); }
-    void sendState(ClientId c, const NetState& s) { feed(c, streams[c].encode(s)); }
+    void sendState(ClientId c, const NetState& s) { feed(c, streams[c].encode(s, now)); }
     // Client `c` reads the bundles it got since last time; false when one could not be decoded
     // (it is left unread).
     bool read(ClientId c, std::vector<std::vector<NetState>>& heard) {
@@ -71,7 +71,7 @@ struct Room5 {
     // room flushes.
     template <class Make> void tick(const Make& make, const std::function<bool(ClientId)>& lost = {}) {
         for (ClientId c = 1; c <= 5; ++c) {
-            std::vector<uint8_t> frame = streams[c].encode(make(c));
+            std::vector<uint8_t> frame = streams[c].encode(make(c), now);
             if (!lost || !lost(c)) feed(c, frame);
         }
         now += 0.05;

@@ -27,6 +27,18 @@ public:
     void LoadTo(int i) { loadedTo = i; }
 };
 
+// One class that scene data names twice, each name with its own row of settings.
+struct KeyedRow {
+    const char* key;
+    int bonus;
+};
+class Keyed : public Behaviour {
+public:
+    explicit Keyed(const KeyedRow& r) : row(r) {}
+    int count = 0;
+    KeyedRow row;
+};
+
 class LoaderTest : public CoreFixture {
 protected:
     LoaderTest() {
@@ -51,6 +63,10 @@ protected:
                     .field("onPress", &Holder::onPress)
                     .method("LoadTo", &Holder::LoadTo);
             });
+            for (KeyedRow row : {KeyedRow{"Coins", 1}, KeyedRow{"Coinsk", 5}})
+                types().addRow<Keyed>(row.bonus == 1 ? "Keyed" : "KeyedK", row, [](TypeRegistry::Builder<Keyed>& b) {
+                    b.field("count", &Keyed::count);
+                });
         }
         write("templates/Shot.json", R"({"name": "Shot", "components": [{"type": "Holder", "count": 5,
             "other": {"ref": "Shot/Tip"}}], "children": [{"name": "Tip", "position": [1, 0]}]})");
@@ -137,6 +153,27 @@ TEST_F(LoaderTest, MistakesNameFileObjectComponentAndField) {
         ASSERT_FALSE(err.empty()) << c.json;
         for (const char* word : c.mustMention) EXPECT_NE(err.find(word), std::string::npos) << err << "\nlacks: " << word;
     }
+}
+
+TEST_F(LoaderTest, OneClassUnderSeveralNamesKeepsEachNamesRow) {
+    load(R"({"objects": [{"name": "A", "components": [{"type": "KeyedK", "count": 2}]},
+                          {"name": "B", "components": [{"type": "Keyed", "count": 3}]}]})");
+    Keyed* a = engine.world().find("A")->getComponent<Keyed>();
+    Keyed* b = engine.world().find("B")->getComponent<Keyed>();
+    ASSERT_TRUE(a && b);
+    EXPECT_STREQ(a->row.key, "Coinsk");
+    EXPECT_EQ(a->row.bonus, 5);
+    EXPECT_EQ(a->count, 2);
+    EXPECT_STREQ(a->typeName(), "KeyedK");
+    EXPECT_STREQ(b->row.key, "Coins");
+    EXPECT_STREQ(b->typeName(), "Keyed");
+    EXPECT_EQ(types().find("KeyedK")->cppType, types().find("Keyed")->cppType);
+    // Code that adds the class itself gets the first name it was registered under.
+    EXPECT_EQ(types().find(std::type_index(typeid(Keyed))), types().find("Keyed"));
+
+    std::string err = loadError(R"({"objects": [{"name": "A", "components": [{"type": "KeyedK", "cnt": 1}]}]})");
+    EXPECT_NE(err.find("KeyedK"), std::string::npos) << err;
+    EXPECT_NE(err.find("unknown field 'cnt'"), std::string::npos) << err;
 }
 
 TEST_F(LoaderTest, BrokenFilesAreReportedNotCrashedOn) {

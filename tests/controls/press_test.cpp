@@ -1,8 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "heroes/controls/BTN1.h"
 #include "heroes/controls/PressWatch.h"
-#include "heroes/controls/btn.h"
 #include "platform/core/PointerDispatch.h"
 
 namespace triada::testing {

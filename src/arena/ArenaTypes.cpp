@@ -8,8 +8,7 @@
 #include "arena/Jump1.h"
 #include "arena/KiraScr1.h"
 #include "arena/KiraTop.h"
-#include "arena/LobbyMan.h"
-#include "arena/LobbyManager.h"
+#include "arena/Lobby.h"
 #include "arena/ManagerGame.h"
 #include "arena/NameTags.h"
 #include "arena/PhotonKiraBullet.h"
@@ -21,8 +20,7 @@ namespace triada {
 
 void registerArenaTypes(TypeRegistry& r) {
     PhotonView::describe(r);
-    LobbyMan::describe(r);
-    LobbyManager::describe(r);
+    Lobby::describe(r);
     GameMan::describe(r);
     ManagerGame::describe(r);
     Repllobby::describe(r);

@@ -76,4 +76,14 @@ void Lobby::OnJoinedRoom() {
     room().LoadLevel(room_);
 }
 
+void Lobby::describe(TypeRegistry& r) {
+    for (auto [name, room] : {std::pair{"LobbyMan", "Arcades 1"}, std::pair{"LobbyManager", "Arcades"}})
+        r.addRow<Lobby>(name, std::string(room), [](TypeRegistry::Builder<Lobby>& b) {
+            b.field("LogText", &Lobby::LogText)
+                .field("NickNameInput", &Lobby::NickNameInput)
+                .method("CreateRoom", &Lobby::CreateRoom)
+                .method("JoinRoom", &Lobby::JoinRoom);
+        });
+}
+
 } // namespace triada

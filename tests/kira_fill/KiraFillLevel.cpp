@@ -11,14 +11,10 @@
 #include "economy/shops/Shop4.h"
 #include "economy/wallets/Money.h"
 #include "heroes/controls/JoystickController.h"
+#include "heroes/fill/FillBall.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
 #include "heroes/projectiles/Bullet1.h"
-#include "heroes/projectiles/Bullet31.h"
-#include "heroes/projectiles/Bullet32.h"
-#include "heroes/projectiles/Bullet33.h"
-#include "heroes/projectiles/Bullet34.h"
-#include "heroes/projectiles/Bullet35.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
@@ -246,18 +242,19 @@ FillScript& KiraFillLevel::buildFill(const std::function<void(FillScript&)>& set
     f.ScoRE = &make("ScoreText").addComponent<Text>();
     f.Attackk = &sound(*hero);
     f.Jump = &sound(*hero);
-    auto ball = [](const std::string& name, auto tag) {
-        return codeTemplate(name, [tag](GameObject& o) {
+    // Each ball is the registered type its data name makes, as the level's templates name it.
+    auto ball = [this](const std::string& name, const char* typeName) {
+        return codeTemplate(name, [this, typeName](GameObject& o) {
             o.addComponent<Rigidbody2D>().setGravityScale(0);
-            using Ball = typename decltype(tag)::type;
-            o.addComponent<Ball>().speed = 5;
+            auto& made = static_cast<FillBall&>(o.attach(engine.types().find(typeName)->create()));
+            made.speed = 5;
         });
     };
-    f.bullet = ball("FireBallShot", std::type_identity<Bullet31>{});
-    f.bullet2 = ball("IceBallShot", std::type_identity<Bullet32>{});
-    f.bullet3 = ball("YadBallShot", std::type_identity<Bullet33>{});
-    f.bullet4 = ball("EnergyBallShot", std::type_identity<Bullet34>{});
-    f.bullet5 = ball("ReZeroBallShot", std::type_identity<Bullet35>{});
+    f.bullet = ball("FireBallShot", "Bullet31");
+    f.bullet2 = ball("IceBallShot", "Bullet32");
+    f.bullet3 = ball("YadBallShot", "Bullet33");
+    f.bullet4 = ball("EnergyBallShot", "Bullet34");
+    f.bullet5 = ball("ReZeroBallShot", "Bullet35");
     if (setup) setup(f);
     return f;
 }

@@ -5,11 +5,6 @@
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
 #include "heroes/projectiles/Bullet1.h"
-#include "heroes/projectiles/Bullet31.h"
-#include "heroes/projectiles/Bullet32.h"
-#include "heroes/projectiles/Bullet33.h"
-#include "heroes/projectiles/Bullet34.h"
-#include "heroes/projectiles/Bullet35.h"
 #include "platform/core/Template.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -31,16 +26,17 @@ protected:
         frames(1);
         return *shot.getComponent<Bullet1>();
     }
-    template <class Ball> Ball& fillBall(int damage) {
-        Template t = codeTemplate("Ball", [damage](GameObject& o) {
+    // A ball of the registered type `typeName`, as a template names it.
+    FillBall& fillBall(const char* typeName, int damage) {
+        Template t = codeTemplate("Ball", [this, typeName, damage](GameObject& o) {
             o.addComponent<Rigidbody2D>().setGravityScale(0);
-            Ball& b = o.addComponent<Ball>();
+            auto& b = static_cast<FillBall&>(o.attach(engine.types().find(typeName)->create()));
             b.damage1 = damage;
             b.speed = 5;
         });
         GameObject& ball = engine.instantiate(t, Vec3(0, 3, 0));
         frames(1);
-        return *ball.getComponent<Ball>();
+        return *ball.getComponent<FillBall>();
     }
 };
 
@@ -125,7 +121,7 @@ TEST_F(BulletDamage, FillBallDamageDoublesBeforeTheSkillBonuses) {
         buildFill([&](FillScript& f) { f.forceFireBall = static_cast<float>(c.counter); });
         frames(1);
         // The hero's frame stores the power it holds, so the ball reads the same value.
-        Bullet31& b = fillBall<Bullet31>(c.damage);
+        FillBall& b = fillBall("Bullet31", c.damage);
         EXPECT_EQ(b.damage1, c.expected);
     }
 }
@@ -133,7 +129,7 @@ TEST_F(BulletDamage, FillBallDamageDoublesBeforeTheSkillBonuses) {
 TEST_F(BulletDamage, TheIceBallReadsTheHerosCurrentPower) {
     FillScript& fill = buildFill([](FillScript& f) { f.forceIceBall = 30; });
     frames(1);
-    Bullet32& b = fillBall<Bullet32>(10);
+    FillBall& b = fillBall("Bullet32", 10);
     EXPECT_EQ(b.damage1, 40);
     EXPECT_EQ(fill.IceBol, 30);
 }
@@ -141,14 +137,14 @@ TEST_F(BulletDamage, TheIceBallReadsTheHerosCurrentPower) {
 TEST_F(BulletDamage, ShotsLiveTheirTimeAndStopOnGround) {
     buildFill();
     frames(1);
-    fillBall<Bullet31>(10);
-    fillBall<Bullet34>(10);
+    fillBall("Bullet31", 10);
+    fillBall("Bullet34", 10);
     frames(50);
     EXPECT_EQ(count("Ball"), 1); // the fire ball's second is over, the energy ball lives 7 s
     frames(300);
     EXPECT_EQ(count("Ball"), 0);
 
-    Bullet31& b = fillBall<Bullet31>(10);
+    FillBall& b = fillBall("Bullet31", 10);
     b.gameObject().addComponent<BoxCollider2D>().setTrigger(true);
     b.transform().setPosition(Vec3(0, -1, 0)); // into the ground strip
     frames(2);

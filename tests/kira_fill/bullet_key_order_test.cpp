@@ -7,11 +7,6 @@
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
 #include "heroes/projectiles/Bullet1.h"
-#include "heroes/projectiles/Bullet31.h"
-#include "heroes/projectiles/Bullet32.h"
-#include "heroes/projectiles/Bullet33.h"
-#include "heroes/projectiles/Bullet34.h"
-#include "heroes/projectiles/Bullet35.h"
 #include "kira_fill/KiraFillLevel.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -73,10 +68,11 @@ protected:
                  &shops.addComponent<DiamondShop1>()})
             c->setEnabled(false);
     }
-    template <class Shot> std::vector<std::string> readsOnCreation() {
-        Template t = codeTemplate("Shot", [](GameObject& o) {
+    // The shot is the registered type `typeName`, as a template names it.
+    std::vector<std::string> readsOnCreation(const char* typeName) {
+        Template t = codeTemplate("Shot", [this, typeName](GameObject& o) {
             o.addComponent<Rigidbody2D>();
-            o.addComponent<Shot>();
+            o.attach(engine.types().find(typeName)->create());
         });
         engine.instantiate(t, Vec3(0, 0, 0));
         store.reads.clear();
@@ -90,7 +86,7 @@ protected:
 
 TEST_F(BulletKeyOrder, KiraShotReadsItsKeysInTheDesignedOrder) {
     quietHero<KiraScript>();
-    EXPECT_EQ(readsOnCreation<Bullet1>(),
+    EXPECT_EQ(readsOnCreation("Bullet1"),
               (std::vector<std::string>{"timerRunnin", "KSkill", "timerRunninDiamond2k", "timer1Bullet1",
                                         "timerRunnin10"}));
 }
@@ -98,15 +94,15 @@ TEST_F(BulletKeyOrder, KiraShotReadsItsKeysInTheDesignedOrder) {
 TEST_F(BulletKeyOrder, FillBallsReadBoostsThenSkillsThenTheirPower) {
     quietHero<FillScript>();
     using Reads = std::vector<std::string>;
-    EXPECT_EQ(readsOnCreation<Bullet31>(),
+    EXPECT_EQ(readsOnCreation("Bullet31"),
               (Reads{"timerRunnin", "timerRunnin10", "FSkill", "FSkillBull1", "FirBol"}));
-    EXPECT_EQ(readsOnCreation<Bullet32>(),
+    EXPECT_EQ(readsOnCreation("Bullet32"),
               (Reads{"timerRunnin", "timerRunnin10", "FSkill", "FSkillBull2", "IceBol"}));
-    EXPECT_EQ(readsOnCreation<Bullet33>(),
+    EXPECT_EQ(readsOnCreation("Bullet33"),
               (Reads{"timerRunnin", "timerRunnin10", "FSkill", "FSkillBull3", "YadBol"}));
-    EXPECT_EQ(readsOnCreation<Bullet34>(),
+    EXPECT_EQ(readsOnCreation("Bullet34"),
               (Reads{"timerRunnin", "timerRunnin10", "FSkill", "FSkillBull4", "EnergyBol"}));
-    EXPECT_EQ(readsOnCreation<Bullet35>(),
+    EXPECT_EQ(readsOnCreation("Bullet35"),
               (Reads{"timerRunnin", "timerRunnin10", "FSkill", "FSkillBull5", "ReZeroBol"}));
 }
 

@@ -3,7 +3,7 @@
 #include "economy/wallets/Money.h"
 
 #include "heroes/fill/FillScript.h"
-#include "heroes/projectiles/Bullet35.h"
+#include "heroes/fill/FillBall.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace triada::testing {
@@ -48,11 +48,11 @@ TEST_F(FillThrow, TheReZeroVolleyHangsAtTheFourPointsThenFlies) {
     fill.Shoot();
     frames(1);
     std::vector<float> heights;
-    std::vector<Bullet35*> balls;
+    std::vector<FillBall*> balls;
     for (auto& o : engine.world().objects())
         if (o->name() == "ReZeroBallShot") {
             heights.push_back(o->transform().position().y);
-            balls.push_back(o->getComponent<Bullet35>());
+            balls.push_back(o->getComponent<FillBall>());
         }
     EXPECT_EQ(heights, (std::vector<float>{1, 2, 4, 3}));
     ASSERT_EQ(balls.size(), 4u);

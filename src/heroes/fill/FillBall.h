@@ -27,7 +27,8 @@ struct FillBallRule {
     bool delayedLaunch;
 };
 
-// A ball thrown by Fill (Bullet31 ... Bullet35). On creation it works out its damage from the
+// A ball thrown by Fill, one class for the five balls `Bullet31` ... `Bullet35`, each with its
+// row of kFillBalls. On creation it works out its damage from the
 // damage boosts, the shot upgrades and the power Fill set for its kind; it hits the first enemy
 // it touches (the energy ball passes through Enemy3) and vanishes on ground or when its time
 // is up.
@@ -48,22 +49,22 @@ public:
     void update() override;
     void onTriggerEnter(Collider2D& other) override;
 
+    explicit FillBall(const FillBallRule& rule) : rule_(rule) {}
+
     const FillBallRule& rule() const { return rule_; }
     float timer() const { return Timer; }
     // The bonus of a hero counter: only the powers on the 15-step grid, 15 to 150, count.
     static int counterBonus(int power);
 
-protected:
-    explicit FillBall(const FillBallRule& rule) : rule_(rule) {}
+    // Registers the five balls, each under its data name with its row.
+    static void describe(TypeRegistry& r);
 
 private:
-    template <class T> friend void describeFillBall(TypeRegistry& r, const char* name);
-
     void destroyBullet();
     void launch();
     void adoptLevelReferences();
 
-    const FillBallRule& rule_;
+    FillBallRule rule_;
     float Timer = 0;
 };
 

@@ -2,9 +2,9 @@
 #include "MapScenes.h"
 
 #include "ads/AdsManager.h"
+#include "economy/maps/ChapterMap.h"
 #include "economy/maps/EnSystem.h"
 #include "economy/maps/Enn.h"
-#include "economy/maps/MainMenu.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -14,7 +14,7 @@ namespace {
 class EnergyTest : public EconomyFixture {
 protected:
     void openMap(int ener) {
-        loadJson(mapSceneJson(MainMenu::kKind, ener));
+        loadJson(mapSceneJson(kArtChapterMap, ener));
         en = obj("Energy")->getComponent<EnSystem>();
     }
     // An energy system without a map behaviour (a shop, say).

@@ -1,11 +1,13 @@
 #include "server/ConnectionGuard.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <enet/enet.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 namespace triada::server {
 
@@ -25,7 +27,7 @@ uint32_t read32(const uint8_t* p) {
 } // namespace
 
 ConnectionGuard::ConnectionGuard(ENetHost* host, int perAddress, double pendingFor, std::function<void()> refusedSize)
-    : host_(host), perAddressCap_(perAddress > 0), pendingFor_(pendingFor), refusedSize_(std::move(refusedSize)), pendingSince_(host->peerCount, -1) {
+    : host_(host), perAddressCap_(perAddress > 0), perAddress_(perAddress), pendingFor_(pendingFor), refusedSize_(std::move(refusedSize)), pendingSince_(host->peerCount, -1) {
     host->maximumPacketSize = wire::kMaxPacketBytes;
     host->maximumWaitingData = wire::kMaxWaitingBytes;
     if (perAddress > 0) host->duplicatePeers = static_cast<size_t>(perAddress);
@@ -50,8 +52,18 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, u
     // The datagram's header: the peer id with its flags, then the send time when flagged.
     if (size < 2) return false;
     uint16_t peerId = read16(data);
-    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return false;
     size_t at = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 4 : 2;
+    uint8_t unpacked[ENET_PROTOCOL_MAXIMUM_MTU];
+    if (peerId & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) {
+        // Read as ENet will: the commands written short, put back in ENet's layout. One that
+        // does not read back is dropped by ENet too.
+        if (size < at) return false;
+        size_t n = wire::EnetPacker::unpack(data + at, size - at, unpacked + at, sizeof unpacked - at);
+        if (n == 0) return false;
+        std::memcpy(unpacked, data, at);
+        data = unpacked;
+        size = at + n;
+    }
     // One sender: the address, the port and the server's place for it.
     uint64_t sender = static_cast<uint64_t>(from) << 28 | static_cast<uint64_t>(port) << 12 |
                       (peerId & ENET_PROTOCOL_MAXIMUM_PEER_ID);
@@ -63,6 +75,7 @@ bool ConnectionGuard::inspect(const uint8_t* data, size_t size, uint32_t from, u
         size_t payload = 0;
         switch (command) {
         case ENET_PROTOCOL_COMMAND_CONNECT:
+            capUnwelcomed(from);
             if (keptOut(from, seconds())) {
                 ++refusedConnects_;
                 return true;
@@ -135,6 +148,30 @@ void ConnectionGuard::letGo(uint32_t address, double now) {
         p.letGo = 0;
     }
     if (++p.letGo >= kLetGoBeforeBackOff) backOff(address, now);
+}
+
+void ConnectionGuard::welcomed(uint32_t address) {
+    if (perAddressCap_) ++welcomed_[address];
+}
+
+void ConnectionGuard::welcomedGone(uint32_t address) {
+    auto it = welcomed_.find(address);
+    if (it != welcomed_.end() && --it->second <= 0) welcomed_.erase(it);
+}
+
+void ConnectionGuard::capUnwelcomed(uint32_t address) {
+    if (!perAddressCap_) return;
+    // While a quarter of the table is free, connections that keep silent take nothing the Hello
+    // deadline does not give back soon: players behind one address may connect all at once.
+    if (host_->connectedPeers * 4 < host_->peerCount * 3) {
+        host_->duplicatePeers = static_cast<size_t>(perAddress_);
+        return;
+    }
+    // ENet counts every connection of the address, pending and silent ones too, against its
+    // limit when it takes the connect this datagram carries: that limit is set for this address.
+    auto it = welcomed_.find(address);
+    int welcomed = it == welcomed_.end() ? 0 : it->second;
+    host_->duplicatePeers = static_cast<size_t>(std::min(perAddress_, welcomed + kUnwelcomedPerAddress));
 }
 
 bool ConnectionGuard::keptOut(uint32_t address, double now) const {

@@ -27,6 +27,10 @@ public:
     // the address is kept out: one slow handshake behind a shared address keeps nobody out.
     static constexpr int kLetGoBeforeBackOff = 4;
     static constexpr double kLetGoWindow = 10;
+    // Connections one address may hold at once beyond those that said their Hello, half-open
+    // ones included, once three quarters of the table are taken: a player says it within a
+    // round trip, so connections that keep silent cannot take the places a full table has left.
+    static constexpr int kUnwelcomedPerAddress = 2;
 
     ConnectionGuard(ENetHost* host, int perAddress, double pendingFor, std::function<void()> refusedSize);
 
@@ -45,12 +49,18 @@ public:
     // address (a load run from one machine) nobody is kept out for it.
     void letGo(uint32_t address, double now);
     bool keptOut(uint32_t address, double now) const;
+    // A connection of the address said its Hello, or one that had said it closed. With no cap
+    // per address nothing is counted.
+    void welcomed(uint32_t address);
+    void welcomedGone(uint32_t address);
     uint64_t refusedConnects() const { return refusedConnects_; }
     uint64_t halfOpenLetGo() const { return halfOpenLetGo_; }
 
 private:
     static int intercept(ENetHost* host, ENetEvent* event);
     void forgetOld(double now);
+    // Lets ENet take a connect of the address only below its welcomed connections and a few.
+    void capUnwelcomed(uint32_t address);
     // True when the datagram is to be dropped before ENet sees it.
     bool inspect(const uint8_t* data, size_t size, uint32_t from, uint16_t port);
 
@@ -63,10 +73,12 @@ private:
     static thread_local ConnectionGuard* current_;
     ENetHost* host_;
     bool perAddressCap_;
+    int perAddress_;
     double pendingFor_;
     std::function<void()> refusedSize_;
     std::vector<double> pendingSince_;   // per peer slot; negative while not pending
     std::map<uint32_t, Penalty> penalties_;
+    std::map<uint32_t, int> welcomed_;   // by address, while above 0
     // Refuses a message once however often its first fragment is sent again.
     void refuse(uint64_t sender, uint8_t channel, uint16_t sequence);
     uint64_t refusedConnects_ = 0;

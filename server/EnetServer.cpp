@@ -1,5 +1,6 @@
 #include "server/EnetServer.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 #include "server/ServerLog.h"
 
@@ -41,6 +42,7 @@ EnetServer::EnetServer(const std::string& host, uint16_t port, RoomRules rules) 
     address.port = port;
     host_ = enet_host_create(&address, static_cast<size_t>(rules.maxConnections), wire::kChannels, 0, 0);
     if (!host_) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + " (UDP)");
+    wire::EnetPacker::attach(host_);
     guard_ = std::make_unique<ConnectionGuard>(host_, rules.connectionsPerAddress, rules.helloWithin,
                                                [this] { logic_.refusedSize(); });
     // Port 0 lets the system pick a free one; ask the socket which.
@@ -62,7 +64,7 @@ double EnetServer::now() const {
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-void EnetServer::pump(int timeoutMs) {
+void EnetServer::pump(int timeoutMs, bool flush) {
     ENetEvent ev;
     int got = guard_->watching([&] { return enet_host_service(host_, &ev, static_cast<enet_uint32>(timeoutMs)); });
     while (got > 0) {
@@ -83,12 +85,18 @@ void EnetServer::pump(int timeoutMs) {
             // setting reaches the client too).
             enet_peer_throttle_configure(ev.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_ACCELERATION, 0);
             logic_.connected(id, t);
+            unwelcomed_.insert(id);
             break;
         }
         case ENET_EVENT_TYPE_RECEIVE:
             if (ev.peer->data) {
                 meter_.received(ev.packet->dataLength);
-                logic_.receive(idOf(ev.peer), ev.packet->data, ev.packet->dataLength, t);
+                ClientId id = idOf(ev.peer);
+                logic_.receive(id, ev.packet->data, ev.packet->dataLength, t);
+                if (unwelcomed_.count(id) && logic_.welcomed(id)) {
+                    unwelcomed_.erase(id);
+                    guard_->welcomed(ev.peer->address.host);
+                }
             }
             enet_packet_destroy(ev.packet);
             break;
@@ -96,6 +104,7 @@ void EnetServer::pump(int timeoutMs) {
             if (ev.peer->data) {
                 ClientId id = idOf(ev.peer);
                 peers_.erase(id);
+                gone(id, ev.peer->address.host);
                 logic_.disconnected(id, t);
                 ev.peer->data = nullptr;
             }
@@ -113,7 +122,7 @@ void EnetServer::pump(int timeoutMs) {
     }
     for (ClientId id : std::exchange(dropped_, {})) logic_.disconnected(id, t);
     logic_.flushBundles(t);
-    enet_host_flush(host_);
+    if (flush) enet_host_flush(host_);
     std::vector<double> relayed = logic_.takeRelayed();
     if (!relayed.empty()) {
         double flushed = now();
@@ -189,9 +198,14 @@ void EnetServer::drop(ClientId who, const std::string&) {
     if (it == peers_.end()) return;
     it->second->data = nullptr;
     guard_->letGo(it->second->address.host, now());
+    gone(who, it->second->address.host);
     enet_peer_disconnect_now(it->second, 0);
     peers_.erase(it);
     dropped_.push_back(who);
+}
+
+void EnetServer::gone(ClientId id, uint32_t address) {
+    if (unwelcomed_.erase(id) == 0) guard_->welcomedGone(address);
 }
 
 void EnetServer::closeAndBackOff(ClientId who, const std::string& reason) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -28,8 +29,10 @@ public:
     EnetServer& operator=(const EnetServer&) = delete;
 
     uint16_t port() const { return port_; }
-    // Handles what arrived, waiting at most `timeoutMs` for the first event.
-    void pump(int timeoutMs);
+    // Handles what arrived, waiting at most `timeoutMs` for the first event. What it sends goes
+    // out at its end unless `flush` is false: a loop that calls it again at once lets the next
+    // call's service send it, which saves ENet a pass over the whole connection table.
+    void pump(int timeoutMs, bool flush = true);
     // Serves until `stop` turns true, then says goodbye to every connection.
     void run(const std::atomic<bool>& stop);
     void shutdown();
@@ -67,6 +70,9 @@ private:
     double lastTick_ = 0;
     TrafficMeter meter_;
     std::unique_ptr<ConnectionGuard> guard_;
+    // Connections not welcomed yet; the guard counts each address's welcomed ones.
+    std::set<ClientId> unwelcomed_;
+    void gone(ClientId id, uint32_t address);
     // Connections the logic let go while it ran, forgotten once it returns.
     std::vector<ClientId> dropped_;
 };

@@ -379,6 +379,7 @@ void RoomLogic::closeIfEmpty(const std::string& name) {
     auto it = rooms_.find(name);
     if (it == rooms_.end() || !it->second.members.empty()) return;
     ServerLog::info("room '" + name + "' closed");
+    waiting_.erase(&it->second);
     rooms_.erase(it);
     if (directory_) directory_->release(name);
 }
@@ -454,18 +455,21 @@ void RoomLogic::stateFrame(Client& c, const uint8_t* data, size_t size, double n
     ++stats_.relayedStates;
     room->bundle.heard(c.actor, f.ackTick);
     room->bundle.add(c.actor, f.seq, std::move(f.state), now);
+    waiting_.insert(room);
     if (room->bundle.complete(*room) && room->bundle.mayFlush(now)) flushBundle(*room, now);
 }
 
 void RoomLogic::flushBundle(Room& room, double now) {
     ++stats_.bundles;
     stats_.statesLeftOut += room.bundle.flush(room, out_, relayed_, now);
+    waiting_.erase(&room);
 }
 
 void RoomLogic::flushBundles(double now) {
-    for (auto& [name, room] : rooms_)
-        if (!room.bundle.empty() && now - room.bundle.since() >= rules_.bundleWait && room.bundle.mayFlush(now))
-            flushBundle(room, now);
+    std::vector<Room*> due;
+    for (Room* room : waiting_)
+        if (now - room->bundle.since() >= rules_.bundleWait && room->bundle.mayFlush(now)) due.push_back(room);
+    for (Room* room : due) flushBundle(*room, now);
 }
 
 void RoomLogic::hit(Client& c, const Envelope& env, double now) {

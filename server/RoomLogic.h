@@ -51,6 +51,11 @@ public:
     const ServerStats& stats() const { return stats_; }
     const std::map<std::string, Room>& rooms() const { return rooms_; }
     size_t clientCount() const { return clients_.size(); }
+    // The connection said a Hello the server took.
+    bool welcomed(ClientId client) const {
+        auto it = clients_.find(client);
+        return it != clients_.end() && it->second.welcomed;
+    }
 
 private:
     struct Client {
@@ -111,6 +116,8 @@ private:
     std::set<std::string> claiming_;   // names asked of the directory, not answered yet
     std::vector<double> relayed_;
     UpstreamStates upstream_;
+    // Rooms holding states for their next bundle: the loop looks only at these each turn.
+    std::set<Room*> waiting_;
 };
 
 } // namespace triada::server

@@ -1,6 +1,6 @@
 // The page around the game: the loading bar, the arguments from the address (?scene=NAME opens
-// that scene), fullscreen on request, sound on the first touch or key, and the saves written out
-// when the page is hidden or closed.
+// that scene, ?server=HOST:PORT[/PATH] names the room server), fullscreen on request, sound on
+// the first touch or key, and the saves written out when the page is hidden or closed.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -10,6 +10,15 @@
   var params = new URLSearchParams(location.search);
   var args = [];
   if (params.get('scene')) args.push('--scene', params.get('scene'));
+
+  // The arena's room server over WebSocket: the page's own host on port 5056 unless ?server=
+  // names another. A page served over https must use wss://, which a proxy in front of the
+  // server provides (by default at /rooms on the page's own host and port).
+  var secure = location.protocol === 'https:';
+  var room = /^(\[[^\]]+\]|[^:/]+):(\d+)(\/.*)?$/.exec(params.get('server') || '') ||
+             [null, location.hostname, secure ? (location.port || '443') : '5056', secure ? '/rooms' : '/'];
+  var roomPath = room[3] || '/';
+  args.push('--server', room[1].replace(/^\[|\]$/g, '') + ':' + room[2]);
 
   var Module = window.Module = {
     canvas: canvas,
@@ -33,6 +42,10 @@
           console.log('first screen ' + window.triadaFirstScreenMs.toFixed(0) + ' ms after the page began loading');
         });
       });
+    },
+    // The game asks where its HOST:PORT is reached; a host with colons is IPv6.
+    triadaRoomUrl: function (host, port) {
+      return (secure ? 'wss://' : 'ws://') + (host.indexOf(':') >= 0 ? '[' + host + ']' : host) + ':' + port + roomPath;
     },
     onAbort: function (what) { status.textContent = 'Ошибка: ' + what; loading.classList.remove('done'); }
   };

@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/PhysicsTypes.h"

@@ -74,7 +74,8 @@ void FleetServer::pump(int timeoutMs) {
         ws_->poll(timeoutMs);
         enet_->pump(0);
     } else {
-        enet_->pump(timeoutMs);
+        // ENet's own wait comes first in the next pump, after it has sent what this one left.
+        enet_->pump(timeoutMs, false);
     }
     double now = seconds();
     if (directory_) {

@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/net/RoomClient.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 #include "story_ui/OR.h"
 
 namespace triada {
@@ -22,7 +23,7 @@ RoomClient& roomOf(const Behaviour& b) {
 
 void ArenaRoom::start() {
     int x = random().range(-3, 3);
-    OR->Or = prefs().getInt("Or", OR->Or);
+    OR->Or = SavedProgress(prefs()).get(save_keys::kArenaHero, OR->Or);
     const Template& hero = OR->Or != 0 ? KiraPrefab : ArtPrefab;
     if (!hero)
         throw MissingReferenceError("arena manager on '" + gameObject().name() + "': no hero template for Or " +

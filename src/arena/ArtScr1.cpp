@@ -1,6 +1,7 @@
 #include "arena/ArtScr1.h"
 
 #include "arena/ArtArenaRaises.h"
+#include "arena/GameMan.h"
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/wallets/Money.h"
@@ -10,12 +11,12 @@
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/projectiles/Bullet.h"
-#include "arena/GameMan.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/PhotonView.h"
 #include "platform/net/RoomClient.h"
 #include "platform/physics/Collider2D.h"
@@ -23,6 +24,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -91,16 +93,17 @@ void ArtScr1::start() {
 // The hero level with the bullet template's rule, and the stored damage.
 void ArtScr1::startProgress() {
     if (AllAbilites)
-        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
-    Level = prefs().getInt("Level", Level);
+        AllAbilites->timerRunninDiamond3 =
+            SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
+    Level = SavedProgress(prefs()).get(save_keys::kArtLevel, Level);
     if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo) BL->damage1 += kBulletTemplateBonus;
-    int stored = prefs().getInt("damage", da1mage);
+    int stored = SavedProgress(prefs()).get(save_keys::kEnemyDamage, da1mage);
     da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
 }
 
 // The rounds' upgrade (the capacity keeps the count from before it) and the coin shops' boosts.
 void ArtScr1::startPurchases() {
-    int skill = prefs().getInt("SkillBullet", 0);
+    int skill = SavedProgress(prefs()).get(save_keys::kArtBulletSkill, 0);
     if (skill >= 1 && skill <= 5) bullet11 += kRoundsPerSkill * skill;
     auto& f = shopFlags_;
     Moves::startBoosts(*this, {&f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7]});
@@ -276,13 +279,13 @@ void ArtScr1::TakeDamage(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
         die();
-        prefs().deleteKey("ScorE");
+        prefs().deleteKey(save_keys::kScore.name);
     }
     showHealth();
 }
 
 void ArtScr1::onTriggerEnter(Collider2D& other) {
-    if (fallInto(other)) prefs().deleteKey("ScorE");
+    if (fallInto(other)) prefs().deleteKey(save_keys::kScore.name);
 }
 
 void ArtScr1::credit(int gain, int upTo) {

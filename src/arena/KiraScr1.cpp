@@ -12,12 +12,14 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/RoomClient.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -49,11 +51,13 @@ void KiraScr1::start() {
     // The player's progress and purchases are in this client's store: only its own hero reads
     // them; the other players' copies show what their owners' clients send.
     if (!owned()) return;
-    Lev = prefs().getInt("Lev", Lev);
+    Lev = SavedProgress(prefs()).get(save_keys::kKiraLevel, Lev);
     if (DiamondShop1)
-        DiamondShop1->timerRunninDiamondk = prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+        DiamondShop1->timerRunninDiamondk =
+            SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
     if (AllAbilites)
-        AllAbilites->timerRunninDiamond3 = prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+        AllAbilites->timerRunninDiamond3 =
+            SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
     Moves::startBoosts(*this, healthBoost_, energyBoost_);
 }
 

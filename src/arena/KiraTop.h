@@ -2,7 +2,7 @@
 
 #include "arena/ArenaTop.h"
 #include "arena/KiraScr1.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

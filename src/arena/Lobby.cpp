@@ -5,10 +5,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/RoomClient.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -36,7 +38,7 @@ void Lobby::Log(const std::string& message) {
 
 void Lobby::takeNickname() {
     room().setNickName(NickNameInput->text);
-    prefs().setString("Nickname", NickNameInput->text);
+    SavedProgress(prefs()).set(save_keys::kNickname, NickNameInput->text);
 }
 
 void Lobby::CreateRoom() {
@@ -53,10 +55,10 @@ void Lobby::OnConnectedToMaster() {
     Log("Можно войти или создать комнату на 5 человек");
 }
 
-// Without a room server the player is told why the buttons do nothing; the reasons of the
-// transport are for the log, but a browser's is the player's to read.
-void Lobby::OnDisconnected(const std::string& reason) {
-    Log(reason == RoomClient::kNoRoomsInBrowser ? "Арена недоступна: " + reason : std::string("Нет связи с сервером комнат"));
+// Without a room server the player is told why the buttons do nothing; the transport's reason
+// is for the log.
+void Lobby::OnDisconnected(const std::string&) {
+    Log("Нет связи с сервером комнат");
 }
 
 void Lobby::OnCreateRoomFailed(const std::string& reason) {

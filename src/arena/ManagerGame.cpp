@@ -4,6 +4,7 @@
 #include "arena/Enem1.h"
 #include "arena/KiraScr1.h"
 #include "arena/KiraTop.h"
+#include "platform/core/TypeBuilder.h"
 #include "story_ui/OR.h"
 
 namespace triada {

@@ -3,6 +3,7 @@
 #include "arena/NetHero.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/net/PhotonView.h"
 #include "platform/ui/Text.h"

@@ -18,6 +18,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ void NetHero::Respavn() {
     float step = time().deltaTime() * kRespawnSpeed;
     float dist = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     transform().setPosition(dist <= step || dist == 0 ? to : at + d * (step / dist));
-    prefs().setInt("DeathCount", DeathCount);
+    SavedProgress(prefs()).set(save_keys::kArenaDeaths, DeathCount);
 }
 
 void NetHero::showHealth() {

@@ -10,11 +10,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/PhotonView.h"
 #include "platform/net/RoomClient.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -43,12 +45,13 @@ void PhotonKiraBullet::start() {
     PreferencesStore& p = prefs();
     Boosts boosts;
     boosts.level = shooterLevel();
-    boosts.damageBoost = p.getInt("timerRunnin", shop ? shop->timerRunnin : 0);
-    boosts.skill = p.getInt("KSkill", Amplification1 ? Amplification1->KSkill : 0);
-    bool advert = p.getInt("timer1Bullet1", 0) == 1;
-    bool diamond = p.getInt("timerRunninDiamond2k", DiamondShop1 ? DiamondShop1->timerRunninDiamond2k : 0) == 1;
+    boosts.damageBoost = SavedProgress(p).get(save_keys::kShopBoost1, shop ? shop->timerRunnin : 0);
+    boosts.skill = SavedProgress(p).get(save_keys::kKiraSkill, Amplification1 ? Amplification1->KSkill : 0);
+    bool advert = SavedProgress(p).get(save_keys::kKiraAdvertBoost, 0) == 1;
+    bool diamond = SavedProgress(p).get(save_keys::kKiraDiamondBoost2,
+                                        DiamondShop1 ? DiamondShop1->timerRunninDiamond2k : 0) == 1;
     boosts.doubled = advert && diamond;
-    boosts.doubler = p.getInt("timerRunnin10", shop4 ? shop4->timerRunnin10 : 0);
+    boosts.doubler = SavedProgress(p).get(save_keys::kShop4Boost2, shop4 ? shop4->timerRunnin10 : 0);
     damage1 = damageFor(damage1, boosts);
 }
 

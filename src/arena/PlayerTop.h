@@ -2,7 +2,7 @@
 
 #include "arena/ArenaTop.h"
 #include "arena/ArtScr1.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

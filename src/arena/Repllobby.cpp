@@ -3,6 +3,7 @@
 #include "arena/ArtScr1.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

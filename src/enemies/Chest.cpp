@@ -4,7 +4,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -15,7 +17,7 @@ void Chest::start() {
 
 void Chest::update() {
     showEnemyHealth(healthBarEnemy.tryGet(), static_cast<float>(health), start1Health);
-    prefs().setFloat("start1Health", start1Health);
+    SavedProgress(prefs()).set(save_keys::kEnemyStartHealth, start1Health);
 }
 
 void Chest::TakeDamage1(int damage1) {

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/prefs/PreferencesStore.h"

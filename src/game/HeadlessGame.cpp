@@ -2,6 +2,7 @@
 
 #include "game/GameModules.h"
 #include "game/GameTypes.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

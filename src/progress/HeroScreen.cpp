@@ -16,20 +16,20 @@ void registerHeroScreens(TypeRegistry& r) {
     static const char* const menu3[5] = {"LeveLText", "HealthText", "EnergyText", "SpeedText", "Fill"};
     // The Art hub's first screen is filled once on start; the others refresh every frame.
     Art::describe(r, "Menu",
-                  {&ArtScript::Level, &ArtScript::startHealth, &ArtScript::startShield, "Level", "startHealth",
-                   "startShield", false},
+                  {&ArtScript::Level, &ArtScript::startHealth, &ArtScript::startShield, save_keys::kArtLevel,
+                   save_keys::kArtStartHealth, save_keys::kArtStartShield, false},
                   menu);
     Art::describe(r, "Menu1",
-                  {&ArtScript::Level, &ArtScript::startHealth, &ArtScript::startShield, "Level", "startHealth",
-                   "startShield", true},
+                  {&ArtScript::Level, &ArtScript::startHealth, &ArtScript::startShield, save_keys::kArtLevel,
+                   save_keys::kArtStartHealth, save_keys::kArtStartShield, true},
                   menu1);
     Kira::describe(r, "Menu2",
-                   {&KiraScript::Lev, &KiraScript::startHealthk, &KiraScript::startEnergy, "Lev", "startHealthk",
-                    "startEnergy", true},
+                   {&KiraScript::Lev, &KiraScript::startHealthk, &KiraScript::startEnergy, save_keys::kKiraLevel,
+                    save_keys::kKiraStartHealth, save_keys::kKiraStartEnergy, true},
                    menu2);
     Fill::describe(r, "Menu3",
-                   {&FillScript::Levelf, &FillScript::startHealthf, &FillScript::startEnergyf, "Levelf",
-                    "startHealthf", "startEnergyf", true},
+                   {&FillScript::Levelf, &FillScript::startHealthf, &FillScript::startEnergyf, save_keys::kFillLevel,
+                    save_keys::kFillStartHealth, save_keys::kFillStartEnergy, true},
                    menu3);
 }
 

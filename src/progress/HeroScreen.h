@@ -3,9 +3,10 @@
 #include "economy/maps/PlainNumber.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <string>
 
@@ -22,9 +23,9 @@ public:
         int Hero::*level;
         float Hero::*health;
         float Hero::*third;
-        const char* levelKey;
-        const char* healthKey;
-        const char* thirdKey;
+        SaveKey<int> levelKey;
+        SaveKey<float> healthKey;
+        SaveKey<float> thirdKey;
         bool everyFrame;
     };
 
@@ -53,10 +54,10 @@ public:
 private:
     void refresh() {
         Hero& h = hero.get();
-        PreferencesStore& store = prefs();
-        h.*layout_.level = store.getInt(layout_.levelKey, h.*layout_.level);
-        h.*layout_.health = store.getFloat(layout_.healthKey, h.*layout_.health);
-        h.*layout_.third = store.getFloat(layout_.thirdKey, h.*layout_.third);
+        SavedProgress store(prefs());
+        h.*layout_.level = store.get(layout_.levelKey, h.*layout_.level);
+        h.*layout_.health = store.get(layout_.healthKey, h.*layout_.health);
+        h.*layout_.third = store.get(layout_.thirdKey, h.*layout_.third);
         levelText->text = std::to_string(h.*layout_.level);
         healthText->text = plainNumber(h.*layout_.health);
         thirdText->text = plainNumber(h.*layout_.third);

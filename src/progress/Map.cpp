@@ -1,6 +1,7 @@
 #include "progress/Map.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <string>
 

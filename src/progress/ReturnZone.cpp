@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 
 namespace triada {

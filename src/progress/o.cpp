@@ -1,6 +1,7 @@
 #include "progress/o.h"
 
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,12 +1,14 @@
 #include "story_ui/Canvas.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
 void Canvas::start() {
-    OR->Or = prefs().getInt("Or", OR->Or);
+    OR->Or = SavedProgress(prefs()).get(save_keys::kArenaHero, OR->Or);
     // Any choice other than Art (0) or Kira (1) leaves both HUDs as the scene set them.
     if (OR->Or == 1) {
         ArtCanvas->setActive(false);

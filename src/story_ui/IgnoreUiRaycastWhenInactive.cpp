@@ -1,6 +1,7 @@
 #include "story_ui/IgnoreUiRaycastWhenInactive.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -2,8 +2,10 @@
 
 #include "heroes/art/ArtScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 #include "story_ui/ProgressText.h"
 
 #include <algorithm>
@@ -17,7 +19,7 @@ void KripProgress::start() {
     Art = gameObject().getComponent<ArtScript>();
     Art.setLabel("Art (the ArtScript beside KripProgress)");
 
-    Art->ScorEGuardian = prefs().getInt("ScorEGuardian", Art->ScorEGuardian);
+    Art->ScorEGuardian = SavedProgress(prefs()).get(save_keys::kGuardianScore, Art->ScorEGuardian);
     int beaten = Art->ScorEGuardian;
     Progress->text = progressText("{0}/15", std::min(beaten, kGuardians));
 }

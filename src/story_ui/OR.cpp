@@ -1,11 +1,13 @@
 #include "story_ui/OR.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
 void OR::update() {
-    prefs().setInt("Or", Or);
+    SavedProgress(prefs()).set(save_keys::kArenaHero, Or);
 }
 
 void OR::describe(TypeRegistry& r) {

@@ -3,6 +3,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene_io/SceneLoader.h"
 

@@ -1,5 +1,7 @@
 #include "AnimFixture.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace triada::testing {
 namespace {
 

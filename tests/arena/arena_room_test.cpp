@@ -512,12 +512,12 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
     for (ArtScr1* h : heroes) ASSERT_NE(h, nullptr);
     net.frames(25);
 
-    // Four seconds, played at a real game's speed: everyone runs, turns, jumps and swings, each
-    // on a rhythm of its own.
+    // Four seconds, played at a real game's speed (the server's own rules, its wait for a tick's
+    // states and at most 40 ticks a second, go by the wall clock): everyone runs, turns, jumps and
+    // swings, each on a rhythm of its own.
     net.pace = 1;
     const int frames = 200;
     double before = wireBytes(net);
-    auto wallStart = std::chrono::steady_clock::now();
     std::map<ArenaClient*, uint64_t> bundlesBefore;
     for (auto& c : net.clients) bundlesBefore[c.get()] = c->room().connection().bundlesReceived();
     double dgBefore = 0;
@@ -534,16 +534,15 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
         }
         net.frames(1);
     }
-    // Per second of the clock: ENet's pings keep its time, the game's streams the game's, and
-    // the two must have agreed for the figure to be a real game's.
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    ASSERT_LT(wall, frames * ArenaNet::kDt * 1.2) << "the machine could not keep a real game's pace";
-    double perPlayerSecond = (wireBytes(net) - before) / 5 / wall;
+    // Per second of game time, by which the streams and the room's ticks go: a busy machine that
+    // falls behind the wall clock plays the same ticks, only later.
+    double gameSeconds = frames * ArenaNet::kDt;
+    double perPlayerSecond = (wireBytes(net) - before) / 5 / gameSeconds;
     uint64_t states = net.server.logic().stats().relayedStates - statesBefore;
     double dg = -dgBefore;
     for (auto& c : net.clients) dg += c->room().connection().datagrams();
     std::printf("five players moving and fighting: %.0f B per player per second on the wire, %.1f datagrams, %llu states\n",
-                perPlayerSecond, dg / 5 / wall, static_cast<unsigned long long>(states));
+                perPlayerSecond, dg / 5 / gameSeconds, static_cast<unsigned long long>(states));
     // Every hero kept its 20 Hz, and every member heard the room's ticks at 20 Hz.
     EXPECT_NEAR(static_cast<double>(states), 5 * 20 * frames * ArenaNet::kDt, 5 * 20 * frames * ArenaNet::kDt * 0.05);
     for (auto& c : net.clients)

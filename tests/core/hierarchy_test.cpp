@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <random>
 
 namespace triada::testing {

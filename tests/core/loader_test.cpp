@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/scene_io/SceneLoader.h"
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "platform/core/Ref.h"
+
 #include <random>
 
 namespace triada::testing {
@@ -108,6 +110,49 @@ TEST_F(LookupTest, IndexAnswersLikeAFullScanThroughRandomEdits) {
         std::vector<Probe*> visited;
         w.forEachActive<Probe>([&](Probe& p) { visited.push_back(&p); });
         ASSERT_EQ(visited, scanned<Probe>(w)) << "step " << step;
+    }
+}
+
+// Objects join the name and tag lists only when a lookup comes; renames, retags and removals
+// before that must leave them found once, under what they carry now.
+TEST_F(LookupTest, RenamesRetagsAndRemovalsBeforeAnyLookupAreFoundAsAFullScanWould) {
+    World& w = engine.world();
+    std::mt19937 rng(11);
+    std::vector<Ref<GameObject>> made;
+    const char* names[] = {"a", "b", "c", "d"};
+    const char* tags[] = {"Untagged", "Enemy", "Money"};
+    auto scanName = [&](const std::string& name) -> GameObject* {
+        for (auto& o : w.objects())
+            if (!o->pendingRemoval() && o->activeInHierarchy() && o->name() == name) return o.get();
+        return nullptr;
+    };
+    for (int round = 0; round < 30; ++round) {
+        // A burst of edits with no lookup in between, some of them on objects made in the burst.
+        for (int step = 0; step < 40; ++step) {
+            std::vector<GameObject*> alive;
+            for (auto& r : made)
+                if (r.valid() && !r.get().pendingRemoval()) alive.push_back(&r.get());
+            GameObject* o = alive.empty() ? nullptr : alive[rng() % alive.size()];
+            switch (rng() % 5) {
+            case 0:
+            case 1:
+                made.emplace_back(&w.create(names[rng() % 4]));
+                break;
+            case 2:
+                if (o) o->setName(names[rng() % 4]);
+                break;
+            case 3:
+                if (o) o->setTag(tags[rng() % 3]);
+                break;
+            case 4:
+                if (o) engine.destroy(*o);
+                if (rng() % 3 == 0) frames(1);
+                break;
+            }
+        }
+        for (const char* name : names) ASSERT_EQ(w.find(name), scanName(name)) << "round " << round << ", " << name;
+        for (const char* tag : tags)
+            ASSERT_EQ(w.findAllWithTag(tag), scannedTag(w, tag)) << "round " << round << ", " << tag;
     }
 }
 

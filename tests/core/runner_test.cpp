@@ -3,6 +3,7 @@
 #include "platform/app/StateDump.h"
 #include "platform/core/Log.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,5 +1,7 @@
 #include "CoreFixture.h"
 
+#include "platform/core/Errors.h"
+
 namespace triada::testing {
 
 using TimersTest = CoreFixture;

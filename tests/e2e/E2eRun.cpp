@@ -59,6 +59,14 @@ void E2eRun::storeInt(const std::string& store, const std::string& key, int valu
     setStored(store, key, "int", std::to_string(value));
 }
 
+void E2eRun::copyStore(const std::string& store, const std::filesystem::path& fixture) {
+    std::filesystem::copy_file(fixture, dir_ / (store + ".db"));
+    auto settings = fixture;
+    settings.replace_extension(".settings.json");
+    if (std::filesystem::exists(settings))
+        std::filesystem::copy_file(settings, dir_ / (store + ".settings.json"));
+}
+
 namespace {
 const nlohmann::json& objects(const nlohmann::json& dump) {
     static const nlohmann::json none = nlohmann::json::array();

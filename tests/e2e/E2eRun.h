@@ -24,6 +24,9 @@ protected:
     // Writes an int into the store named `store` with the save-store tool, as a player's earlier
     // progress would have left it.
     void storeInt(const std::string& store, const std::string& key, int value);
+    // Makes the store named `store` a copy of the saved store `fixture` (a .db file) and of the
+    // settings file beside it, as a player's earlier game left them.
+    void copyStore(const std::string& store, const std::filesystem::path& fixture);
 
 private:
     std::filesystem::path dir_;

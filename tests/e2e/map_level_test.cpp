@@ -32,7 +32,7 @@ struct MapLevel {
     int buildIndex = 0;
     int heroLevel = 1;
     int frames = 0; // enough to reach the exit and be back on the map
-    bool fights = false; // its playthrough fights its way (a level composed of rooms)
+    bool fights = true; // false: a level that keeps its earlier flat map and run for now
     const Chapter* chapter = nullptr;
 };
 
@@ -57,7 +57,7 @@ std::vector<MapLevel> mapLevels() {
         l.buildIndex = r.at("buildIndex").get<int>();
         l.heroLevel = r.at("heroLevel").get<int>();
         l.frames = r.at("frames").get<int>();
-        l.fights = r.value("fights", false);
+        l.fights = r.value("fights", true);
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");
@@ -77,8 +77,8 @@ std::string label(const MapLevel& l) {
 class MapLevels : public E2eRun, public ::testing::WithParamInterface<MapLevel> {};
 
 // Following its playthrough from a store at the chapter's hero level, the hero reaches the exit,
-// which records the level and returns to the chapter map; in a level composed of rooms it fights
-// the foes in its way on the way (the kills "Врагов" shows are stored).
+// which records the level and returns to the chapter map; unless the level keeps its earlier map,
+// it fights the foes in its way on the way (the kills "Врагов" shows are stored).
 TEST_P(MapLevels, ItsFightingPlaythroughReachesTheExit) {
     const MapLevel& l = GetParam();
     const Chapter& c = *l.chapter;

@@ -3,6 +3,7 @@
 #include "enemies/Chest.h"
 #include "enemies/slugs/SmallEnemy.h"
 #include "heroes/fill/FillBall.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -1,5 +1,6 @@
 #include "platform/input/InputModule.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"

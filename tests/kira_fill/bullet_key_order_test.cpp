@@ -9,6 +9,7 @@
 #include "heroes/projectiles/Bullet1.h"
 #include "kira_fill/KiraFillLevel.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PrefTable.h"
 

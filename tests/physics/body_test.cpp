@@ -2,6 +2,8 @@
 
 #include "platform/core/Errors.h"
 
+#include <nlohmann/json.hpp>
+
 namespace triada::testing {
 namespace {
 

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/TypeRegistry.h"
 #include "progress/Map.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <enet/enet.h>
@@ -21,6 +22,7 @@ public:
         local.port = 0;
         host_ = enet_host_create(&local, places, wire::kChannels, 0, 0);
         if (!host_) throw std::runtime_error("no ENet host on " + localAddress);
+        wire::EnetPacker::attach(host_);
         enet_address_set_host_ip(&server_, "127.0.0.1");
         server_.port = serverPort;
     }

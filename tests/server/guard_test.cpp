@@ -175,21 +175,22 @@ TEST(Guard, ConnectionsThatSayNoHelloAreLetGoAndNewPlayersGetIn) {
     rules.maxConnections = 16;
     rules.connectionsPerAddress = 8;
     Loopback net(rules);
-    RawClient two("127.0.0.2", net.server().port(), 8), three("127.0.0.3", net.server().port(), 8);
-    for (int i = 0; i < 8; ++i) {
-        two.connect();
-        three.connect();
+    // Eight addresses fill the table, two silent connections each.
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int a = 0; a < 8; ++a) {
+        silent.push_back(std::make_unique<RawClient>("127.0.0." + std::to_string(2 + a), net.server().port(), 2));
+        for (int i = 0; i < 2; ++i) silent.back()->connect();
     }
-    ASSERT_TRUE(net.until([&] {
-        two.service();
-        three.service();
-        return two.connected + three.connected == 16 && net.server().logic().clientCount() == 16;
-    }));
+    auto serviceSilent = [&] {
+        int connected = 0;
+        for (auto& s : silent) s->service(), connected += s->connected;
+        return connected;
+    };
+    ASSERT_TRUE(net.until([&] { return serviceSilent() == 16 && net.server().logic().clientCount() == 16; }));
     // A player who finds no place tries again, as the lobby's button lets one do.
     Peer& player = net.add("Player");
     EXPECT_TRUE(net.until([&] {
-        two.service();
-        three.service();
+        serviceSilent();
         if (!player.disconnectReason.empty()) {
             player.disconnectReason.clear();
             player.conn.connect("127.0.0.1", net.server().port(), "2", "Player");
@@ -200,7 +201,7 @@ TEST(Guard, ConnectionsThatSayNoHelloAreLetGoAndNewPlayersGetIn) {
     EXPECT_EQ(net.server().logic().stats().silentClosed, 16u);
 
     // One connection that went silent keeps nobody else of its address out.
-    RawClient shared("127.0.0.4", net.server().port(), 2);
+    RawClient shared("127.0.0.12", net.server().port(), 2);
     shared.connect();
     ASSERT_TRUE(net.until([&] { shared.service(); return shared.disconnected == 1; }, 4.0));
     shared.connect();
@@ -229,6 +230,38 @@ TEST(Guard, HalfOpenConnectsHoldFewPlacesAndNotForLong) {
     EXPECT_EQ(net.server().logic().clientCount(), 8u);
     // Their places come free within the time a Hello is waited for.
     EXPECT_TRUE(net.until([&] { return net.server().guard().halfOpenLetGo() >= 8u; }, 3.0));
+}
+
+TEST(Guard, OnACrowdedTableAnAddressOpensOnlyAFewConnectionsBeforeTheirHello) {
+    server::RoomRules rules;
+    rules.maxConnections = 32;
+    rules.connectionsPerAddress = 8;
+    Loopback net(rules);
+    // Players from three addresses take 24 of the 32 places, each saying its Hello as it
+    // connects, eight behind one address as behind a shared router.
+    std::vector<std::unique_ptr<RawClient>> players;
+    for (int a = 0; a < 3; ++a) {
+        players.push_back(std::make_unique<RawClient>("127.0.0." + std::to_string(2 + a), net.server().port(), 9));
+        RawClient& p = *players.back();
+        for (int i = 0; i < 8; ++i) {
+            ENetPeer* peer = p.connect();
+            ASSERT_TRUE(net.until([&] { p.service(); return p.connected == i + 1; })) << "address " << a << " player " << i;
+            p.hello(peer, "P" + std::to_string(i));
+            ASSERT_TRUE(net.until([&] { p.service(); return p.received.size() == static_cast<size_t>(i + 1); }));
+        }
+    }
+    // Eight connects at once that say nothing: two of them are taken, the rest left unanswered,
+    // so the table keeps places for players from elsewhere.
+    RawClient quiet("127.0.0.9", net.server().port(), 8);
+    for (int i = 0; i < 8; ++i) quiet.connect();
+    net.until([&] { quiet.service(); return false; }, 0.5);
+    EXPECT_EQ(quiet.connected, server::ConnectionGuard::kUnwelcomedPerAddress);
+    Peer& newcomer = net.add("Newcomer");
+    EXPECT_TRUE(net.until([&] { quiet.service(); return newcomer.welcomed; }, 1.0));
+    // An address whose players said their Hello still has its cap, no more.
+    players[0]->connect();
+    net.until([&] { players[0]->service(); return false; }, 0.5);
+    EXPECT_EQ(players[0]->connected, 8);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/scene_io/SceneLoader.h"

@@ -2,7 +2,9 @@
 // PATH, started headless on a fresh profile, and the web build served on loopback.
 import { chromium } from 'playwright-core';
 import { execFileSync, spawn } from 'node:child_process';
+import { createSocket } from 'node:dgram';
 import { mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -42,4 +44,15 @@ export async function launch(options) {
     context,
     close: async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); },
   };
+}
+
+// A free loopback port, TCP or UDP: the OS picks it and it is let go again for a server to take
+// (or for nothing to listen on).
+export function freePort(kind = 'tcp') {
+  return new Promise((done) => {
+    const s = kind === 'udp' ? createSocket('udp4') : createServer();
+    const got = () => { const p = s.address().port; s.close(() => done(p)); };
+    if (kind === 'udp') s.bind(0, '127.0.0.1', got);
+    else s.listen(0, '127.0.0.1', got);
+  });
 }

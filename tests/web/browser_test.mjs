@@ -2,7 +2,7 @@
 // and real time. From a fresh profile it loads the page, sees the hero choice "(1)" drawn, taps
 // its way to Art 1, runs it to the exit with keys and two fingers at once (the joystick held
 // while the jump is tapped), then reloads the page and finds the coins and the level record kept;
-// last, the arena's lobby tells why it has no rooms in a browser.
+// last, the arena's lobby says when no room server answers.
 //
 // Usage: node browser_test.mjs WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
 // Exit codes: 0 passed, 1 failed, 77 no Chromium on this machine (the suite counts it skipped).
@@ -10,7 +10,7 @@ import { existsSync, readFileSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
-import { findChromium, launch, serve } from './browser.mjs';
+import { findChromium, freePort, launch, serve } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const build = resolve(process.argv[2] || join(here, '../../build-web'));
@@ -198,12 +198,13 @@ async function main() {
     await tapButton(page, fingers, 'SettingsButton');
     check(await music(page) === turned, `the music volume set a second before the tab closed is kept (${before} -> ${turned})`);
 
-    // The arena's lobby says why there are no rooms in a browser instead of waiting forever.
-    await page.goto(url + '?scene=Lobby');
+    // With no room server at the address the page names, the arena's lobby says so instead of
+    // waiting forever (the arena with a server is web_and_desktop_players_share_an_arena).
+    await page.goto(url + '?scene=Lobby&server=127.0.0.1:' + await freePort());
     const says = (s) => s.scene === 'Lobby' && object(s, 'LogText') &&
-                        object(s, 'LogText').components.Text.text.includes('сервер комнат по WebSocket');
-    check(says(await waitFor(page, 'the lobby telling why there is no arena', says, 15)),
-          'the lobby says the arena needs the room server over WebSocket');
+                        object(s, 'LogText').components.Text.text.includes('Нет связи с сервером комнат');
+    check(says(await waitFor(page, 'the lobby telling there is no room server', says, 15)),
+          'the lobby says there is no room server to reach');
     // The canvas follows the window (a phone turned, a desktop window resized), drawn 1:1.
     await page.setViewportSize({ width: 900, height: 700 });
     await page.waitForFunction(() => Module.canvas.width === 900 && Module.canvas.height === 700, null, { timeout: 5000 })

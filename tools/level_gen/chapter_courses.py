@@ -106,7 +106,10 @@ HIDDEN_ROOMS = {"Art": (7, 13), "Kira": (5, 11), "Fill": (9, 15)}
 # A level drawn from another seed than its name: the first whose way has enough heights and a
 # playthrough (playthrough.py --redraw).
 VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 8": 3, "Kira 11": 1}
-DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 6, 11, 12, 14), "Fill": (5, 8, 9, 12, 15)}
+# Levels that keep their earlier flat map and run (not fighting) until the playthrough finder plays
+# through their composition at the chapter's hero level: course_to_tmj.py --all leaves them be.
+KEPT = {"Art 11", "Kira 15", "Fill 5", "Fill 6", "Fill 7", "Fill 8", "Fill 9", "Fill 10", "Fill 13"}
+DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 8, 11, 12), "Fill": (5, 8, 9, 12, 15)}
 
 
 def names():
@@ -204,7 +207,9 @@ def course(name):
             place(*queue[0][:1], s.x, g[2], *queue[0][1:])
             queue.pop(0)
     assert not queue, "%s: no room for %d foes" % (name, len(queue))
-    flyer_spots = [s for s in air] + [segments.Slot("air", s.x, s.h) for s in flats]
+    # Flyers over the jumps first; else over a flat where no ground foe fights already.
+    quiet = [s for s in flats if all(abs(s.x - e[1]) > 5 for e in enemies)]
+    flyer_spots = [s for s in air] + [segments.Slot("air", s.x, s.h) for s in quiet + flats]
     for s in flyer_spots[:r.flyers]:
         enemies.append((flyer, s.x, round(s.h + FLYER_HEIGHT, 2), r.health * 2 // 3, r.damage))
     assert len([e for e in enemies if e[0] == flyer]) == r.flyers, name
@@ -236,6 +241,7 @@ def course(name):
         f = (0.3, 0.7, 0.5)[(k // len(route_ground)) % 3]
         coins.append((round(s[0] + (s[1] - s[0]) * f, 1), round(s[2] + 0.8, 2)))
         k += 1
+    coins = coins[:need]
 
     secret_spots = [s for s in b.slots if s.kind in ("secret", "high")]
     path_spots = [(round(x, 1), g[2]) for x in frange(START + 20, exit_x - 6, 7.0) if (g := ground_under(x))
@@ -251,6 +257,8 @@ def course(name):
     if r.generator:
         gx, gh = path_spots[len(path_spots) // 2]
         generators = [(r.generator, gx, gh)]
+
+    chests = place_chests(name, b, spans, enemies, checkpoints, exit_x)
 
     back, decor, mist = [], [], []
     for s in spans:
@@ -268,10 +276,35 @@ def course(name):
     return extra | {
         "start": START, "ground": spans, "platforms": b.platforms, "blocks": b.blocks, "holes": b.holes,
         "covers": b.covers, "coins": coins, "diamond": diamond, "ticket": (tx, round(th + 1.2, 2)),
-        "checkpoints": checkpoints, "exit": exit_x, "enemies": enemies, "generators": generators,
+        "checkpoints": checkpoints, "exit": exit_x, "enemies": enemies + chests, "generators": generators,
         "back": back, "decor": decor, "mist": mist, "hero": r.hero,
         "route": b.route, "jumps": b.jumps, "secrets": b.secrets,
     }
+
+
+def chest_health(name):
+    ch, n = name.split()[0], int(name.split()[1])
+    return 60 if name == "Art 3" else 60 + 10 * n
+
+
+def place_chests(name, b, spans, enemies, checkpoints, exit_x):
+    """The level's chests: first where its secrets lie (the hidden room, the high road), a reward
+    for the detour; the rest on the ground of the way, clear of its foes and checkpoints. Heroes
+    pass through them, their shots break them."""
+    want = row(name).chests
+    spots = [(s.x, s.h) for s in b.slots if s.kind in ("secret", "high")][1::2]
+    taken = [e[1] for e in enemies] + [c[0] for c in checkpoints]
+    for f in (0.55, 0.3, 0.8):
+        spots += [(round(s[0] + (s[1] - s[0]) * f, 1), s[2]) for s in spans if s[1] - s[0] > 6 and s[0] > START + 12]
+    chests = []
+    for x, h in spots:
+        if len(chests) == want:
+            break
+        if x < exit_x - 4 and all(abs(x - q) > 2.2 for q in taken):
+            chests.append(("Chest", round(x, 1), round(h, 2), chest_health(name), 0))
+            taken.append(x)
+    assert len(chests) == want, "%s: room for %d of %d chests" % (name, len(chests), want)
+    return chests
 
 
 def frange(a, b, step):

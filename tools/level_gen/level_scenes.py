@@ -442,8 +442,27 @@ def hero_body(ch, x):
             {"name": "KripPoint", "position": [-1.4, 0.3]},
             sound("SndJump", "jump"),
             sound("SndShot", "shot"),
+            step_lift(c["who"]),
         ],
     }
+
+
+# The lift's trigger sits in the lower front corner of the hero's box, between the round bottom of
+# its body and the box's edge: a curb or a ledge's lip that catches the hero's feet reaches into it
+# and the hero is lifted over, while flat ground below and a wall in front (both touching the
+# body's straight sides) never do. The lift moves itself by this much in world units on start,
+# so it is written that much short of its place.
+STEP_LIFT_SHIFT = (0.83, -0.03, 2.33)
+STEP_LIFT_BOX = ((0.2, -HERO_H / 2 + 0.08), (0.36, -HERO_H / 2 + 0.25))  # corners, from the hero's centre
+
+
+def step_lift(who):
+    (x0, y0), (x1, y1) = STEP_LIFT_BOX
+    at = [(x0 + x1) / 2, (y0 + y1) / 2, 0]
+    return {"name": "DopJump", "layer": "Feeler",
+            "position": [round(a - s, 4) for a, s in zip(at, STEP_LIFT_SHIFT)], "components": [
+                {"type": "BoxCollider2D", "isTrigger": True, "size": [round(x1 - x0, 4), round(y1 - y0, 4)]},
+                {"type": "DopJump", "who": who}]}
 
 
 def art_hero(x):

@@ -29,15 +29,17 @@ HERO_OBJECT = {"Art": "Art", "Kira": "Kira", "Fill": "Fill"}
 HERO_KEYS = {"Art": ("Level", "score"), "Kira": ("Lev", "sc"), "Fill": ("Levelf", "scf")}
 FIRST_THRESHOLD = 20
 # What each hero presses to fight, first at the start: Fill takes a ball from its tablet, the
-# poison ball from the level that opens it (its foes go on losing health once hit), else fire.
-POISON_FROM = 11
+# poison ball from the level that opens it (its foes go on losing health once hit), before that
+# the ice ball (a chilled foe stands still and does not strike), else fire. Taking a ball closes
+# the tablet.
+BALLS = ((11, "Yad"), (8, "Ice"), (1, "Fier"))  # from hero level, the tablet's button
 
 
 def arming(chapter, hero_level):
     if chapter != "Fill":
         return []
-    ball = "Yad" if hero_level >= POISON_FROM else "Fier"
-    return ["5 click TabletButton", "8 click %s" % ball, "10 click TabletButton"]
+    ball = next(button for level, button in BALLS if hero_level >= level)
+    return ["5 click TabletButton", "8 click %s" % ball]
 STRIKE = {"Art": "AttackButton", "Kira": "FireButton", "Fill": "FireButton"}
 # Art also holds its ultimate all along (it strikes whenever charged) and its shield while it stands.
 ALWAYS = {"Art": ["UltimateButton"], "Kira": [], "Fill": []}
@@ -47,8 +49,11 @@ FIGHT_FROM = 12  # frames into the level before the strike button is held
 MAX_PLAYS = 700
 SHIELD_LOW = 120  # Art stands to fight only with this much shield left; with less it runs on
 MIN_KILLS = 3  # a playthrough downs at least this many foes  # looks at the game before the level counts as too hard as drawn
-GIVE_UP = {"Art": 300, "Kira": 400, "Fill": 900}  # frames of fighting one foe before passing it by
+GIVE_UP = {"Art": 600, "Kira": 400, "Fill": 900}  # frames of fighting one foe before passing it by
+# The tries on each drawing: fight each foe a while, run past them all, fight each a shorter while.
+TRIES = ((False, 1.0), (True, 1.0), (False, 0.5))
 RUSH, RUSH_FRAMES = 1000, 300  # a retry that runs past the foes for a while after a jump
+REST_BELOW, REST_FRAMES = 0.6, 100  # a hero with less of its health left stands to heal, looking this often
 GROUND_FOES = ("Enemy", "Enemy1", "Enemy3", "Enemyy", "Slugs", "Slugs1", "Slugs3")
 
 
@@ -106,9 +111,10 @@ class State:
             self.foes.append((o["position"][0], o["position"][1], o["name"], c.get("health", 0)))
 
 
-def plan(name, game, prefs, log=print, rush=False):
+def plan(name, game, prefs, log=print, rush=False, patience=1.0):
     """The fighting playthrough of the level; `rush` runs on past every foe, striking all along
-    (the fallback where standing to fight loses)."""
+    (the fallback where standing to fight loses); `patience` scales how long one foe is fought
+    before it is passed by."""
     course = ct.COURSES[name]
     ch = name.split()[0]
     step = ct.HERO_SPEED[ch] * ct.FRAME_DT
@@ -118,6 +124,7 @@ def plan(name, game, prefs, log=print, rush=False):
         lines = ["1 axis Horizontal 1"] + arming(ch, course["hero"]) + ["%d down %s" % (FIGHT_FROM, b) for b in [STRIKE[ch]] + ALWAYS[ch]]
         frame, moving, nxt, standing, last_x = 1, True, 0, 0, -1e9
         hurt, fighting, shielded, facing, rush_until = {}, {}, False, 1, 0
+        top_health, rested_at = 0, None  # the most health seen; the health when a rest began
         jumps = sorted(course["jumps"])
         offsets = {}  # jump index -> the frame offsets tried, the last in use
         marks = []  # (frame, lines, moving, jump index) before each jump: where a retry starts
@@ -158,7 +165,7 @@ def plan(name, game, prefs, log=print, rush=False):
             # it in a long while, is left behind.
             def ignored(fname, now):
                 since = fighting.get(fname, now)
-                return since < now - GIVE_UP[ch] or (since < now - 200 and hurt[fname][1] < now - 200)
+                return since < now - GIVE_UP[ch] * patience or (since < now - 200 and hurt[fname][1] < now - 200)
 
             for fx, fy, fname, fhealth in st.foes:
                 seen = hurt.setdefault(fname, [fhealth, frame])
@@ -199,6 +206,22 @@ def plan(name, game, prefs, log=print, rush=False):
                 best_at = frame  # fighting is not being stuck
                 frame += STEP // 2
                 continue
+            # Worn down with no foe near: stand and get health back, as long as standing does.
+            top_health = max(top_health, st.health)
+            alone = all(abs(fx - st.x) > 8 or abs(fy - st.y) > 3 for fx, fy, *_ in st.foes)
+            if st.grounded and alone and st.health < REST_BELOW * top_health and rested_at != -1:
+                if rested_at is not None and st.health <= rested_at:
+                    rested_at = -1  # this hero does not heal by standing
+                else:
+                    if moving:
+                        lines.append("%d axis Horizontal 0" % frame)
+                        moving = False
+                    rested_at = st.health if rested_at is None else rested_at
+                    best_at = frame
+                    frame += REST_FRAMES
+                    continue
+            elif rested_at != -1:
+                rested_at = None
             if not moving and not st.grounded:
                 frame += 4  # coming down onto a landing: wait for the ground
                 continue
@@ -249,11 +272,11 @@ def plan_or_redraw(name, game, prefs, redraws):
             ct.COURSES[name] = chapter_courses.course(name)
             ct.write_level(name, ct.COURSES[name])
             print("%s: drawn with seed %d" % (name, v), flush=True)
-        for rush in (False, True):
+        for rush, patience in TRIES:
             try:
-                return plan(name, game, prefs, rush=rush)
+                return plan(name, game, prefs, rush=rush, patience=patience)
             except RuntimeError as e:
-                if v == first + redraws and rush:
+                if v == first + redraws and (rush, patience) == TRIES[-1]:
                     raise
                 print(e, flush=True)
 

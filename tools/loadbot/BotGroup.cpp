@@ -1,5 +1,7 @@
 #include "tools/loadbot/BotGroup.h"
 
+#include "tools/loadbot/SocketWaiter.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -86,23 +88,53 @@ void BotGroup::stream(double period, double windowStart, double windowEnd, const
     std::vector<double> next(bots_.size());
     double t0 = now();
     for (size_t i = 0; i < bots_.size(); ++i) next[i] = t0 + period * static_cast<double>(i) / bots_.size();
+    // Only the players with something to read are serviced each turn, those that just sent and
+    // those without a socket to wait on; every player is serviced every sweep besides, for
+    // ENet's resends and the connection's own watch.
+    constexpr double kSweep = 0.05;
+    // The game's frame at 60 Hz.
+    constexpr double kGameFrame = 1.0 / 60;
+    SocketWaiter waiter;
+    std::vector<int> watched(bots_.size(), -1);
+    std::vector<uint64_t> servicedIn(bots_.size(), 0);
+    std::vector<size_t> ready;
+    uint64_t turn = 0;
+    double nextSweep = 0;
+    auto serviceOnce = [&](size_t i) {
+        if (servicedIn[i] == turn) return;
+        servicedIn[i] = turn;
+        bots_[i]->conn.service(0);
+    };
     while (!stop.load(std::memory_order_relaxed)) {
+        ++turn;
         double t = now();
+        bool sweep = t >= nextSweep;
+        if (sweep) nextSweep = t + kSweep;
+        double soonest = t + kSweep;
         for (size_t i = 0; i < bots_.size(); ++i) {
             Bot& bot = *bots_[i];
-            // As the game's client does: the next state is timed from the room's last bundle.
-            if (bot.conn.bundlesReceived() != bot.bundlesSeen)
-                next[i] = std::max(t + period - RoomConnection::kBundleLead, bot.lastSent + period * 0.5);
+            // As the game's client does: the next state is timed from the room's last bundle,
+            // unless that is within a frame of its own timing, so its states still average the rate.
+            double fromBundle = t + period - RoomConnection::kBundleLead;
+            if (bot.conn.bundlesReceived() != bot.bundlesSeen && std::abs(next[i] - fromBundle) > kGameFrame)
+                next[i] = std::max(fromBundle, bot.lastSent + period * 0.5);
             bot.bundlesSeen = bot.conn.bundlesReceived();
-            if (t < next[i]) continue;
+            int fd = bot.conn.waitHandle();
+            if (fd != watched[i] && fd >= 0) waiter.watch(fd, i);
+            watched[i] = fd;
+            if (sweep || fd < 0) serviceOnce(i);
+            if (t < next[i]) {
+                soonest = std::min(soonest, next[i]);
+                continue;
+            }
             bot.lastSent = t;
             next[i] += period;
             if (next[i] < t) next[i] = t + period;   // fell behind: skip rather than burst
             dice_ = dice_ * 1664525u + 1013904223u;
             bool inWindow = t >= windowStart && t < windowEnd;
             sendState(bot, t, inWindow, t < windowEnd && (dice_ >> 16) % 400 == 0);
+            serviceOnce(i);
         }
-        service();
         if (!startRead_ && t >= windowStart) {
             startRead_ = true;
             for (bool ws : {false, true}) atStart_[ws] = traffic(ws);
@@ -111,6 +143,10 @@ void BotGroup::stream(double period, double windowStart, double windowEnd, const
             endRead_ = true;
             for (bool ws : {false, true}) atEnd_[ws] = traffic(ws);
         }
+        ready.clear();
+        waiter.wait(soonest - now() > 0.001 ? 1 : 0, ready);
+        ++turn;
+        for (size_t i : ready) serviceOnce(i);
     }
 }
 

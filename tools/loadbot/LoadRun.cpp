@@ -16,6 +16,14 @@ std::string LoadRun::roomKey(const Bot& b) {
     return b.conn.serverHost() + " " + b.conn.roomName();
 }
 
+namespace {
+// The loopback address of the n-th group of players: 127.1.0.1 and on.
+std::string sourceAddress(int n) {
+    int host = n + 1;
+    return "127.1." + std::to_string(host / 256) + "." + std::to_string(host % 256);
+}
+} // namespace
+
 LoadRun::LoadRun(LoadbotOptions options) : opt_(std::move(options)) {
     for (int i = 0; i < opt_.threads; ++i)
         groups_.emplace_back(opt_.stamped ? BotGroup::Shape::Stamped : BotGroup::Shape::Game);
@@ -50,6 +58,12 @@ bool LoadRun::connectAll() {
                 bot->conn.setTransport(RoomTransport::WebSocket);
                 pending.emplace_back(bot.get(), &opt_.wsServer);
             } else {
+                // Neighbours in the connect order come from different addresses, as players arriving
+                // together do: a server lets an address open only a few connections before their Hello.
+                if (opt_.perSource > 0) {
+                    int sources = (opt_.players + opt_.perSource - 1) / opt_.perSource;
+                    bot->conn.setSourceAddress(sourceAddress((r * 5 + k) % sources));
+                }
                 // Creators spread over the servers; joiners ask the next one, which may send them on.
                 pending.emplace_back(bot.get(), &opt_.servers[(r + (k == 0 ? 0 : 1)) % servers]);
             }

@@ -38,6 +38,7 @@ LoadbotOptions LoadbotOptions::parse(int argc, const char* const* argv) {
             o.seconds = flagNumber(a, value(), 1, kMaxSeconds);
             secondsGiven = true;
         } else if (a == "--rate") o.rate = flagNumber(a, value(), 1, 60);
+        else if (a == "--per-source") o.perSource = static_cast<int>(flagNumber(a, value(), 0, kMaxPlayers));
         else if (a == "--threads") o.threads = static_cast<int>(flagNumber(a, value(), 1, 16));
         else if (a == "--report-every") o.reportEvery = flagNumber(a, value(), 0.2, 600);
         else if (a == "--soak") o.soak = true;
@@ -84,6 +85,9 @@ beside the servers' own /metrics when --metrics is given.
                        a browser; the rest over ENet (default 0). Joiners may land in rooms of
                        either; the figures are given for each transport
   --threads T          threads servicing the players (default 3)
+  --per-source N       ENet players send from loopback addresses 127.1.0.1 and on, N players
+                       an address, so a server on loopback need not lift its cap per address
+                       (--per-address); 0 (default): every player from the system's choice
   --shape game|stamped what the states carry: "game" (default) streams heroes as the arena's
                        players move them, running, turning, jumping, attacking and losing
                        health; "stamped" stands still and carries each state's send time

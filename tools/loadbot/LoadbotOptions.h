@@ -20,6 +20,9 @@ struct LoadbotOptions {
     double seconds = 10;
     double rate = 20;
     int threads = 3;
+    // --per-source N: ENet players send from loopback addresses 127.1.0.1 and on, N an address
+    // (0: all from the system's choice), so a server on loopback keeps its cap per address.
+    int perSource = 0;
     double reportEvery = 1;
     bool soak = false;
     bool stamped = false;               // --shape stamped: send times in every state's values

@@ -1,8 +1,9 @@
 #include "economy/levels/ChapterLevelController.h"
 
 #include "platform/core/SceneManager.h"
-#include "world/LevelDoneCard.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "world/LevelDoneCard.h"
 
 #include <array>
 #include <functional>

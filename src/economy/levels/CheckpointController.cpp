@@ -5,6 +5,7 @@
 #include "heroes/kira/KiraScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 
 namespace triada {

@@ -3,6 +3,7 @@
 #include "economy/levels/ChapterLevelController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 
 namespace triada {

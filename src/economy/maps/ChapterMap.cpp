@@ -5,8 +5,10 @@
 #include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <algorithm>
 #include <functional>
@@ -48,7 +50,7 @@ const ChapterMapKind kFillChapterMap{
 
 
 void ChapterMap::start() {
-    EnSystem->Ener = prefs().getInt("Ener", EnSystem->Ener);
+    EnSystem->Ener = SavedProgress(prefs()).get(save_keys::kEnergy, EnSystem->Ener);
     levelComplete = prefs().getInt(kind_.recordKey, 0);
     setButtons(kind_.levels.unlockedBy(levelComplete));
 }
@@ -62,7 +64,7 @@ void ChapterMap::update() {
         en.timerRuu = false;
         en.timerRu = 0;
     }
-    prefs().setInt("Ener", en.Ener);
+    SavedProgress(prefs()).set(save_keys::kEnergy, en.Ener);
 }
 
 void ChapterMap::LoadTo(int level) {
@@ -72,7 +74,7 @@ void ChapterMap::LoadTo(int level) {
     scenes().loadScene(level);
     en.Ener -= 1;
     // The level replaces this scene before the map's next frame would store the count.
-    prefs().setInt("Ener", en.Ener);
+    SavedProgress(prefs()).set(save_keys::kEnergy, en.Ener);
 }
 
 void ChapterMap::Reset() {

@@ -3,17 +3,19 @@
 #include "economy/maps/PlainNumber.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <string>
 
 namespace triada {
 
 void EnSystem::start() {
-    Ener = prefs().getInt("Ener", Ener);
-    timerRu = prefs().getInt("timerRu", timerRu);
+    Ener = SavedProgress(prefs()).get(save_keys::kEnergy, Ener);
+    timerRu = SavedProgress(prefs()).get(save_keys::kEnergyCountdownRunning, timerRu);
     timerTx->text = plainNumber(timeSt);
 }
 
@@ -23,12 +25,12 @@ void EnSystem::update() {
     else if (timerRu == 0)
         timerTx1->setActive(false);
     if (numberEner < Ener) Ener = numberEner;
-    timeSt = prefs().getFloat("timeSt", timeSt);
+    timeSt = SavedProgress(prefs()).get(save_keys::kEnergyCountdown, timeSt);
     countDown();
     showIcons();
-    prefs().setInt("timerRu", timerRu);
-    prefs().setFloat("timeSt", timeSt);
-    prefs().setInt("Ener", Ener);
+    SavedProgress(prefs()).set(save_keys::kEnergyCountdownRunning, timerRu);
+    SavedProgress(prefs()).set(save_keys::kEnergyCountdown, timeSt);
+    SavedProgress(prefs()).set(save_keys::kEnergy, Ener);
 }
 
 void EnSystem::countDown() {

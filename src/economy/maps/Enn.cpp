@@ -2,13 +2,19 @@
 
 #include "ads/AdsManager.h"
 #include "economy/maps/EnSystem.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
-void Enn::start() { EnSystem->Ener = prefs().getInt("Ener", EnSystem->Ener); }
+void Enn::start() {
+    EnSystem->Ener = SavedProgress(prefs()).get(save_keys::kEnergy, EnSystem->Ener);
+}
 
-void Enn::update() { prefs().setInt("Ener", EnSystem->Ener); }
+void Enn::update() {
+    SavedProgress(prefs()).set(save_keys::kEnergy, EnSystem->Ener);
+}
 
 void Enn::D() {
     if (!AdsManager->ShowVideoReward1) return;

@@ -2,11 +2,15 @@
 
 #include "economy/missions/Missions.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
-void Imagemiss::start() { Missions->ImgMis = prefs().getInt("ImgMis", Missions->ImgMis); }
+void Imagemiss::start() {
+    Missions->ImgMis = SavedProgress(prefs()).get(save_keys::kMissionsBadge, Missions->ImgMis);
+}
 
 void Imagemiss::update() { ImgMiss->setActive(Missions->ImgMis == 1); }
 

@@ -7,8 +7,10 @@
 #include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -56,12 +58,12 @@ void Missions::start() {
     takeObjects();
     PreferencesStore& p = prefs();
     if (Art) {
-        Art->ScorE = p.getInt("ScorE", Art->ScorE);
-        Art->ScorEGuardian = p.getInt("ScorEGuardian", Art->ScorEGuardian);
-        Art->Level = p.getInt("Level", Art->Level);
+        Art->ScorE = SavedProgress(p).get(save_keys::kScore, Art->ScorE);
+        Art->ScorEGuardian = SavedProgress(p).get(save_keys::kGuardianScore, Art->ScorEGuardian);
+        Art->Level = SavedProgress(p).get(save_keys::kArtLevel, Art->Level);
     }
-    if (Kira) Kira->Lev = p.getInt("Lev", Kira->Lev);
-    if (Fill) Fill->Levelf = p.getInt("Levelf", Fill->Levelf);
+    if (Kira) Kira->Lev = SavedProgress(p).get(save_keys::kKiraLevel, Kira->Lev);
+    if (Fill) Fill->Levelf = SavedProgress(p).get(save_keys::kFillLevel, Fill->Levelf);
     for (const Ref<GameObject>& r : rewards_) setActive(r, false);
     for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
     // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
@@ -89,7 +91,7 @@ void Missions::update() {
         if (claimed_[i] == 1) setActive(marks_[i], true);
         prefs().setInt(kMissions[i].key, claimed_[i]);
     }
-    prefs().setInt("ImgMis", ImgMis);
+    SavedProgress(prefs()).set(save_keys::kMissionsBadge, ImgMis);
 }
 
 void Missions::claim(size_t i) {

@@ -1,6 +1,7 @@
 #include "economy/missions/MissionsButton.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

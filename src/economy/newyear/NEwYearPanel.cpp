@@ -4,8 +4,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <string>
 
@@ -22,7 +24,7 @@ void NEwYearPanel::start() {
                      "' start: needs \"ButtonPlay\", the Ticke wallet on \"PanelNewYear\" and the text \"TicketsText\"");
     if (ButtonPlay) ButtonPlay->setActive(false);
     if (!Ticke) return;
-    Ticke->Tike = prefs().getInt("Tike", Ticke->Tike);
+    Ticke->Tike = SavedProgress(prefs()).get(save_keys::kTickets, Ticke->Tike);
     show();
 }
 
@@ -30,7 +32,7 @@ void NEwYearPanel::update() {
     if (!Ticke) return;
     if (Ticke->Tike >= kPrice && ButtonPlay) ButtonPlay->setActive(true);
     show();
-    prefs().setInt("Tike", Ticke->Tike);
+    SavedProgress(prefs()).set(save_keys::kTickets, Ticke->Tike);
 }
 
 void NEwYearPanel::show() {
@@ -43,7 +45,7 @@ void NEwYearPanel::play(const Event& e) {
     scenes().loadScene(e.scene);
     Ticke->Tike -= kPrice;
     // The event scene replaces this one before the panel's next frame would store the count.
-    prefs().setInt("Tike", Ticke->Tike);
+    SavedProgress(prefs()).set(save_keys::kTickets, Ticke->Tike);
 }
 
 void NEwYearPanel::describe(TypeRegistry& r) {

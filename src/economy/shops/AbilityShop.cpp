@@ -2,8 +2,10 @@
 
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -17,8 +19,8 @@ void AbilityShop::takeWallets() {
     if (!Diamond || !Money)
         Log::warning(std::string(typeName()) + " on '" + gameObject().name() + "': the hero '" + hero->name() +
                      "' tagged \"Player\" lacks the Diam or the Money wallet");
-    if (Diamond) Diamond->diam = prefs().getInt("diam", Diamond->diam);
-    if (Money) Money->money = prefs().getInt("Money", Money->money);
+    if (Diamond) Diamond->diam = SavedProgress(prefs()).get(save_keys::kDiamonds, Diamond->diam);
+    if (Money) Money->money = SavedProgress(prefs()).get(save_keys::kCoins, Money->money);
 }
 
 void AbilityShop::followHero() {
@@ -26,8 +28,8 @@ void AbilityShop::followHero() {
 }
 
 void AbilityShop::storeWallets() {
-    if (Diamond) prefs().setInt("diam", Diamond->diam);
-    if (Money) prefs().setInt("Money", Money->money);
+    if (Diamond) SavedProgress(prefs()).set(save_keys::kDiamonds, Diamond->diam);
+    if (Money) SavedProgress(prefs()).set(save_keys::kCoins, Money->money);
 }
 
 void AbilityShop::exchange(const Exchange& e) {

@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Diam.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -11,9 +12,9 @@ namespace triada {
 using A = AllAbilites;
 
 const std::array<TimedSlot<AllAbilites>, 1> AllAbilites::kSlots = {{
-    {"ButtonTimerDiamond111", 3, "timerRunninDiamond3", "timeStartDiamond3", &A::timerRunninDiamond3,
-     &A::timeStartDiamond3, &A::timerRunningDiamond3, &A::timerTextDiamond3, &A::timerText11Diamond3,
-     &A::ButtonDiamond3},
+    {"ButtonTimerDiamond111", 3, save_keys::kAbilityBoost, save_keys::kAbilityBoostSeconds,
+     &A::timerRunninDiamond3, &A::timeStartDiamond3, &A::timerRunningDiamond3, &A::timerTextDiamond3,
+     &A::timerText11Diamond3, &A::ButtonDiamond3},
 }};
 
 int& AllAbilites::purse() { return Diamond->diam; }

@@ -1,5 +1,6 @@
 #include "economy/shops/Amplification.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace triada {
@@ -7,13 +8,45 @@ namespace triada {
 using A = Amplification;
 
 const A::Rows A::kRows = {{
-    {"Gun", "Skill", &A::Skill, "Mon", &A::Mon, kGunMax, "GunBar", "{0}",
-     {20, 30, 40, 50, 60, 70, 80, 90}, &A::GunText, &A::GunText1, &A::GunButton, &A::FinishSkill},
-    {"Attack", "SkillAttack", &A::SkillAttack, "Mon1", &A::Mon1, kAttackMax, "AttackBar", "{0}",
-     {10, 25, 35, 40, 50, 60, 70, 80, 90, 100}, &A::AttackText, &A::AttackText1, &A::AttackButton,
+    {"Gun",
+     save_keys::kArtGunSkill,
+     &A::Skill,
+     save_keys::kArtGunPrice,
+     &A::Mon,
+     kGunMax,
+     "GunBar",
+     "{0}",
+     {20, 30, 40, 50, 60, 70, 80, 90},
+     &A::GunText,
+     &A::GunText1,
+     &A::GunButton,
+     &A::FinishSkill},
+    {"Attack",
+     save_keys::kArtAttackSkill,
+     &A::SkillAttack,
+     save_keys::kArtAttackPrice,
+     &A::Mon1,
+     kAttackMax,
+     "AttackBar",
+     "{0}",
+     {10, 25, 35, 40, 50, 60, 70, 80, 90, 100},
+     &A::AttackText,
+     &A::AttackText1,
+     &A::AttackButton,
      &A::FinishSkill2},
-    {"Bullet", "SkillBullet", &A::SkillBullet, "Mon2", &A::Mon2, kBulletMax, "BulletBar", "{0}",
-     {66, 88, 110, 132, 154}, &A::BulletText, &A::BulletText1, &A::BulletButton, &A::FinishSkill3},
+    {"Bullet",
+     save_keys::kArtBulletSkill,
+     &A::SkillBullet,
+     save_keys::kArtBulletPrice,
+     &A::Mon2,
+     kBulletMax,
+     "BulletBar",
+     "{0}",
+     {66, 88, 110, 132, 154},
+     &A::BulletText,
+     &A::BulletText1,
+     &A::BulletButton,
+     &A::FinishSkill3},
 }};
 
 void A::describe(TypeRegistry& r) {

@@ -1,6 +1,7 @@
 #include "economy/shops/Amplification1.h"
 
 #include "economy/shops/UpgradeRises.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace triada {
@@ -8,8 +9,8 @@ namespace triada {
 using A = Amplification1;
 
 const A::Rows A::kRows = {{
-    {"Gun", "KSkill", &A::KSkill, "KMon", &A::KMon, kMax, "GunBar", "{0}", kTenLevelRises, &A::KGunText,
-     &A::KGunText1, &A::KGunButton, &A::KFinishSkill},
+    {"Gun", save_keys::kKiraSkill, &A::KSkill, save_keys::kKiraGunPrice, &A::KMon, kMax, "GunBar", "{0}",
+     kTenLevelRises, &A::KGunText, &A::KGunText1, &A::KGunButton, &A::KFinishSkill},
 }};
 
 void A::describe(TypeRegistry& r) {

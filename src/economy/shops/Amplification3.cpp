@@ -1,6 +1,7 @@
 #include "economy/shops/Amplification3.h"
 
 #include "economy/shops/UpgradeRises.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 namespace triada {
@@ -8,18 +9,23 @@ namespace triada {
 using A = Amplification3;
 
 const A::Rows A::kRows = {{
-    {"GunFill", "FSkill", &A::FSkill, "FMon", &A::FMon, kMax, "GunBar", "{0}",
+    {"GunFill", save_keys::kFillSkill, &A::FSkill, save_keys::kFillGunPrice, &A::FMon, kMax, "GunBar", "{0}",
      kTenLevelRises, &A::FGunText, &A::FGunText1, &A::FGunButton, &A::FFinishSkill},
-    {"GunFillBull1", "FSkillBull1", &A::FSkillBull1, "FMonBull1", &A::FMonBull1, kMax, "GunBarBull1", "{0}",
-     kTenLevelRises, &A::FGunTextBull1, &A::FGunText1Bull1, &A::FGunButtonBull1, &A::FFinishSkillBull1},
-    {"GunFillBull2", "FSkillBull2", &A::FSkillBull2, "FMonBull2", &A::FMonBull2, kMax, "GunBarBull2", "{0}",
-     kTenLevelRises, &A::FGunTextBull2, &A::FGunText1Bull2, &A::FGunButtonBull2, &A::FFinishSkillBull2},
-    {"GunFillBull3", "FSkillBull3", &A::FSkillBull3, "FMonBull3", &A::FMonBull3, kMax, "GunBarBull3", "{0}",
-     kTenLevelRises, &A::FGunTextBull3, &A::FGunText1Bull3, &A::FGunButtonBull3, &A::FFinishSkillBull3},
-    {"GunFillBull4", "FSkillBull4", &A::FSkillBull4, "FMonBull4", &A::FMonBull4, kMax, "GunBarBull4", "{0}",
-     kTenLevelRises, &A::FGunTextBull4, &A::FGunText1Bull4, &A::FGunButtonBull4, &A::FFinishSkillBull4},
-    {"GunFillBull5", "FSkillBull5", &A::FSkillBull5, "FMonBull5", &A::FMonBull5, kMax, "GunBarBull5", "{0}",
-     kTenLevelRises, &A::FGunTextBull5, &A::FGunText1Bull5, &A::FGunButtonBull5, &A::FFinishSkillBull5},
+    {"GunFillBull1", save_keys::kFillBall1Skill, &A::FSkillBull1, save_keys::kFillBall1Price, &A::FMonBull1,
+     kMax, "GunBarBull1", "{0}", kTenLevelRises, &A::FGunTextBull1, &A::FGunText1Bull1, &A::FGunButtonBull1,
+     &A::FFinishSkillBull1},
+    {"GunFillBull2", save_keys::kFillBall2Skill, &A::FSkillBull2, save_keys::kFillBall2Price, &A::FMonBull2,
+     kMax, "GunBarBull2", "{0}", kTenLevelRises, &A::FGunTextBull2, &A::FGunText1Bull2, &A::FGunButtonBull2,
+     &A::FFinishSkillBull2},
+    {"GunFillBull3", save_keys::kFillBall3Skill, &A::FSkillBull3, save_keys::kFillBall3Price, &A::FMonBull3,
+     kMax, "GunBarBull3", "{0}", kTenLevelRises, &A::FGunTextBull3, &A::FGunText1Bull3, &A::FGunButtonBull3,
+     &A::FFinishSkillBull3},
+    {"GunFillBull4", save_keys::kFillBall4Skill, &A::FSkillBull4, save_keys::kFillBall4Price, &A::FMonBull4,
+     kMax, "GunBarBull4", "{0}", kTenLevelRises, &A::FGunTextBull4, &A::FGunText1Bull4, &A::FGunButtonBull4,
+     &A::FFinishSkillBull4},
+    {"GunFillBull5", save_keys::kFillBall5Skill, &A::FSkillBull5, save_keys::kFillBall5Price, &A::FMonBull5,
+     kMax, "GunBarBull5", "{0}", kTenLevelRises, &A::FGunTextBull5, &A::FGunText1Bull5, &A::FGunButtonBull5,
+     &A::FFinishSkillBull5},
 }};
 
 void A::describe(TypeRegistry& r) {

@@ -7,6 +7,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <span>
 #include <string>
@@ -14,14 +15,14 @@
 namespace triada {
 
 // The slots of the boost shops as data: which fields of the shop make up each slot, the keys its
-// flag and seconds are stored under (null: they live only in memory), the operation that buys it
+// flag and seconds are stored under (without a name: they live only in memory), the operation that buys it
 // and its price. The flag is the boost flag: 0 not in force, 1 a timed boost counting down, 2 a
 // permanent purchase owned.
 template <class S> struct TimedSlot {
     const char* buyOp;
     int price;
-    const char* flagKey;
-    const char* secondsKey;
+    SaveKey<int> flagKey;
+    SaveKey<float> secondsKey;
     int S::*flag;
     float S::*seconds;
     bool S::*running; // bought since the scene started; not stored
@@ -33,7 +34,7 @@ template <class S> struct TimedSlot {
 template <class S> struct PermanentSlot {
     const char* buyOp;
     int price; // 0: free, and nothing is checked
-    const char* flagKey;
+    SaveKey<int> flagKey;
     int S::*flag;
     bool S::*owned; // bought since the scene started; not stored
     Ref<GameObject> S::*display; // shown once owned
@@ -48,13 +49,13 @@ inline void setActive(const Ref<GameObject>& obj, bool on) {
 
 template <class S, class Slot> void loadFlags(S& shop, PreferencesStore& prefs, std::span<const Slot> slots) {
     for (const Slot& s : slots)
-        if (s.flagKey) shop.*s.flag = prefs.getInt(s.flagKey, shop.*s.flag);
+        if (s.flagKey.name) shop.*s.flag = SavedProgress(prefs).get(s.flagKey, shop.*s.flag);
 }
 
 template <class S, class Slot>
 void storeFlags(S& shop, PreferencesStore& prefs, std::span<const Slot> slots) {
     for (const Slot& s : slots)
-        if (s.flagKey) prefs.setInt(s.flagKey, shop.*s.flag);
+        if (s.flagKey.name) SavedProgress(prefs).set(s.flagKey, shop.*s.flag);
 }
 
 template <class S> void showSeconds(S& shop, const TimedSlot<S>& s) {
@@ -110,7 +111,7 @@ template <class S> void buyPermanent(S& shop, const PermanentSlot<S>& s, int& pu
 template <class S>
 void countDown(S& shop, std::span<const TimedSlot<S>> slots, float idleSeconds, float dt, PreferencesStore& prefs) {
     for (const TimedSlot<S>& s : slots)
-        if (s.secondsKey) shop.*s.seconds = prefs.getFloat(s.secondsKey, shop.*s.seconds);
+        if (s.secondsKey.name) shop.*s.seconds = SavedProgress(prefs).get(s.secondsKey, shop.*s.seconds);
     for (const TimedSlot<S>& s : slots) {
         float& left = shop.*s.seconds;
         const Ref<Text>& text = shop.*s.text;
@@ -126,8 +127,8 @@ void countDown(S& shop, std::span<const TimedSlot<S>> slots, float idleSeconds, 
         }
     }
     for (const TimedSlot<S>& s : slots) {
-        if (s.flagKey) prefs.setInt(s.flagKey, shop.*s.flag);
-        if (s.secondsKey) prefs.setFloat(s.secondsKey, shop.*s.seconds);
+        if (s.flagKey.name) SavedProgress(prefs).set(s.flagKey, shop.*s.flag);
+        if (s.secondsKey.name) SavedProgress(prefs).set(s.secondsKey, shop.*s.seconds);
     }
 }
 

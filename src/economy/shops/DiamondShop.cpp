@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Diam.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -11,12 +12,12 @@ namespace triada {
 using D = DiamondShop;
 
 const std::array<TimedSlot<DiamondShop>, 2> DiamondShop::kSlots = {{
-    {"ButtonTimerDiamond", 4, "timerRunninDiamond", "timeStartDiamond", &D::timerRunninDiamond,
-     &D::timeStartDiamond, &D::timerRunningDiamond, &D::timerTextDiamond, &D::timerText11Diamond,
-     &D::ButtonDiamond},
-    {"ButtonTimerDiamond2", 5, "timerRunninDiamond2", "timeStartDiamond2", &D::timerRunninDiamond2,
-     &D::timeStartDiamond2, &D::timerRunningDiamond2, &D::timerTextDiamond2, &D::timerText11Diamond2,
-     &D::ButtonDiamond2},
+    {"ButtonTimerDiamond", 4, save_keys::kDiamondBoost1, save_keys::kDiamondBoost1Seconds,
+     &D::timerRunninDiamond, &D::timeStartDiamond, &D::timerRunningDiamond, &D::timerTextDiamond,
+     &D::timerText11Diamond, &D::ButtonDiamond},
+    {"ButtonTimerDiamond2", 5, save_keys::kDiamondBoost2, save_keys::kDiamondBoost2Seconds,
+     &D::timerRunninDiamond2, &D::timeStartDiamond2, &D::timerRunningDiamond2, &D::timerTextDiamond2,
+     &D::timerText11Diamond2, &D::ButtonDiamond2},
 }};
 
 int& DiamondShop::purse() { return Diamond->diam; }

@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Diam.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -11,12 +12,12 @@ namespace triada {
 using D = DiamondShop1;
 
 const std::array<TimedSlot<DiamondShop1>, 2> DiamondShop1::kSlots = {{
-    {"ButtonTimerDiamond", 4, "timerRunninDiamondk", "timeStartDiamondk", &D::timerRunninDiamondk,
-     &D::timeStartDiamondk, &D::timerRunningDiamondk, &D::timerTextDiamondk, &D::timerText11Diamondk,
-     &D::ButtonDiamondk},
-    {"ButtonTimerDiamond2", 5, "timerRunninDiamond2k", "timeStartDiamond2k", &D::timerRunninDiamond2k,
-     &D::timeStartDiamond2k, &D::timerRunningDiamond2k, &D::timerTextDiamond2k, &D::timerText11Diamond2k,
-     &D::ButtonDiamond2k},
+    {"ButtonTimerDiamond", 4, save_keys::kKiraDiamondBoost1, save_keys::kKiraDiamondBoost1Seconds,
+     &D::timerRunninDiamondk, &D::timeStartDiamondk, &D::timerRunningDiamondk, &D::timerTextDiamondk,
+     &D::timerText11Diamondk, &D::ButtonDiamondk},
+    {"ButtonTimerDiamond2", 5, save_keys::kKiraDiamondBoost2, save_keys::kKiraDiamondBoost2Seconds,
+     &D::timerRunninDiamond2k, &D::timeStartDiamond2k, &D::timerRunningDiamond2k, &D::timerTextDiamond2k,
+     &D::timerText11Diamond2k, &D::ButtonDiamond2k},
 }};
 
 int& DiamondShop1::purse() { return Diamond->diam; }

@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -9,12 +10,12 @@
 namespace triada {
 
 const std::array<TimedSlot<Shop>, 3> Shop::kSlots = {{
-    {"ButtonTimer", 50, "timerRunnin", "timeStart", &Shop::timerRunnin, &Shop::timeStart, &Shop::timerRunning,
-     &Shop::timerText, &Shop::timerText11, nullptr},
-    {"ButtonTimer1", 50, "timerRunnin1", "timeStart1", &Shop::timerRunnin1, &Shop::timeStart1,
-     &Shop::timerRunning1, &Shop::timerText1, &Shop::timerText21, nullptr},
-    {"ButtonTimer2", 50, "timerRunnin2", "timeStart2", &Shop::timerRunnin2, &Shop::timeStart2,
-     &Shop::timerRunning2, &Shop::timerText2, &Shop::timerText31, nullptr},
+    {"ButtonTimer", 50, save_keys::kShopBoost1, save_keys::kShopBoost1Seconds, &Shop::timerRunnin,
+     &Shop::timeStart, &Shop::timerRunning, &Shop::timerText, &Shop::timerText11, nullptr},
+    {"ButtonTimer1", 50, save_keys::kShopBoost2, save_keys::kShopBoost2Seconds, &Shop::timerRunnin1,
+     &Shop::timeStart1, &Shop::timerRunning1, &Shop::timerText1, &Shop::timerText21, nullptr},
+    {"ButtonTimer2", 50, save_keys::kShopBoost3, save_keys::kShopBoost3Seconds, &Shop::timerRunnin2,
+     &Shop::timeStart2, &Shop::timerRunning2, &Shop::timerText2, &Shop::timerText31, nullptr},
 }};
 
 int& Shop::purse() { return Money->money; }

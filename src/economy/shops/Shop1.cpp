@@ -2,6 +2,7 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 
 #include <array>
@@ -10,10 +11,18 @@ namespace triada {
 
 // Slot 5 keeps flag and seconds in memory only, so it ends when the scene is left.
 const std::array<TimedSlot<Shop1>, 2> Shop1::kSlots = {{
-    {"ButtonTimer4", 75, "timerRunnin4", "timeStart4", &Shop1::timerRunnin4, &Shop1::timeStart4,
-     &Shop1::timerRunning4, &Shop1::timerText4, &Shop1::timerText41, nullptr},
-    {"ButtonTimer5", 75, nullptr, nullptr, &Shop1::timerRunnin5, &Shop1::timeStart5, &Shop1::timerRunning5,
-     &Shop1::timerText5, &Shop1::timerText51, nullptr},
+    {"ButtonTimer4", 75, save_keys::kShop1Boost1, save_keys::kShop1Boost1Seconds, &Shop1::timerRunnin4,
+     &Shop1::timeStart4, &Shop1::timerRunning4, &Shop1::timerText4, &Shop1::timerText41, nullptr},
+    {"ButtonTimer5",
+     75,
+     {},
+     {},
+     &Shop1::timerRunnin5,
+     &Shop1::timeStart5,
+     &Shop1::timerRunning5,
+     &Shop1::timerText5,
+     &Shop1::timerText51,
+     nullptr},
 }};
 
 int& Shop1::purse() { return Money->money; }

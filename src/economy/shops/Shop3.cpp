@@ -1,17 +1,19 @@
 #include "economy/shops/Shop3.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <array>
 
 namespace triada {
 
 const std::array<PermanentSlot<Shop3>, 3> Shop3::kSlots = {{
-    {"ButtonTimer", 0, "timerRunnin6", &Shop3::timerRunnin6, &Shop3::timer1Running, &Shop3::timerText11, &Shop3::a},
-    {"ButtonTimer1", 0, "timerRunnin7", &Shop3::timerRunnin7, &Shop3::timer2Running1, &Shop3::timerText21,
-     &Shop3::b},
-    {"ButtonTimer2", 0, "timerRunnin8", &Shop3::timerRunnin8, &Shop3::timer3Running2, &Shop3::timerText31,
-     &Shop3::c},
+    {"ButtonTimer", 0, save_keys::kShop3Boost1, &Shop3::timerRunnin6, &Shop3::timer1Running,
+     &Shop3::timerText11, &Shop3::a},
+    {"ButtonTimer1", 0, save_keys::kShop3Boost2, &Shop3::timerRunnin7, &Shop3::timer2Running1,
+     &Shop3::timerText21, &Shop3::b},
+    {"ButtonTimer2", 0, save_keys::kShop3Boost3, &Shop3::timerRunnin8, &Shop3::timer3Running2,
+     &Shop3::timerText31, &Shop3::c},
 }};
 
 void Shop3::describe(TypeRegistry& r) {

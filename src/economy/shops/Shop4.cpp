@@ -1,15 +1,17 @@
 #include "economy/shops/Shop4.h"
 
 #include "economy/shops/BoostSlots.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <array>
 
 namespace triada {
 
 const std::array<PermanentSlot<Shop4>, 2> Shop4::kSlots = {{
-    {"ButtonTimer", 0, "timerRunnin9", &Shop4::timerRunnin9, &Shop4::timer1Running, &Shop4::timerText11, &Shop4::a},
-    {"ButtonTimer1", 0, "timerRunnin10", &Shop4::timerRunnin10, &Shop4::timer2Running1, &Shop4::timerText21,
-     &Shop4::b},
+    {"ButtonTimer", 0, save_keys::kShop4Boost1, &Shop4::timerRunnin9, &Shop4::timer1Running,
+     &Shop4::timerText11, &Shop4::a},
+    {"ButtonTimer1", 0, save_keys::kShop4Boost2, &Shop4::timerRunnin10, &Shop4::timer2Running1,
+     &Shop4::timerText21, &Shop4::b},
 }};
 
 void Shop4::describe(TypeRegistry& r) {

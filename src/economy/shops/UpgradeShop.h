@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "savedata/SaveKeys.h"
 
 #include <array>
 #include <cstddef>
@@ -19,9 +20,9 @@ class Text;
 // price rises by after the purchase that reaches each level.
 template <class S> struct UpgradeRow {
     const char* buyOp;
-    const char* levelKey;
+    SaveKey<int> levelKey;
     int S::*level;
-    const char* priceKey;
+    SaveKey<int> priceKey;
     int S::*price;
     int max;
     const char* barName;

@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <string>
 
@@ -15,8 +16,8 @@ template <class S, size_t N> void UpgradeShop<S, N>::start() {
     S& s = self();
     for (size_t i = 0; i < N; ++i) {
         const UpgradeRow<S>& row = rows_[i];
-        s.*row.level = prefs().getInt(row.levelKey, s.*row.level);
-        s.*row.price = prefs().getInt(row.priceKey, s.*row.price);
+        s.*row.level = SavedProgress(prefs()).get(row.levelKey, s.*row.level);
+        s.*row.price = SavedProgress(prefs()).get(row.priceKey, s.*row.price);
         s.*row.divisor = static_cast<float>(row.max);
         GameObject* bar = find(row.barName);
         bars_[i] = bar ? bar->getComponent<Image>() : nullptr;
@@ -33,7 +34,7 @@ template <class S, size_t N> void UpgradeShop<S, N>::update() {
             if (const Ref<GameObject>& o = s.*row.labelObject) o->setActive(false);
             if (const Ref<GameObject>& o = s.*row.button) o->setActive(false);
         }
-        prefs().setInt(row.levelKey, s.*row.level);
+        SavedProgress(prefs()).set(row.levelKey, s.*row.level);
     }
 }
 
@@ -47,7 +48,7 @@ template <class S, size_t N> void UpgradeShop<S, N>::buy(size_t i) {
     level += 1;
     showBar(i);
     price += row.rises[static_cast<size_t>(level - 1)];
-    prefs().setInt(row.priceKey, price);
+    SavedProgress(prefs()).set(row.priceKey, price);
 }
 
 template <class S, size_t N> std::string UpgradeShop<S, N>::priceLabel(const UpgradeRow<S>& row, int price) {

@@ -2,14 +2,17 @@
 
 #include "economy/shops/BoostSlots.h"
 #include "economy/wallets/Money.h"
+#include "platform/core/TypeBuilder.h"
 
 #include <array>
 
 namespace triada {
 
 const std::array<PermanentSlot<a>, 2> a::kSlots = {{
-    {"ButtonTim", a::kPrice, "timerRunnin77", &a::timerRunnin77, &a::timer1Running, &a::timerText77, &a::t},
-    {"ButtonTim3", a::kPrice, "timerRunnin88", &a::timerRunnin88, &a::timer3Running, &a::timerText88, &a::d},
+    {"ButtonTim", a::kPrice, save_keys::kOwnedPurchase1, &a::timerRunnin77, &a::timer1Running,
+     &a::timerText77, &a::t},
+    {"ButtonTim3", a::kPrice, save_keys::kOwnedPurchase2, &a::timerRunnin88, &a::timer3Running,
+     &a::timerText88, &a::d},
 }};
 
 int& a::purse() { return Money->money; }

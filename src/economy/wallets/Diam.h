@@ -15,9 +15,7 @@ public:
     Diam() : Wallet(kKind) {}
     int& counter() override { return diam; }
 
-    static void describe(TypeRegistry& r) {
-        r.add<Diam>("Diam", [](TypeRegistry::Builder<Diam>& b) { b.field("diam", &Diam::diam); });
-    }
+    static void describe(TypeRegistry& r);
 };
 
 } // namespace triada

@@ -15,9 +15,7 @@ public:
     Money() : Wallet(kKind) {}
     int& counter() override { return money; }
 
-    static void describe(TypeRegistry& r) {
-        r.add<Money>("Money", [](TypeRegistry::Builder<Money>& b) { b.field("money", &Money::money); });
-    }
+    static void describe(TypeRegistry& r);
 };
 
 } // namespace triada

@@ -15,9 +15,7 @@ public:
     Ticke() : Wallet(kKind) {}
     int& counter() override { return Tike; }
 
-    static void describe(TypeRegistry& r) {
-        r.add<Ticke>("Ticke", [](TypeRegistry::Builder<Ticke>& b) { b.field("Tike", &Ticke::Tike); });
-    }
+    static void describe(TypeRegistry& r);
 };
 
 } // namespace triada

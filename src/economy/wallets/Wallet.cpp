@@ -4,6 +4,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ void Wallet::start() {
     }
     fresh_ = counter();
     started_ = true;
-    counter() = prefs().getInt(kind_.key, counter());
+    counter() = SavedProgress(prefs()).get(kind_.key, counter());
 }
 
 void Wallet::startOver() {
@@ -26,7 +27,7 @@ void Wallet::startOver() {
 void Wallet::update() {
     // A scene without the display still stores the counter.
     if (display_) display_->text = std::to_string(counter());
-    prefs().setInt(kind_.key, counter());
+    SavedProgress(prefs()).set(kind_.key, counter());
 }
 
 void Wallet::onTriggerEnter(Collider2D& other) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "savedata/SaveKeys.h"
 
 namespace triada {
 
@@ -9,7 +10,7 @@ class Text;
 
 // What tells the three wallets apart.
 struct WalletKind {
-    const char* key;         // store key of the counter
+    SaveKey<int> key;        // store key of the counter
     const char* pickupTag;   // tag of the pickups it counts
     const char* displayName; // UI text object that shows the counter; null: none
 };

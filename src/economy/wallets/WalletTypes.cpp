@@ -6,6 +6,7 @@
 #include "economy/wallets/Ticke.h"
 #include "economy/wallets/diamonD1.h"
 #include "economy/wallets/moneY1.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,6 +1,7 @@
 #include "economy/wallets/moneY1.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

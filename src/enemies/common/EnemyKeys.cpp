@@ -2,6 +2,7 @@
 
 #include "economy/shops/Amplification.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada::enemy_keys {
 
@@ -11,13 +12,13 @@ constexpr int kTopSkill = 10;
 } // namespace
 
 void storeShared(PreferencesStore& p, float start1Health, int damage) {
-    p.setFloat("start1Health", start1Health);
-    p.setInt("damage", damage);
+    SavedProgress(p).set(save_keys::kEnemyStartHealth, start1Health);
+    SavedProgress(p).set(save_keys::kEnemyDamage, damage);
 }
 
 int meleeBonus(PreferencesStore& p, Amplification* upgrades) {
     if (!upgrades) return 0;
-    upgrades->SkillAttack = p.getInt("SkillAttack", upgrades->SkillAttack);
+    upgrades->SkillAttack = SavedProgress(p).get(save_keys::kArtAttackSkill, upgrades->SkillAttack);
     int k = upgrades->SkillAttack;
     return (k >= 1 && k <= kTopSkill) ? kBonusPerLevel * k : 0;
 }

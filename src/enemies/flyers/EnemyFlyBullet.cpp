@@ -6,6 +6,7 @@
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 

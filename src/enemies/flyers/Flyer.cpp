@@ -5,10 +5,12 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +61,6 @@ constexpr float kRandomEventFirst = 5.0f;
 constexpr float kRandomEventPeriod = 3.0f;
 constexpr int kDropDraws = 10; // one draw in ten starts a drop
 
-const std::string kStart1HealthKey = "start1Health";
 const std::string kGoUpKey = "GoUp";
 
 } // namespace
@@ -187,7 +188,7 @@ void Flyer::explode() {
 }
 
 void Flyer::storeOwn() {
-    prefs().setFloat(kStart1HealthKey, start1Health);
+    SavedProgress(prefs()).set(save_keys::kEnemyStartHealth, start1Health);
     prefs().setInt(kGoUpKey, GoUp);
 }
 

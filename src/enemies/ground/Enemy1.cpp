@@ -1,6 +1,7 @@
 #include "enemies/ground/Enemy1.h"
 
 #include "enemies/ground/GroundEnemyFields.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,6 +1,7 @@
 #include "enemies/roles/Appeall.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,5 +1,6 @@
 #include "enemies/roles/Morgart.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 
 namespace triada {

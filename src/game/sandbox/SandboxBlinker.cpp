@@ -1,6 +1,7 @@
 #include "game/sandbox/SandboxBlinker.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/Material.h"
 #include "platform/render/SpriteRenderer.h"
 

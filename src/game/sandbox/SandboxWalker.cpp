@@ -1,6 +1,7 @@
 #include "game/sandbox/SandboxWalker.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace triada {

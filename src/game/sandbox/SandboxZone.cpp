@@ -1,6 +1,7 @@
 #include "game/sandbox/SandboxZone.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 

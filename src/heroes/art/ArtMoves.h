@@ -6,9 +6,11 @@
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <array>
 
@@ -256,11 +258,11 @@ template <class Hero> struct ArtMoves {
         PreferencesStore& store = h.prefs();
         const ExperienceTable& xp = ExperienceTable::art();
         for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), h.counters[i]);
-        store.setInt("Level", h.Level);
-        store.setFloat("startHealth", h.startHealth);
-        store.setFloat("startShield", h.startShield);
-        store.setInt("da1mage", h.da1mage);
-        store.setInt("timer1Bullet", h.timer1Bullet);
+        SavedProgress(store).set(save_keys::kArtLevel, h.Level);
+        SavedProgress(store).set(save_keys::kArtStartHealth, h.startHealth);
+        SavedProgress(store).set(save_keys::kArtStartShield, h.startShield);
+        SavedProgress(store).set(save_keys::kArtMeleeDamage, h.da1mage);
+        SavedProgress(store).set(save_keys::kArtAdvertBoost, h.timer1Bullet);
     }
 
     // The wave shows for a moment and is ready again 15 s later; `clip` plays with it. The hero

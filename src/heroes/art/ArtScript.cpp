@@ -25,6 +25,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -33,6 +34,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 #include "story_ui/UIScript.h"
 
 #include <algorithm>
@@ -71,7 +73,7 @@ void ArtScript::start() {
     // The hero collects the diamonds and tickets it touches.
     hero_scene::addWallets(*this);
 
-    Level = prefs().getInt("Level", Level);
+    Level = SavedProgress(prefs()).get(save_keys::kArtLevel, Level);
 
     // The round template is shared by every round fired in this level: its bonus counts once.
     if (!BL && bullet) {
@@ -82,7 +84,7 @@ void ArtScript::start() {
     if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo)
         BL->damage1 += kBulletTemplateBonus;
 
-    int stored = prefs().getInt("damage", da1mage);
+    int stored = SavedProgress(prefs()).get(save_keys::kEnemyDamage, da1mage);
     da1mage = stored < kDamageBelow ? stored + kDamageBonus : stored;
 
     startHealth1 = health;
@@ -91,7 +93,8 @@ void ArtScript::start() {
     startShield1 = shield1;
 
     bullet11 = kStartRounds;
-    Amplification->SkillBullet = prefs().getInt("SkillBullet", Amplification->SkillBullet);
+    Amplification->SkillBullet =
+        SavedProgress(prefs()).get(save_keys::kArtBulletSkill, Amplification->SkillBullet);
     if (Amplification->SkillBullet >= 1 && Amplification->SkillBullet <= 5)
         bullet11 += kRoundsPerSkill * Amplification->SkillBullet;
     startBullet1 = bullet11;
@@ -105,10 +108,11 @@ void ArtScript::start() {
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop = diam.getComponent<::triada::DiamondShop>();
-    DiamondShop->timerRunninDiamond = prefs().getInt("timerRunninDiamond", DiamondShop->timerRunninDiamond);
+    DiamondShop->timerRunninDiamond =
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->timerRunninDiamond);
     AllAbilites = diam.getComponent<::triada::AllAbilites>();
     AllAbilites->timerRunninDiamond3 =
-        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+        SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 
     Upgrade();
 
@@ -119,7 +123,7 @@ void ArtScript::start() {
     AddHealth1 = &heal;
 
     rb = gameObject().getComponent<Rigidbody2D>();
-    countHealth = prefs().getInt("countHealth", countHealth);
+    countHealth = SavedProgress(prefs()).get(save_keys::kArtPotions, countHealth);
 
     shieldPress_.watch(btnShield.tryGet());
     attackPress_.watch(btnAttack.tryGet());
@@ -133,9 +137,10 @@ void ArtScript::start() {
     anim = gameObject().getComponent<Animator>();
     flash_.setup(gameObject());
 
-    Amplification->SkillAttack = prefs().getInt("SkillAttack", Amplification->SkillAttack);
-    ScorE = prefs().getInt("ScorE", ScorE);
-    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+    Amplification->SkillAttack =
+        SavedProgress(prefs()).get(save_keys::kArtAttackSkill, Amplification->SkillAttack);
+    ScorE = SavedProgress(prefs()).get(save_keys::kScore, ScorE);
+    ScorEGuardian = SavedProgress(prefs()).get(save_keys::kGuardianScore, ScorEGuardian);
 }
 
 // The running shop boosts, each flag loaded from its key into the shop first.
@@ -224,9 +229,9 @@ void ArtScript::readCounters() {
 void ArtScript::writeKeys() {
     Moves::storeProgress(*this);
     PreferencesStore& store = prefs();
-    store.setInt("countHealth", countHealth);
-    store.setInt("ScorE", ScorE);
-    store.setInt("ScorEGuardian", ScorEGuardian);
+    SavedProgress(store).set(save_keys::kArtPotions, countHealth);
+    SavedProgress(store).set(save_keys::kScore, ScorE);
+    SavedProgress(store).set(save_keys::kGuardianScore, ScorEGuardian);
 }
 
 void ArtScript::Jump1() {

@@ -2,6 +2,7 @@
 
 #include "heroes/camera/CameraFollow.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

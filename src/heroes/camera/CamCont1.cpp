@@ -2,6 +2,7 @@
 
 #include "heroes/camera/CamCont.h"
 #include "heroes/camera/CameraFollow.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,12 +1,14 @@
 #include "heroes/camera/Flip.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
 void Flip::update() {
-    prefs().setFloat("Flipp1", Flipp1);
-    prefs().setFloat("Flipp2", Flipp2);
+    SavedProgress(prefs()).set(save_keys::kCameraFlip1, Flipp1);
+    SavedProgress(prefs()).set(save_keys::kCameraFlip2, Flipp2);
 }
 
 void Flip::describe(TypeRegistry& r) {

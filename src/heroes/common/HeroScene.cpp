@@ -8,6 +8,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 #include "story_ui/UIScript.h"
 
 #include <stdexcept>
@@ -70,7 +71,7 @@ void openDeathPanel(const Behaviour& hero) {
 }
 
 GameObject& showKripByGuardians(Behaviour& hero, int& scorEGuardian) {
-    scorEGuardian = hero.prefs().getInt("ScorEGuardian", scorEGuardian);
+    scorEGuardian = SavedProgress(hero.prefs()).get(save_keys::kGuardianScore, scorEGuardian);
     GameObject& krip = required(hero, hero.engine().world().findIncludingInactive("Krip"), "Krip");
     krip.setActive(scorEGuardian > kKripGuardians);
     return krip;

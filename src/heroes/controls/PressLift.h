@@ -1,9 +1,10 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeRegistry.h"
 
 namespace triada {
+
+class TypeRegistry;
 
 // An action button that signals a press only by its height: it rises while the pointer is down
 // on it and comes back when the pointer goes up. Heroes watch the height (PressWatch).
@@ -12,10 +13,7 @@ class PressLift : public Behaviour {
 public:
     static constexpr float kLift = 6.0f;
 
-    static void describe(TypeRegistry& r) {
-        r.add<PressLift>("btn");
-        r.add<PressLift>("BTN1");
-    }
+    static void describe(TypeRegistry& r);
 
     void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override;

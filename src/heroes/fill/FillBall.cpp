@@ -6,9 +6,11 @@
 #include "economy/shops/Shop4.h"
 #include "heroes/fill/FillScript.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <array>
 #include <cmath>
@@ -57,11 +59,11 @@ void FillBall::start() {
     else
         launch();
 
-    shop->timerRunnin = p.getInt("timerRunnin", shop->timerRunnin);
+    shop->timerRunnin = SavedProgress(p).get(save_keys::kShopBoost1, shop->timerRunnin);
     if (shop->timerRunnin == 1) damage1 += kDamageBoost;
-    shop4->timerRunnin10 = p.getInt("timerRunnin10", shop4->timerRunnin10);
+    shop4->timerRunnin10 = SavedProgress(p).get(save_keys::kShop4Boost2, shop4->timerRunnin10);
     if (shop4->timerRunnin10 == 2) damage1 *= 2;
-    Amplification3->FSkill = p.getInt("FSkill", Amplification3->FSkill);
+    Amplification3->FSkill = SavedProgress(p).get(save_keys::kFillSkill, Amplification3->FSkill);
     damage1 += skillBonus(Amplification3->FSkill);
     int& own = Amplification3.get().*rule_.upgrade;
     own = p.getInt(rule_.upgradeKey, own);

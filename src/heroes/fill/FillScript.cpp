@@ -9,18 +9,20 @@
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Money.h"
 #include "economy/wallets/Ticke.h"
+#include "heroes/common/HeroScene.h"
+#include "heroes/common/IndexedFields.h"
+#include "heroes/common/Regeneration.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
-#include "heroes/common/HeroScene.h"
-#include "heroes/common/Regeneration.h"
-#include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 
 #include <stdexcept>
 
@@ -96,25 +98,25 @@ void FillScript::start() {
 
     for (int i = 0; i < kLevels; ++i)
         FinishScore[i] = ExperienceTable::fill().divisor(i);
-    Levelf = prefs().getInt("Levelf", Levelf);
+    Levelf = SavedProgress(prefs()).get(save_keys::kFillLevel, Levelf);
 
-    shop->timerRunnin1 = prefs().getInt("timerRunnin1", shop->timerRunnin1);
+    shop->timerRunnin1 = SavedProgress(prefs()).get(save_keys::kShopBoost2, shop->timerRunnin1);
     if (shop->timerRunnin1 == 1) healthStat().boost(kBoostHealthAdd);
-    shop3->timerRunnin7 = prefs().getInt("timerRunnin7", shop3->timerRunnin7);
+    shop3->timerRunnin7 = SavedProgress(prefs()).get(save_keys::kShop3Boost2, shop3->timerRunnin7);
     if (shop3->timerRunnin7 == 2) healthStat().boost(kBoostHealthAdd);
-    shop->timerRunnin2 = prefs().getInt("timerRunnin2", shop->timerRunnin2);
+    shop->timerRunnin2 = SavedProgress(prefs()).get(save_keys::kShopBoost3, shop->timerRunnin2);
     if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
 
     AllAbilites = hero_scene::required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
     AllAbilites->timerRunninDiamond3 =
-        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+        SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 
     heal_.find(*this);
-    countHealthf_ = prefs().getInt("countHealthf", countHealthf_);
+    countHealthf_ = SavedProgress(prefs()).get(save_keys::kFillPotions, countHealthf_);
     gunPress_.watch(gunBtn.tryGet());
     flash_.setup(gameObject());
-    ScorE = prefs().getInt("ScorE", ScorE);
-    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+    ScorE = SavedProgress(prefs()).get(save_keys::kScore, ScorE);
+    ScorEGuardian = SavedProgress(prefs()).get(save_keys::kGuardianScore, ScorEGuardian);
 }
 
 void FillScript::fixedUpdate() {
@@ -209,16 +211,16 @@ void FillScript::writeKeys() {
     PreferencesStore& p = prefs();
     for (int i = 0; i < kLevels; ++i)
         p.setInt(counterKeys()[i], counters[i]);
-    p.setInt("Levelf", Levelf);
-    p.setFloat("startHealthf", startHealthf);
-    p.setFloat("startEnergyf", startEnergyf);
-    p.setInt("ScorE", ScorE);
-    p.setInt("ScorEGuardian", ScorEGuardian);
-    p.setInt("FirBol", FirBol);
-    p.setInt("YadBol", YadBol);
-    p.setInt("ReZeroBol", ReZeroBol);
-    p.setInt("EnergyBol", EnergyBol);
-    p.setInt("countHealthf", countHealthf_);
+    SavedProgress(p).set(save_keys::kFillLevel, Levelf);
+    SavedProgress(p).set(save_keys::kFillStartHealth, startHealthf);
+    SavedProgress(p).set(save_keys::kFillStartEnergy, startEnergyf);
+    SavedProgress(p).set(save_keys::kScore, ScorE);
+    SavedProgress(p).set(save_keys::kGuardianScore, ScorEGuardian);
+    SavedProgress(p).set(save_keys::kFillFireBall, FirBol);
+    SavedProgress(p).set(save_keys::kFillPoisonBall, YadBol);
+    SavedProgress(p).set(save_keys::kFillResetBall, ReZeroBol);
+    SavedProgress(p).set(save_keys::kFillEnergyBall, EnergyBol);
+    SavedProgress(p).set(save_keys::kFillPotions, countHealthf_);
 }
 
 void FillScript::OpenTablet() {

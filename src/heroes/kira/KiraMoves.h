@@ -5,6 +5,7 @@
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -30,9 +31,9 @@ template <class Hero> struct KiraMoves {
 
     // The timed health and energy boosts of the coin shop, each flag read from its key first.
     static void startBoosts(Hero& h, int& healthFlag, int& energyFlag) {
-        energyFlag = h.prefs().getInt("timerRunnin2", energyFlag);
+        energyFlag = SavedProgress(h.prefs()).get(save_keys::kShopBoost3, energyFlag);
         if (energyFlag == 1) energy(h).boost(kBoostEnergyAdd);
-        healthFlag = h.prefs().getInt("timerRunnin1", healthFlag);
+        healthFlag = SavedProgress(h.prefs()).get(save_keys::kShopBoost2, healthFlag);
         if (healthFlag == 1) health(h).boost(kBoostHealthAdd);
     }
 
@@ -101,10 +102,10 @@ template <class Hero> struct KiraMoves {
         PreferencesStore& p = h.prefs();
         const ExperienceTable& xp = ExperienceTable::kira();
         for (size_t i = 0; i < stored; ++i) p.setInt(xp.counterKey(i), h.counters[i]);
-        p.setInt("Lev", h.Lev);
-        p.setFloat("startHealthk", h.startHealthk);
-        p.setFloat("startEnergy", h.startEnergy);
-        p.setInt("timer1Bullet1", h.timer1Bullet1);
+        SavedProgress(p).set(save_keys::kKiraLevel, h.Lev);
+        SavedProgress(p).set(save_keys::kKiraStartHealth, h.startHealthk);
+        SavedProgress(p).set(save_keys::kKiraStartEnergy, h.startEnergy);
+        SavedProgress(p).set(save_keys::kKiraAdvertBoost, h.timer1Bullet1);
     }
 
     static void celebrate(Hero& h) {

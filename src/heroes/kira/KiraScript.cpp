@@ -10,19 +10,21 @@
 #include "economy/wallets/Diam.h"
 #include "economy/wallets/Money.h"
 #include "economy/wallets/Ticke.h"
+#include "heroes/common/HeroScene.h"
+#include "heroes/common/IndexedFields.h"
+#include "heroes/common/Regeneration.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/kira/KiraMoves.h"
-#include "heroes/common/HeroScene.h"
-#include "heroes/common/Regeneration.h"
-#include "heroes/common/IndexedFields.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
+#include "savedata/SavedProgress.h"
 #include "story_ui/ProgressText.h"
 
 #include <algorithm>
@@ -100,25 +102,25 @@ void KiraScript::startHero() {
 
     for (int i = 0; i < kLevels; ++i)
         FinishScore[i] = ExperienceTable::kira().divisor(i);
-    Lev = prefs().getInt("Lev", Lev);
+    Lev = SavedProgress(prefs()).get(save_keys::kKiraLevel, Lev);
 
     Moves::startBoosts(*this, shop->timerRunnin1, shop->timerRunnin2);
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
     DiamondShop1->timerRunninDiamondk =
-        prefs().getInt("timerRunninDiamondk", DiamondShop1->timerRunninDiamondk);
+        SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
     AllAbilites = diam.getComponent<triada::AllAbilites>();
     AllAbilites->timerRunninDiamond3 =
-        prefs().getInt("timerRunninDiamond3", AllAbilites->timerRunninDiamond3);
+        SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 }
 
 void KiraScript::startPlayer() {
     heal_.find(*this);
     gunPress_.watch(gunBtn.tryGet());
-    countKHealth_ = prefs().getInt("countKHealth", countKHealth_);
-    ScorE = prefs().getInt("ScorE", ScorE);
-    ScorEGuardian = prefs().getInt("ScorEGuardian", ScorEGuardian);
+    countKHealth_ = SavedProgress(prefs()).get(save_keys::kKiraPotions, countKHealth_);
+    ScorE = SavedProgress(prefs()).get(save_keys::kScore, ScorE);
+    ScorEGuardian = SavedProgress(prefs()).get(save_keys::kGuardianScore, ScorEGuardian);
     // A level that leaves the countdown unset would count the first stealth down from 0 into
     // negative seconds; it starts from the full stealth instead.
     if (StealthTimer <= 0) StealthTimer = kStealthSeconds;
@@ -219,9 +221,9 @@ void KiraScript::readCounters() {
 void KiraScript::writeKeys() {
     Moves::storeProgress(*this, kLevels);
     PreferencesStore& p = prefs();
-    p.setInt("countKHealth", countKHealth_);
-    p.setInt("ScorE", ScorE);
-    p.setInt("ScorEGuardian", ScorEGuardian);
+    SavedProgress(p).set(save_keys::kKiraPotions, countKHealth_);
+    SavedProgress(p).set(save_keys::kScore, ScorE);
+    SavedProgress(p).set(save_keys::kGuardianScore, ScorEGuardian);
 }
 
 void KiraScript::Shoot() {

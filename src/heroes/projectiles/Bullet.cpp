@@ -7,10 +7,12 @@
 #include "economy/shops/Shop4.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/art/DamageEntry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
+#include "savedata/SavedProgress.h"
 
 #include <array>
 #include <string_view>
@@ -39,13 +41,13 @@ void Bullet::start() {
 
     if (art->Level >= kLevelBonusFrom && damage1 <= kLevelBonusUpTo) damage1 += kLevelBonus;
 
-    Amplification->Skill = prefs().getInt("Skill", Amplification->Skill);
+    Amplification->Skill = SavedProgress(prefs()).get(save_keys::kArtGunSkill, Amplification->Skill);
     if (Amplification->Skill >= 1 && Amplification->Skill <= kSkillMax)
         damage1 += kSkillBonus * Amplification->Skill;
 
     DiamondShop->timerRunninDiamond2 =
-        prefs().getInt("timerRunninDiamond2", DiamondShop->timerRunninDiamond2);
-    art->timer1Bullet = prefs().getInt("timer1Bullet", art->timer1Bullet);
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost2, DiamondShop->timerRunninDiamond2);
+    art->timer1Bullet = SavedProgress(prefs()).get(save_keys::kArtAdvertBoost, art->timer1Bullet);
 
     if (art->timer1Bullet == 1 || DiamondShop->timerRunninDiamond2 == 1) {
         damage1 *= 2;
@@ -56,7 +58,7 @@ void Bullet::start() {
 
 void Bullet::update() {
     invoke(&Bullet::destroyBullet, kLifetime);
-    prefs().setInt("damage1", damage1);
+    SavedProgress(prefs()).set(save_keys::kArtBulletDamage, damage1);
 }
 
 void Bullet::onTriggerEnter(Collider2D& other) {

@@ -8,10 +8,12 @@
 #include "heroes/kira/KiraScript.h"
 #include "heroes/projectiles/KiraFillHits.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/SpriteRenderer.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -49,21 +51,21 @@ void Bullet1::start() {
     rb->setVelocity(flight());
 
     // The flags read are kept in the level's shops and hero, which show them.
-    shop->timerRunnin = p.getInt("timerRunnin", shop->timerRunnin);
+    shop->timerRunnin = SavedProgress(p).get(save_keys::kShopBoost1, shop->timerRunnin);
     boosts.damageBoost = shop->timerRunnin;
     int& skill = Amplification1->KSkill;
-    skill = p.getInt("KSkill", skill);
+    skill = SavedProgress(p).get(save_keys::kKiraSkill, skill);
     boosts.skill = skill;
     int& diamond = DiamondShop1->timerRunninDiamond2k;
-    diamond = p.getInt("timerRunninDiamond2k", diamond);
+    diamond = SavedProgress(p).get(save_keys::kKiraDiamondBoost2, diamond);
     int& advert = Kira->timer1Bullet1;
-    advert = p.getInt("timer1Bullet1", advert);
+    advert = SavedProgress(p).get(save_keys::kKiraAdvertBoost, advert);
     if (advert == 1 || diamond == 1) {
         // Only both boosts together keep the doubling; one alone marks the shot.
         boosts.doubled = advert != 0 && diamond == 1;
         paint(boosts.doubled ? kBoostedRed : kHalfBoostBlack);
     }
-    shop4->timerRunnin10 = p.getInt("timerRunnin10", shop4->timerRunnin10);
+    shop4->timerRunnin10 = SavedProgress(p).get(save_keys::kShop4Boost2, shop4->timerRunnin10);
     boosts.doubler = shop4->timerRunnin10;
     damage1 = damageFor(damage1, boosts);
 }

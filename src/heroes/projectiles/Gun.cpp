@@ -1,6 +1,7 @@
 #include "heroes/projectiles/Gun.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -1,7 +1,7 @@
 #include "platform/anim/AnimTypes.h"
 
 #include "platform/anim/Animator.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

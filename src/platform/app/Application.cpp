@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/MemoryPreferencesStore.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/prefs/StoreLockedError.h"

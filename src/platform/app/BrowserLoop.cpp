@@ -10,6 +10,7 @@
 
 #include <emscripten.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -4,6 +4,7 @@
 #include "platform/prefs/PreferencesStore.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 namespace triada {
 

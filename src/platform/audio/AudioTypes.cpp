@@ -1,7 +1,7 @@
 #include "platform/audio/AudioTypes.h"
 
 #include "platform/audio/AudioSource.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace triada {
 
@@ -22,11 +23,22 @@ const std::vector<Component*>& ComponentIndex::build(size_t slot, Matches matche
     lists_[slot] = std::make_unique<List>();
     List& list = *lists_[slot];
     list.matches = matches;
+    // Neighbouring components are mostly of one type (a map's tiles): its answer is reused.
+    const std::type_info* lastType = nullptr;
+    bool lastMatch = false;
     for (auto& o : objects)
-        for (auto& c : o->components())
-            if (c->serial() != 0 && matches(c.get())) list.items.push_back(c.get());
+        for (auto& c : o->components()) {
+            if (c->serial() == 0) continue;
+            const std::type_info* type = &typeid(*c);
+            if (type != lastType) {
+                lastType = type;
+                lastMatch = matches(c.get());
+            }
+            if (lastMatch) list.items.push_back(c.get());
+        }
     // Components attached after their object's younger neighbours still sort by object first.
-    std::stable_sort(list.items.begin(), list.items.end(), before);
+    if (!std::is_sorted(list.items.begin(), list.items.end(), before))
+        std::stable_sort(list.items.begin(), list.items.end(), before);
     return list.items;
 }
 

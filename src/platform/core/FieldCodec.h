@@ -7,6 +7,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/TypeInfo.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <vector>

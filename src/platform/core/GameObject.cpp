@@ -10,6 +10,7 @@ GameObject::GameObject(Engine& engine, std::string name) : engine_(&engine), nam
     transform_ = t.get();
     t->owner_ = this;
     t->type_ = engine.types().find(typeid(Transform));
+    components_.reserve(2); // the transform and, most often, one more
     components_.push_back(std::move(t));
 }
 

@@ -22,14 +22,20 @@ GameObject& World::create(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(engine_, std::move(name)));
     GameObject& obj = *objects_.back();
     obj.serial_ = ++nextSerial_;
-    names_.add(obj.name_, obj);
-    tags_.add(obj.tag_, obj);
+    names_.add(obj);
+    tags_.add(obj);
     if (parent)
         obj.transform().setParent(parent, false);
     else if (loading_ > 0)
         createdWhileLoading_.push_back(&obj);
     componentAttached(obj.transform());
     return obj;
+}
+
+void World::reserve(size_t more) {
+    objects_.reserve(objects_.size() + more);
+    names_.reserve(more);
+    tags_.reserve(more);
 }
 
 void World::componentAttached(Component& c) {
@@ -205,12 +211,12 @@ std::vector<Transform*> World::takeChangedTransforms() {
 
 void World::renamed(GameObject& obj, const std::string& oldName) {
     names_.remove(oldName, obj);
-    names_.add(obj.name_, obj);
+    names_.add(obj);
 }
 
 void World::retagged(GameObject& obj, const std::string& oldTag) {
     tags_.remove(oldTag, obj);
-    tags_.add(obj.tag_, obj);
+    tags_.add(obj);
 }
 
 GameObject* World::find(std::string_view name) const {

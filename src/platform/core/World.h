@@ -25,6 +25,8 @@ public:
     ~World();
 
     GameObject& create(std::string name, Transform* parent = nullptr);
+    // Room for `more` objects of their own names: a large map says how many it will make.
+    void reserve(size_t more);
 
     // While loading, components are not woken until the whole scene is built and its
     // references are resolved.
@@ -113,8 +115,8 @@ private:
     std::vector<GameObject*> createdWhileLoading_;
     std::set<std::string> reportedErrors_;
     mutable ComponentIndex index_;
-    NameIndex names_;
-    NameIndex tags_;
+    NameIndex names_{&GameObject::name_};
+    NameIndex tags_{&GameObject::tag_};
     uint64_t nextSerial_ = 0;
     int loading_ = 0;
 };

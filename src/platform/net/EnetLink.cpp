@@ -1,9 +1,7 @@
 #include "platform/net/EnetLink.h"
 
+#include "platform/net/protocol/EnetPacker.h"
 #include "platform/net/protocol/Wire.h"
-#ifndef __EMSCRIPTEN__
-#include "platform/net/WsLink.h"
-#endif
 
 #include <enet/enet.h>
 
@@ -23,24 +21,17 @@ void ensureEnet() {
 }
 } // namespace
 
-std::unique_ptr<RoomLink> RoomLink::make(RoomTransport transport) {
-#ifndef __EMSCRIPTEN__
-    if (transport == RoomTransport::WebSocket) return std::make_unique<WsLink>();
-#else
-    // The browser's own WebSocket link is not written yet.
-    if (transport == RoomTransport::WebSocket) return nullptr;
-#endif
-    return std::make_unique<EnetLink>();
-}
-
 EnetLink::~EnetLink() {
     if (host_) enet_host_destroy(host_);
 }
 
 bool EnetLink::start(const std::string& host, uint16_t port) {
     ensureEnet();
-    host_ = enet_host_create(nullptr, 1, kChannels, 0, 0);
+    ENetAddress local{};
+    if (!localHost_.empty() && enet_address_set_host_ip(&local, localHost_.c_str()) != 0) return false;
+    host_ = enet_host_create(localHost_.empty() ? nullptr : &local, 1, kChannels, 0, 0);
     if (!host_) return false;
+    EnetPacker::attach(host_);
     host_->maximumPacketSize = kMaxPacketBytes;
     host_->maximumWaitingData = kMaxWaitingBytes;
     ENetAddress address{};
@@ -78,6 +69,10 @@ void EnetLink::service(int timeoutMs, std::vector<Event>& out) {
         }
         got = enet_host_check_events(host_, &ev);
     }
+}
+
+int EnetLink::waitHandle() const {
+    return host_ ? static_cast<int>(host_->socket) : -1;
 }
 
 void EnetLink::flush() {

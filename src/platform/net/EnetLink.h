@@ -23,11 +23,14 @@ public:
     uint64_t bytesReceived() const override;
     uint64_t packetsSent() const override;
     uint64_t packetsReceived() const override;
+    int waitHandle() const override;
+    void sendFrom(const std::string& localHost) override { localHost_ = localHost; }
 
 private:
     ENetHost* host_ = nullptr;
     ENetPeer* peer_ = nullptr;
     bool open_ = false;   // connected (the version may not be accepted yet)
+    std::string localHost_;
 };
 
 } // namespace triada

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/RoomCallbacks.h"
 #include "platform/net/RoomClient.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -138,12 +138,6 @@ void RoomClient::setNickName(const std::string& nickname) {
 }
 
 void RoomClient::ConnectUsingSettings() {
-#ifdef __EMSCRIPTEN__
-    // A page cannot open the UDP connection the room server speaks; the lobby says so.
-    Log::warning("room service: " + std::string(kNoRoomsInBrowser));
-    callBehaviours([](RoomCallbacks& c) { c.OnDisconnected(kNoRoomsInBrowser); });
-    return;
-#endif
     wantConnection_ = true;
     if (conn_->connected() || conn_->connecting()) return;
     if (!conn_->connect(settings_.host, settings_.port, version_, nickname_)) {

@@ -27,9 +27,6 @@ class TemplateLibrary;
 class RoomClient : public EngineModule {
 public:
     static constexpr double kStatePeriod = 0.05;
-    // Why a browser page has no arena yet: it would need the room server over WebSocket.
-    static constexpr const char* kNoRoomsInBrowser =
-        "в браузере арене нужен сервер комнат по WebSocket, а эта версия умеет только UDP";
 
     RoomClient(Engine& engine, RoomSettings settings, std::string templatesDir);
     ~RoomClient() override;

@@ -60,6 +60,7 @@ bool RoomConnection::connect(const std::string& host, uint16_t port, const std::
     port_ = port;
     link_ = RoomLink::make(transport_);
     opened_ = false;
+    if (link_ && !source_.empty()) link_->sendFrom(source_);
     if (!link_ || !link_->start(host, port)) {
         link_.reset();
         return false;
@@ -124,7 +125,7 @@ void RoomConnection::service(int timeoutMs) {
     if (link_->packetsReceived() != heardPackets_) {
         heardPackets_ = link_->packetsReceived();
         heardAt_ = now;
-    } else if (welcomed_ && now - heardAt_ > kSilence) {
+    } else if (welcomed_ && link_->hearsKeepAlive() && now - heardAt_ > kSilence) {
         link_->abandon();
         lost_ = true;
         return dropConnection("the connection was lost");
@@ -371,6 +372,10 @@ std::string RoomConnection::nicknameOf(int actor) const {
     for (const NetPlayer& p : players_)
         if (p.actor == actor) return p.nickname;
     return {};
+}
+
+int RoomConnection::waitHandle() const {
+    return link_ ? link_->waitHandle() : -1;
 }
 
 uint64_t RoomConnection::bytesSent() const {

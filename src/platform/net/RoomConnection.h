@@ -49,8 +49,12 @@ public:
     RoomConnection(const RoomConnection&) = delete;
     RoomConnection& operator=(const RoomConnection&) = delete;
 
-    // The transport of the next `connect`: ENet unless told otherwise.
+    // The transport of the next `connect`: the platform's (ENet; WebSocket in a page) unless told otherwise.
     void setTransport(RoomTransport transport) { transport_ = transport; }
+    // The local address the next connections send from (over UDP); empty for the system's choice.
+    void setSourceAddress(const std::string& localHost) { source_ = localHost; }
+    // The current link's socket to wait on, or -1 (see RoomLink::waitHandle).
+    int waitHandle() const;
     // Starts connecting; false when the address cannot be resolved or no socket is free.
     bool connect(const std::string& host, uint16_t port, const std::string& version, const std::string& nickname);
     void disconnect();
@@ -116,7 +120,8 @@ private:
     void followRedirect();
 
     std::unique_ptr<RoomLink> link_;
-    RoomTransport transport_ = RoomTransport::Enet;
+    RoomTransport transport_ = kPlatformTransport;
+    std::string source_;
     bool opened_ = false;   // the link connected (the version may not be accepted yet)
     std::string version_;
     std::string nickname_;

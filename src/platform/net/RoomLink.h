@@ -9,6 +9,12 @@ namespace triada {
 
 // How a room client reaches its server: ENet over UDP, or WebSocket over TCP where UDP cannot go.
 enum class RoomTransport { Enet, WebSocket };
+// A page can open only WebSockets.
+#ifdef __EMSCRIPTEN__
+inline constexpr RoomTransport kPlatformTransport = RoomTransport::WebSocket;
+#else
+inline constexpr RoomTransport kPlatformTransport = RoomTransport::Enet;
+#endif
 
 // One connection to a room server, as the room client needs it: opened, messages, closed.
 // Nothing happens between calls to `service`, which runs on the caller's thread.
@@ -35,12 +41,21 @@ public:
     // Lets the connection go without a word, the server being gone.
     virtual void abandon() = 0;
     virtual bool open() const = 0;
+    // Whether the server's keep-alive counts among the packets received: where it does not, the
+    // room client cannot tell a quiet server from a gone one, and waits for the link to close.
+    virtual bool hearsKeepAlive() const { return true; }
     // Bytes on the wire, the transport's framing included (not the IP and UDP or TCP headers).
     virtual uint64_t bytesSent() const = 0;
     virtual uint64_t bytesReceived() const = 0;
     // Datagrams (ENet) or frames (WebSocket) sent and received.
     virtual uint64_t packetsSent() const = 0;
     virtual uint64_t packetsReceived() const = 0;
+    // A socket that turns readable when there is something to service, for a caller that waits
+    // on many links at once; -1 when there is none to wait on (service it every turn).
+    virtual int waitHandle() const { return -1; }
+    // The local address to send from (before `start`); empty for the system's choice. Only
+    // links over UDP use it: a load run spreads its players over loopback addresses this way.
+    virtual void sendFrom(const std::string& localHost) { (void)localHost; }
 };
 
 } // namespace triada

@@ -1,5 +1,6 @@
 #include "platform/net/WsLink.h"
 
+#include "platform/net/WsFraming.h"
 #include "platform/net/protocol/Wire.h"
 
 #include <boost/asio/buffer.hpp>
@@ -11,13 +12,6 @@ namespace triada {
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
-
-namespace {
-// A frame's header: two bytes, the longer length's two (or eight), the client's four of mask.
-uint64_t frameBytes(size_t payload, bool masked) {
-    return payload + 2 + (payload >= 126 ? (payload > 65535 ? 8 : 2) : 0) + (masked ? 4 : 0);
-}
-} // namespace
 
 WsLink::WsLink() : ws_(io_) {}
 
@@ -58,7 +52,7 @@ void WsLink::read() {
         if (ec) return lost();
         auto data = in_.cdata();
         const auto* p = static_cast<const uint8_t*>(data.data());
-        received_ += frameBytes(data.size(), false);
+        received_ += webSocketFrameBytes(data.size(), false);
         ++framesReceived_;
         events_.push_back({Event::Kind::Message, {p, p + data.size()}});
         in_.consume(in_.size());
@@ -106,7 +100,7 @@ void WsLink::writeNext() {
     writing_ = std::move(queue_.front());
     queue_.pop_front();
     busy_ = true;
-    sent_ += frameBytes(writing_.size(), true);
+    sent_ += webSocketFrameBytes(writing_.size(), true);
     ++framesSent_;
     ws_.async_write(asio::buffer(writing_), [this](boost::system::error_code ec, size_t) {
         busy_ = false;

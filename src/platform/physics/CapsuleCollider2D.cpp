@@ -1,5 +1,7 @@
 #include "platform/physics/CapsuleCollider2D.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <cmath>
 #include <stdexcept>
 

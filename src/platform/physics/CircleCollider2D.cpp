@@ -1,5 +1,7 @@
 #include "platform/physics/CircleCollider2D.h"
 
+#include "platform/core/TypeBuilder.h"
+
 #include <cmath>
 
 namespace triada {

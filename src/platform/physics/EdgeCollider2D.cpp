@@ -1,5 +1,7 @@
 #include "platform/physics/EdgeCollider2D.h"
 
+#include "platform/core/TypeBuilder.h"
+
 namespace triada {
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> pts) {

@@ -1,5 +1,6 @@
 #include "platform/physics/PolygonCollider2D.h"
 
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/PolygonSplitter.h"
 
 namespace triada {

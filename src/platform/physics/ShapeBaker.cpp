@@ -17,13 +17,15 @@ constexpr float kMinArea = 1e-5f;
 constexpr float kMinRadius = 1e-4f;
 
 bool usablePolygon(std::vector<Vec2>& pts) {
-    std::vector<Vec2> kept;
-    for (Vec2 p : pts) {
-        bool near = std::any_of(kept.begin(), kept.end(),
+    // Each corner is kept unless it lies near one kept before it; kept ones are moved forward.
+    size_t kept = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        Vec2 p = pts[i];
+        bool near = std::any_of(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(kept),
                                 [&](Vec2 q) { return glm::distance(p, q) < kMinCornerGap; });
-        if (!near) kept.push_back(p);
+        if (!near) pts[kept++] = p;
     }
-    pts.swap(kept);
+    pts.resize(kept);
     return pts.size() >= 3 && pts.size() <= static_cast<size_t>(b2_maxPolygonVertices) &&
            std::abs(PolygonSplitter::signedArea(pts)) > kMinArea;
 }
@@ -63,17 +65,18 @@ int ShapeBaker::bake(ColliderRecord& rec, b2Body& body, const std::vector<Collid
         }
         case ColliderShape::Kind::Polygon: {
             std::vector<Vec2> pts;
+            pts.reserve(s.points.size());
             for (Vec2 p : s.points)
                 pts.push_back(map(p));
             if (!usablePolygon(pts)) {
                 ++dropped;
                 break;
             }
-            std::vector<b2Vec2> corners;
-            for (Vec2 p : pts)
-                corners.push_back(toB2(p));
+            b2Vec2 corners[b2_maxPolygonVertices]; // usable outlines have no more
+            for (size_t i = 0; i < pts.size(); ++i)
+                corners[i] = toB2(pts[i]);
             b2PolygonShape shape;
-            shape.Set(corners.data(), static_cast<int32>(corners.size()));
+            shape.Set(corners, static_cast<int32>(pts.size()));
             def.shape = &shape;
             rec.fixtures.push_back(body.CreateFixture(&def));
             break;

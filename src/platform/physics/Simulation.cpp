@@ -164,10 +164,9 @@ BodyRecord& Simulation::createBody(GameObject& obj, Rigidbody2D* rb) {
     rec->massDirty = rb != nullptr;
     massDirty_ = massDirty_ || rb != nullptr;
     if (rb) rigid_.push_back(rec.get());
-    else staticBodies_[&obj] = rec.get();
     touch(*rec);
     BodyRecord& made = *rec;
-    bodies_.emplace(made.order, std::move(rec));
+    bodies_.emplace_hint(bodies_.end(), made.order, std::move(rec)); // orders only grow
     return made;
 }
 
@@ -179,7 +178,6 @@ void Simulation::destroyBody(BodyRecord& b) {
     }
     world_->DestroyBody(b.body);
     if (b.rigidbody) rigid_.erase(std::find(rigid_.begin(), rigid_.end(), &b));
-    else staticBodies_.erase(b.object);
     if (b.touched) {
         // The touched list's order does not matter (its pairs are sorted): the last takes the place.
         touched_[b.touchedAt] = touched_.back();
@@ -246,7 +244,8 @@ void Simulation::addCollider(Collider2D& c) {
     rec->layer = c.gameObject().layer();
     c.record_ = rec.get();
     queue(*rec);
-    colliders_.emplace(c.creationOrder(), std::move(rec));
+    // Colliders mostly join in the order they were made: the end is the place to look first.
+    colliders_.emplace_hint(colliders_.end(), c.creationOrder(), std::move(rec));
 }
 
 void Simulation::removeCollider(Collider2D& c) {
@@ -316,7 +315,11 @@ BodyRecord* Simulation::ownerOf(const Collider2D& c) const {
 }
 
 BodyRecord& Simulation::staticBodyFor(GameObject& obj) {
-    if (auto it = staticBodies_.find(&obj); it != staticBodies_.end()) return *it->second;
+    // An object's static body lives exactly as long as one of its own colliders is on it.
+    for (const auto& c : obj.components())
+        if (auto* col = typeCast<Collider2D>(c.get()); col && col->record_ && col->record_->body &&
+                                                       !col->record_->body->rigidbody)
+            return *col->record_->body;
     return createBody(obj, nullptr);
 }
 
@@ -352,7 +355,8 @@ void Simulation::detach(ColliderRecord& c) {
 void Simulation::build(ColliderRecord& c) {
     BodyRecord& b = *c.body;
     destroyFixtures(c);
-    std::vector<ColliderShape> shapes;
+    std::vector<ColliderShape>& shapes = shapes_;
+    shapes.clear();
     c.collider->describeShapes(shapes);
     // Collider space -> world -> body frame.
     glm::mat4 m = c.collider->transform().localToWorld();
@@ -449,12 +453,15 @@ void Simulation::syncChanged(const std::vector<Transform*>& changed) {
 void Simulation::prepare() {
     if (ownersDirty_) resolveOwners();
     bool structural = !pending_.empty();
+    // Bodies made by the attaching below were just read from their transforms, and every
+    // collider on them is built further down: they need no sync.
+    const uint64_t firstNew = nextBodyOrder_ + 1;
     for (size_t i = 0; i < pending_.size(); ++i)
         if (!pending_[i]->body) attach(*pending_[i]);
     std::vector<Transform*> changed = scene_.takeChangedTransforms();
     if (structural)
-        for (auto& [order, b] : bodies_)
-            syncBody(*b);
+        for (auto it = bodies_.begin(); it != bodies_.end() && it->first < firstNew; ++it)
+            syncBody(*it->second);
     else
         syncChanged(changed);
     std::vector<ColliderRecord*> work;

@@ -4,11 +4,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/physics/BodyRecord.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/physics/LayerContactFilter.h"
 #include "platform/physics/RaycastHit2D.h"
 
 #include <map>
-#include <unordered_map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -99,11 +99,11 @@ private:
     LayerContactFilter filter_;
     std::unique_ptr<b2World> world_;
     std::map<uint64_t, std::unique_ptr<BodyRecord>> bodies_;        // by creation order
-    std::unordered_map<const GameObject*, BodyRecord*> staticBodies_; // of plain collider objects
     std::map<uint64_t, std::unique_ptr<ColliderRecord>> colliders_; // by collider creation order
     std::vector<ColliderRecord*> pending_;
     std::vector<BodyRecord*> rigid_;   // bodies with a Rigidbody2D
     std::vector<BodyRecord*> touched_; // bodies whose trigger pairs are tested after the step
+    std::vector<ColliderShape> shapes_; // scratch of build, kept for its storage
     bool ownersDirty_ = false;
     bool massDirty_ = false;
     uint64_t nextBodyOrder_ = 0;

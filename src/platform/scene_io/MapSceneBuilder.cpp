@@ -100,25 +100,36 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
     auto centre = [&](const TileMerger::Rect& r) {
         Vec2 c = map_.toWorld((r.x + r.width / 2.0) * map_.tileWidth + layer.offsetX,
                               (r.y + r.height / 2.0) * map_.tileHeight + layer.offsetY);
-        return Json::array({c.x, c.y});
+        return Vec3(c.x, c.y, 0);
     };
     auto size = [&](const TileMerger::Rect& r) { return Json::array({r.width * unit, r.height * unit}); };
+    // Most pieces share their size (and tile) with the one before: the component is written
+    // again only when it differs, and each object gets only its name and place.
+    auto same = [](const TileMerger::Rect* a, const TileMerger::Rect& b, bool tile) {
+        return a && a->width == b.width && a->height == b.height && (!tile || a->value == b.value);
+    };
+    auto named = [&](const char* kind, int n) {
+        std::string name;
+        name.reserve(layer.name.size() + 24);
+        name.append(layer.name).append(kind).append(std::to_string(n));
+        return name;
+    };
     int n = 0;
     if (layer.solid) {
-        // Filled in place: an initializer list would copy every nested value once more per tile.
-        for (const TileMerger::Rect& r : TileMerger::merge(layer.gids, layer.width, layer.height, true)) {
-            Json box = Json::object();
-            box["type"] = "BoxCollider2D";
-            box["size"] = size(r);
-            box["friction"] = 0;
-            Json def = Json::object();
-            def["name"] = layer.name + " Solid " + std::to_string(++n);
-            def["tag"] = layer.tag;
-            def["layer"] = layer.objectLayer;
-            def["position"] = centre(r);
-            def["components"] = Json::array();
-            def["components"].push_back(std::move(box));
-            built_.push_back(&loader.build(def));
+        std::vector<TileMerger::Rect> boxes = TileMerger::merge(layer.gids, layer.width, layer.height, true);
+        built_.reserve(built_.size() + boxes.size());
+        engine_.world().reserve(boxes.size());
+        Json box;
+        const TileMerger::Rect* last = nullptr;
+        for (const TileMerger::Rect& r : boxes) {
+            if (!same(last, r, false)) {
+                box = Json::object();
+                box["type"] = "BoxCollider2D";
+                box["size"] = size(r);
+                box["friction"] = 0;
+                last = &r;
+            }
+            built_.push_back(&loader.buildFlat(named(" Solid ", ++n), &layer.tag, &layer.objectLayer, centre(r), box));
         }
     }
     // Stretching tiles merge into rectangles; every other tile is drawn in its own cell, as the
@@ -132,22 +143,24 @@ void MapSceneBuilder::buildTileLayer(const TiledTileLayer& layer) {
         else pieces.push_back({static_cast<int>(i % layer.width), static_cast<int>(i / layer.width), 1, 1, gid});
     }
     for (const TileMerger::Rect& r : TileMerger::merge(stretched, layer.width, layer.height, false)) pieces.push_back(r);
+    built_.reserve(built_.size() + pieces.size());
+    engine_.world().reserve(pieces.size());
     n = 0;
+    Json sprite;
+    const TileMerger::Rect* last = nullptr;
     for (const TileMerger::Rect& r : pieces) {
-        const TiledTile* tile = map_.tile(r.value);
-        Json sprite = Json::object();
-        sprite["type"] = "SpriteRenderer";
-        sprite["sprite"] = tile->sprite;
-        sprite["size"] = size(r);
-        sprite["color"] = colourJson(tile->color);
-        sprite["flipX"] = (r.value & TiledMap::kFlipH) != 0;
-        sprite["sortingOrder"] = layer.sortingOrder;
-        Json def = Json::object();
-        def["name"] = layer.name + " Tiles " + std::to_string(++n);
-        def["position"] = centre(r);
-        def["components"] = Json::array();
-        def["components"].push_back(std::move(sprite));
-        built_.push_back(&loader.build(def));
+        if (!same(last, r, true)) {
+            const TiledTile* tile = map_.tile(r.value);
+            sprite = Json::object();
+            sprite["type"] = "SpriteRenderer";
+            sprite["sprite"] = tile->sprite;
+            sprite["size"] = size(r);
+            sprite["color"] = colourJson(tile->color);
+            sprite["flipX"] = (r.value & TiledMap::kFlipH) != 0;
+            sprite["sortingOrder"] = layer.sortingOrder;
+            last = &r;
+        }
+        built_.push_back(&loader.buildFlat(named(" Tiles ", ++n), nullptr, nullptr, centre(r), sprite));
     }
     loader.resolve();
 }

@@ -9,13 +9,20 @@
 
 namespace triada {
 
+// Where a component is read: spelled out only when it fails or defers, since most components
+// do neither and a large map loads a million of them.
+struct ObjectFileLoader::ComponentPlace {
+    const std::string& parentPath;
+    const GameObject& object;
+    const std::string& type;
+    std::string str() const { return "object '" + parentPath + object.name() + "', component " + type; }
+};
+
 class ObjectFileLoader::Scope : public LoadScope {
 public:
-    Scope(ObjectFileLoader& loader, std::string where) : loader_(loader), owned_(std::move(where)), base_(&owned_) {}
-    // A field's scope spells out its place only when it fails or defers: most fields do neither,
-    // and a large map loads millions of them.
-    Scope(ObjectFileLoader& loader, const std::string& component, const std::string& field)
-        : loader_(loader), base_(&component), field_(&field) {}
+    Scope(ObjectFileLoader& loader, std::string where) : loader_(loader), owned_(std::move(where)) {}
+    Scope(ObjectFileLoader& loader, const ComponentPlace& component, const std::string& field)
+        : loader_(loader), component_(&component), field_(&field) {}
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     [[noreturn]] void fail(const std::string& message) const override { loader_.fail(where(), message); }
@@ -35,13 +42,13 @@ public:
 
 private:
     std::string where() const {
-        if (!field_) return *base_;
-        return *base_ + ", field '" + *field_ + "'";
+        if (!component_) return owned_;
+        return component_->str() + ", field '" + *field_ + "'";
     }
 
     ObjectFileLoader& loader_;
     std::string owned_;
-    const std::string* base_;
+    const ComponentPlace* component_ = nullptr;
     const std::string* field_ = nullptr;
 };
 
@@ -85,14 +92,7 @@ GameObject& ObjectFileLoader::build(const Json& def, Transform* parent) {
         if (!def["tag"].is_string()) fail(where, "\"tag\" must be a string");
         obj.setTag(def["tag"].get<std::string>());
     }
-    if (def.contains("layer")) {
-        const Json& l = def["layer"];
-        std::optional<int> idx;
-        if (l.is_string()) idx = engine_.layers().index(l.get<std::string>());
-        if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < LayerTable::kCount) idx = l.get<int>();
-        if (!idx) fail(where, "unknown layer " + JsonText::summary(l));
-        obj.setLayer(*idx);
-    }
+    if (def.contains("layer")) setLayer(obj, def["layer"], where);
     if (def.contains("position")) obj.transform().setLocalPosition(readVec3(def["position"], bad("position"), 0));
     if (def.contains("rotation")) {
         const Json& r = def["rotation"];
@@ -106,7 +106,7 @@ GameObject& ObjectFileLoader::build(const Json& def, Transform* parent) {
     }
     if (def.contains("components")) {
         if (!def["components"].is_array()) fail(where, "\"components\" must be an array");
-        for (auto& c : def["components"]) buildComponent(obj, c, where);
+        for (auto& c : def["components"]) buildComponent(obj, c, parentPath);
     }
     if (def.contains("children")) {
         if (!def["children"].is_array()) fail(where, "\"children\" must be an array");
@@ -116,18 +116,45 @@ GameObject& ObjectFileLoader::build(const Json& def, Transform* parent) {
     return obj;
 }
 
-void ObjectFileLoader::buildComponent(GameObject& obj, const Json& def, const std::string& where) {
+GameObject& ObjectFileLoader::buildFlat(std::string name, const std::string* tag, const std::string* layer,
+                                        Vec3 position, const Json& component) {
+    GameObject& obj = engine_.world().create(std::move(name));
+    built_.push_back(&obj);
+    if (tag) obj.setTag(*tag);
+    if (layer) {
+        if (std::optional<int> idx = engine_.layers().index(*layer)) obj.setLayer(*idx);
+        else setLayer(obj, Json(*layer), "object '" + obj.name() + "'"); // fails as build would
+    }
+    obj.transform().setLocalPosition(position);
+    buildComponent(obj, component, {});
+    return obj;
+}
+
+void ObjectFileLoader::setLayer(GameObject& obj, const Json& l, const std::string& where) {
+    std::optional<int> idx;
+    if (l.is_string()) idx = engine_.layers().index(l.get<std::string>());
+    if (l.is_number_integer() && l.get<int>() >= 0 && l.get<int>() < LayerTable::kCount) idx = l.get<int>();
+    if (!idx) fail(where, "unknown layer " + JsonText::summary(l));
+    obj.setLayer(*idx);
+}
+
+void ObjectFileLoader::buildComponent(GameObject& obj, const Json& def, const std::string& parentPath) {
     if (!def.is_object() || !def.contains("type") || !def["type"].is_string())
-        fail(where, "a component needs a \"type\" string");
-    std::string typeName = def["type"].get<std::string>();
-    const TypeInfo* type = engine_.types().find(typeName);
-    std::string cwhere = where + ", component " + typeName;
-    if (!type) fail(cwhere, "unknown type '" + typeName + "'");
+        fail("object '" + parentPath + obj.name() + "'", "a component needs a \"type\" string");
+    const std::string& typeName = def["type"].get_ref<const std::string&>();
+    // A file's components mostly repeat the type before them (a map's tiles all do).
+    if (typeName != lastTypeName_) {
+        lastType_ = engine_.types().find(typeName);
+        lastTypeName_ = typeName;
+    }
+    const TypeInfo* type = lastType_;
+    const ComponentPlace place{parentPath, obj, typeName};
+    if (!type) fail(place.str(), "unknown type '" + typeName + "'");
     Component* c = nullptr;
     if (type->cppType == std::type_index(typeid(Transform))) {
         c = &obj.transform();
     } else {
-        if (!type->create) fail(cwhere, "type cannot be created from data");
+        if (!type->create) fail(place.str(), "type cannot be created from data");
         auto made = type->create();
         c = made.get();
         obj.attach(std::move(made));
@@ -135,13 +162,13 @@ void ObjectFileLoader::buildComponent(GameObject& obj, const Json& def, const st
     for (auto& [key, value] : def.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-            if (!value.is_boolean()) fail(cwhere, "\"enabled\" must be true or false");
+            if (!value.is_boolean()) fail(place.str(), "\"enabled\" must be true or false");
             c->setEnabled(value.get<bool>());
             continue;
         }
         const FieldInfo* f = type->field(key);
-        if (!f) fail(cwhere, "unknown field '" + key + "'");
-        Scope scope(*this, cwhere, key);
+        if (!f) fail(place.str(), "unknown field '" + key + "'");
+        Scope scope(*this, place, key);
         f->load(*c, value, scope);
     }
 }

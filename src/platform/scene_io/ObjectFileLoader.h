@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/core/TypeRegistry.h"
 
 #include <functional>
@@ -20,6 +21,11 @@ public:
 
     // Builds one object definition and its children; returns the root.
     GameObject& build(const Json& def, Transform* parent = nullptr);
+    // The object `build` makes of {"name", "tag", "layer", "position", "components": [component]}
+    // (no tag or layer when null), without that definition being written: a large map's tiles
+    // are a million such objects.
+    GameObject& buildFlat(std::string name, const std::string* tag, const std::string* layer, Vec3 position,
+                          const Json& component);
     // Resolves every reference asked for while building.
     void resolve();
 
@@ -30,17 +36,21 @@ public:
 
 private:
     class Scope;
+    struct ComponentPlace;
     struct Pending {
         std::string where;
         std::function<void(LoadScope&)> resolve;
     };
-    void buildComponent(GameObject& obj, const Json& def, const std::string& where);
+    void buildComponent(GameObject& obj, const Json& def, const std::string& parentPath);
+    void setLayer(GameObject& obj, const Json& layer, const std::string& where);
 
     Engine& engine_;
     TemplateLibrary& templates_;
     std::string file_;
     std::vector<GameObject*> built_;
     std::vector<Pending> pending_;
+    std::string lastTypeName_; // the type looked up last, and what it found
+    const TypeInfo* lastType_ = nullptr;
 };
 
 } // namespace triada

@@ -1,4 +1,4 @@
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/FocusScope.h"
 #include "platform/ui/Image.h"

@@ -4,6 +4,7 @@
 #include "enemies/ground/Enemy1.h"
 #include "enemies/ground/Enemy3.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

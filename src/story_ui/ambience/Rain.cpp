@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "story_ui/dialogue/DialogueManager.h"
 #include "story_ui/dialogue/DialogueTrigger.h"

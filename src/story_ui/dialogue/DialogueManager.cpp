@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "story_ui/dialogue/DialogueTrigger.h"
 #include "story_ui/hatching/PriorityStart.h"

@@ -5,8 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/TypeRegistry.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <functional>
 #include <string>
@@ -27,7 +28,7 @@ template <class Hero> struct InfoLayout {
         const char* scene;
     };
     const char* typeName;
-    const char* levelKey;
+    SaveKey<int> levelKey;
     int Hero::*level;
     const char* heroField;
     std::vector<Entry> entries;
@@ -47,7 +48,7 @@ public:
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i]) entries[i]->setActive(layout_.entries[i].fromLevel == 0);
         Hero& h = hero.get();
-        h.*layout_.level = prefs().getInt(layout_.levelKey, h.*layout_.level);
+        h.*layout_.level = SavedProgress(prefs()).get(layout_.levelKey, h.*layout_.level);
     }
 
     void update() override {

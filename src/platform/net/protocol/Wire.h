@@ -12,8 +12,9 @@ namespace triada::wire {
 
 // The game version that meets on a server: clients of any other version are refused.
 inline constexpr const char* kGameVersion = "2";
-// The wire's own version, in every Hello: 3 streams states as frames of changes.
-inline constexpr uint16_t kProtocol = 3;
+// The wire's own version, in every Hello: 3 streams states as frames of changes, 4 writes ENet's
+// command headers short (EnetPacker).
+inline constexpr uint16_t kProtocol = 4;
 inline constexpr int kMaxPlayers = 5;
 // Larger messages are dropped before they are decoded.
 inline constexpr size_t kMaxMessageBytes = 1200;

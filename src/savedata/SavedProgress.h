@@ -1,0 +1,30 @@
+#pragma once
+
+#include "savedata/SaveKeys.h"
+
+#include <string>
+
+namespace triada {
+
+class PreferencesStore;
+
+// The player's progress as the save store keeps it: each read and write goes to the store at
+// once, when the caller makes it, so the game reads and writes each key exactly when it always
+// has; what this adds is one name per key (save_keys) and its type.
+class SavedProgress {
+public:
+    explicit SavedProgress(PreferencesStore& store) : store_(store) {}
+
+    int get(SaveKey<int> key, int fallback = 0) const;
+    float get(SaveKey<float> key, float fallback = 0) const;
+    std::string get(SaveKey<std::string> key, std::string fallback = "") const;
+
+    void set(SaveKey<int> key, int value);
+    void set(SaveKey<float> key, float value);
+    void set(SaveKey<std::string> key, std::string value);
+
+private:
+    PreferencesStore& store_;
+};
+
+} // namespace triada

@@ -1,15 +1,15 @@
 #include "progress/ProgressTypes.h"
 
 #include "progress/HeroScreen.h"
-#include "progress/Map.h"
 #include "progress/ReturnZone.h"
-#include "progress/o.h"
+#include "progress/SceneLinks.h"
+#include "progress/StartSceneTimer.h"
 
 namespace triada {
 
 void registerProgressTypes(TypeRegistry& r) {
-    o::describe(r);
-    Map::describe(r);
+    StartSceneTimer::describe(r);
+    SceneLinks::describe(r);
     registerHeroScreens(r);
     ReturnZone::describeAll(r);
 }

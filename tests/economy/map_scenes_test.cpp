@@ -1,7 +1,7 @@
 #include "EconomyFixture.h"
 
 #include "economy/maps/ChapterMap.h"
-#include "economy/maps/EnSystem.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/ui/Button.h"
 
 namespace triada::testing {
@@ -38,7 +38,7 @@ TEST_F(EconomyFixture, ShippedMapsBindEachLevelButtonToItsBuildIndex) {
             EXPECT_EQ(b.onClick[0].arg, indices[i + 1]) << row.kind->buttonFields[i];
             EXPECT_FALSE(b.interactable);
         }
-        EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->ener.size(), 5u);
+        EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->ener.size(), 5u);
     }
 }
 

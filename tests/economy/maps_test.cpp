@@ -2,7 +2,7 @@
 #include "MapScenes.h"
 
 #include "economy/maps/ChapterMap.h"
-#include "economy/maps/EnSystem.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/ui/Button.h"
 
@@ -113,7 +113,7 @@ TEST_F(ChapterMapTest, RecordFieldsAndRefillOperationFollowTheChapter) {
 TEST_F(ChapterMapTest, RefillButtonAddsAUnitAndTheCapFollowsOnTheNextFrame) {
     prefs.setInt("Ener", 5);
     ChapterMap& map = openMap(kKiraChapterMap, 5);
-    EnSystem& en = *obj("Energy")->getComponent<EnSystem>();
+    EnergySystem& en = *obj("Energy")->getComponent<EnergySystem>();
     map.end1();
     EXPECT_EQ(en.Ener, 6);
     frames(1);
@@ -137,7 +137,7 @@ protected:
 TEST_F(LevelStart, SpendsOneUnitAndStoresItBeforeTheLevelStarts) {
     prefs.setInt("Ener", 1);
     openMap(kArtChapterMap, 5);
-    EnSystem& en = *obj("Energy")->getComponent<EnSystem>();
+    EnergySystem& en = *obj("Energy")->getComponent<EnergySystem>();
     ASSERT_EQ(en.Ener, 1);
     // A press that comes after the map's frame step: the load at the end of the frame is next.
     obj("Levels")->getComponent<ChapterMap>()->LoadTo(2);
@@ -154,7 +154,7 @@ TEST_F(LevelStart, WithoutEnergyAPressDoesNothing) {
     map.LoadTo(2);
     frames(3);
     EXPECT_EQ(engine.scenes().loadsDone(), loads);
-    EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->Ener, 0);
+    EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->Ener, 0);
     EXPECT_EQ(prefs.getInt("Ener", -1), 0);
 }
 
@@ -171,7 +171,7 @@ TEST_F(LevelStart, ALevelMissingFromTheBuildOrderCostsNothingAndIsReported) {
     frames(1);
     dispatchPointer(press, PointerPhase::Click, PointerEvent{});
     frames(1);
-    EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->Ener, 3);
+    EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->Ener, 3);
     EXPECT_EQ(engine.scenes().activeSceneName(), "");
     EXPECT_FALSE(errors.empty());
 }

@@ -56,11 +56,11 @@ void ChapterMap::start() {
 }
 
 void ChapterMap::update() {
-    triada::EnSystem& en = *EnSystem;
-    if (en.Ener <= triada::EnSystem::kFull - 1) {
+    triada::EnergySystem& en = *EnSystem;
+    if (en.Ener <= triada::EnergySystem::kFull - 1) {
         en.timerRuu = true;
         en.timerRu = 1;
-    } else if (en.Ener == triada::EnSystem::kFull) {
+    } else if (en.Ener == triada::EnergySystem::kFull) {
         en.timerRuu = false;
         en.timerRu = 0;
     }
@@ -68,7 +68,7 @@ void ChapterMap::update() {
 }
 
 void ChapterMap::LoadTo(int level) {
-    triada::EnSystem& en = *EnSystem;
+    triada::EnergySystem& en = *EnSystem;
     if (en.Ener <= 0) return;
     // Asked first: a level missing from the build order throws here and costs nothing.
     scenes().loadScene(level);

@@ -2,7 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "economy/maps/ChapterLevels.h"
-#include "economy/maps/EnSystem.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
@@ -35,7 +35,7 @@ public:
     std::array<Ref<Button>, ChapterMapKind::kButtons> levelButtons;
     int levelComplete = 0;
     Ref<AdsManager> AM; // set in the scenes; the map itself shows no adverts
-    Ref<triada::EnSystem> EnSystem;
+    Ref<triada::EnergySystem> EnSystem;
 
     void start() override;
     void update() override;

@@ -1,9 +1,9 @@
 #include "heroes/fill/FillBall.h"
 
-#include "economy/shops/Amplification3.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop4.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/FillUpgrades.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/fill/FillScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/TypeBuilder.h"
@@ -104,7 +104,7 @@ void FillBall::destroyBullet() {
 
 namespace {
 using F = FillScript;
-using A = Amplification3;
+using A = FillUpgrades;
 // The fire ball; the ice ball, which freezes the Enemy3 it hits; the Yad (poison) ball, which
 // poisons it; the energy ball, which passes through every Enemy3 in its way, hurting each; the
 // ReZero ball, which hangs where it was thrown and flies off in its third second.

@@ -7,17 +7,17 @@
 
 namespace triada {
 
-class Amplification3;
+class FillUpgrades;
 class FillScript;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class PermanentShotBoosts;
 
 // What tells Fill's five balls apart: the upgrade and the hero counter that add to the damage,
 // how an Enemy3 is hit, how long the ball lives and whether it waits before it flies.
 struct FillBallRule {
-    int Amplification3::*upgrade;
+    int FillUpgrades::*upgrade;
     const char* upgradeKey;
     int FillScript::*counter;
     const char* counterKey;
@@ -39,11 +39,11 @@ public:
     float speed = 0;
     Ref<Rigidbody2D> rb;
     int damage1 = 0;
-    Ref<Shop> shop;
-    Ref<Shop1> shop1;
-    Ref<Shop4> shop4;
+    Ref<BoostShop> shop;
+    Ref<RoundsShop> shop1;
+    Ref<PermanentShotBoosts> shop4;
     Ref<FillScript> Fill;
-    Ref<triada::Amplification3> Amplification3;
+    Ref<triada::FillUpgrades> Amplification3;
 
     void start() override;
     void update() override;

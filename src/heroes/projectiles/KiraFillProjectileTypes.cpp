@@ -1,15 +1,15 @@
 #include "heroes/projectiles/KiraFillProjectileTypes.h"
 
 #include "heroes/fill/FillBall.h"
-#include "heroes/projectiles/Bullet1.h"
-#include "heroes/projectiles/Gun.h"
+#include "heroes/projectiles/KiraBullet.h"
+#include "heroes/projectiles/StandaloneGun.h"
 
 namespace triada {
 
 void registerKiraFillProjectileTypes(TypeRegistry& r) {
-    Bullet1::describe(r);
+    KiraBullet::describe(r);
     FillBall::describe(r);
-    Gun::describe(r);
+    StandaloneGun::describe(r);
 }
 
 } // namespace triada

@@ -109,9 +109,17 @@ void NameIndex::drop(size_t at) const {
 }
 
 void NameIndex::remove(const std::string& key, GameObject& obj) {
+    // Taken out before anything joins: a renamed object already carries its new key, and a list
+    // it heads would no longer be told by its first object's key. Then once more after the
+    // join, for an object that was also waiting to join under the same key.
+    takeOut(key, obj);
     join();
-    if (slots_.empty()) return;
-    // The object may already carry its new key: its list is the one of `key`'s hash holding it.
+    takeOut(key, obj);
+}
+
+bool NameIndex::takeOut(const std::string& key, GameObject& obj) {
+    if (slots_.empty()) return false;
+    // The list of `key`'s hash that holds the object.
     const size_t hash = hashOf(key), mask = slots_.size() - 1;
     for (size_t i = hash & mask; slots_[i].list != kEmpty; i = (i + 1) & mask) {
         if (slots_[i].hash != hash) continue;
@@ -119,15 +127,20 @@ void NameIndex::remove(const std::string& key, GameObject& obj) {
         if (list.many.empty()) {
             if (list.one != &obj) continue;
             drop(i);
-            return;
+            return true;
         }
         auto& many = list.many;
-        auto it = std::lower_bound(many.begin(), many.end(), &obj, older);
-        if (it == many.end() || *it != &obj) continue;
-        many.erase(it);
+        if (many.back() == &obj) {
+            many.pop_back(); // the usual case: an object retagged right after it was made
+        } else {
+            auto it = std::lower_bound(many.begin(), many.end(), &obj, older);
+            if (it == many.end() || *it != &obj) continue;
+            many.erase(it);
+        }
         if (many.empty()) drop(i);
-        return;
+        return true;
     }
+    return false;
 }
 
 std::span<GameObject* const> NameIndex::of(std::string_view key) const {

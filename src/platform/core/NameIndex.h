@@ -66,6 +66,8 @@ private:
     // The objects added since the last question join their lists.
     void join() const;
     void insert(GameObject& obj) const;
+    // Takes the object out of the list of `key`'s hash that holds it; false when none does.
+    bool takeOut(const std::string& key, GameObject& obj);
     // The slot of the list whose objects carry `key`, or kNone.
     size_t slotOf(std::string_view key) const;
     // Frees the list of slot `at` and closes the gap in its probe run.

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 namespace triada {
 
@@ -17,49 +16,53 @@ bool ComponentIndex::before(const Component* a, const Component* b) {
     return oa != ob ? oa < ob : a->serial() < b->serial();
 }
 
-const std::vector<Component*>& ComponentIndex::build(size_t slot, Matches matches,
-                                                     const std::vector<std::unique_ptr<GameObject>>& objects) {
+ComponentIndex::Bucket& ComponentIndex::bucketOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (lastBucket_ < buckets_.size() && buckets_[lastBucket_].type == type) return buckets_[lastBucket_];
+    auto it = std::find_if(buckets_.begin(), buckets_.end(), [&](const Bucket& b) { return b.type == type; });
+    if (it == buckets_.end()) it = buckets_.insert(buckets_.end(), Bucket{type, {}});
+    lastBucket_ = static_cast<size_t>(it - buckets_.begin());
+    return *it;
+}
+
+void ComponentIndex::insertInOrder(std::vector<Component*>& items, Component& c) {
+    // Components attached after their object's younger neighbours still sort by object first.
+    if (items.empty() || before(items.back(), &c))
+        items.push_back(&c);
+    else
+        items.insert(std::upper_bound(items.begin(), items.end(), &c, before), &c);
+}
+
+void ComponentIndex::eraseFrom(std::vector<Component*>& items, Component& c) {
+    auto it = std::lower_bound(items.begin(), items.end(), &c, before);
+    if (it != items.end() && *it == &c) items.erase(it);
+}
+
+const std::vector<Component*>& ComponentIndex::build(size_t slot, Matches matches) {
     if (slot >= lists_.size()) lists_.resize(slot + 1);
     lists_[slot] = std::make_unique<List>();
     List& list = *lists_[slot];
     list.matches = matches;
-    // Neighbouring components are mostly of one type (a map's tiles): its answer is reused.
-    const std::type_info* lastType = nullptr;
-    bool lastMatch = false;
-    for (auto& o : objects)
-        for (auto& c : o->components()) {
-            if (c->serial() == 0) continue;
-            const std::type_info* type = &typeid(*c);
-            if (type != lastType) {
-                lastType = type;
-                lastMatch = matches(c.get());
-            }
-            if (lastMatch) list.items.push_back(c.get());
-        }
-    // Components attached after their object's younger neighbours still sort by object first.
-    if (!std::is_sorted(list.items.begin(), list.items.end(), before))
-        std::stable_sort(list.items.begin(), list.items.end(), before);
-    return list.items;
+    auto& items = list.items;
+    for (Bucket& b : buckets_) {
+        if (b.items.empty() || !matches(b.items.front())) continue;
+        size_t mid = items.size();
+        items.insert(items.end(), b.items.begin(), b.items.end());
+        std::inplace_merge(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(mid), items.end(), before);
+    }
+    return items;
 }
 
 void ComponentIndex::added(Component& c) {
-    for (auto& l : lists_) {
-        if (!l || !l->matches(&c)) continue;
-        auto& items = l->items;
-        if (items.empty() || before(items.back(), &c))
-            items.push_back(&c);
-        else
-            items.insert(std::upper_bound(items.begin(), items.end(), &c, before), &c);
-    }
+    insertInOrder(bucketOf(c).items, c);
+    for (auto& l : lists_)
+        if (l && l->matches(&c)) insertInOrder(l->items, c);
 }
 
 void ComponentIndex::removed(Component& c) {
-    for (auto& l : lists_) {
-        if (!l) continue;
-        auto& items = l->items;
-        auto it = std::lower_bound(items.begin(), items.end(), &c, before);
-        if (it != items.end() && *it == &c) items.erase(it);
-    }
+    eraseFrom(bucketOf(c).items, c);
+    for (auto& l : lists_)
+        if (l) eraseFrom(l->items, c);
 }
 
 } // namespace triada

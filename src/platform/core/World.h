@@ -94,7 +94,7 @@ private:
     template <class T> const std::vector<Component*>& listOf() const {
         size_t slot = ComponentIndex::slotOf<T>();
         if (auto* list = index_.find(slot)) return *list;
-        return index_.build(slot, &ComponentIndex::matches<T>, objects_);
+        return index_.build(slot, &ComponentIndex::matches<T>);
     }
     static bool live(const Component& c);
     // Drops the batch's objects from the name, tag and component indexes.

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 
 #include <random>
+#include <unordered_map>
 
 namespace triada::testing {
 
@@ -153,6 +154,41 @@ TEST_F(LookupTest, RenamesRetagsAndRemovalsBeforeAnyLookupAreFoundAsAFullScanWou
         for (const char* name : names) ASSERT_EQ(w.find(name), scanName(name)) << "round " << round << ", " << name;
         for (const char* tag : tags)
             ASSERT_EQ(w.findAllWithTag(tag), scannedTag(w, tag)) << "round " << round << ", " << tag;
+    }
+}
+
+// Thousands of names, so that they share probe runs of the name table, which grows and closes
+// the gaps that removed names leave (one by one and in large batches at the end of a frame):
+// every name is still found as a full scan finds it.
+TEST_F(LookupTest, ManyNamesComeAndGoAndAreFoundAsAFullScanWould) {
+    World& w = engine.world();
+    std::mt19937 rng(5);
+    std::vector<Ref<GameObject>> made;
+    const int kNames = 1500;
+    auto nameOf = [](int i) { return "n" + std::to_string(i); };
+    for (int round = 0; round < 12; ++round) {
+        std::vector<GameObject*> alive;
+        for (auto& r : made)
+            if (r.valid() && !r.get().pendingRemoval()) alive.push_back(&r.get());
+        const int burst = round % 3 == 2 ? 300 : 10; // 300 removals in a frame are swept as a batch
+        for (int step = 0; step < 400; ++step)
+            made.emplace_back(&w.create(nameOf(static_cast<int>(rng() % kNames))));
+        for (int step = 0; step < burst && !alive.empty(); ++step) {
+            GameObject* o = alive[rng() % alive.size()];
+            if (!o->pendingRemoval()) engine.destroy(*o);
+        }
+        for (int step = 0; step < 100 && !alive.empty(); ++step) {
+            GameObject* o = alive[rng() % alive.size()];
+            if (!o->pendingRemoval()) o->setName(nameOf(static_cast<int>(rng() % kNames)));
+        }
+        if (round % 2 == 0) frames(1);
+        std::unordered_map<std::string, GameObject*> first;
+        for (auto& o : w.objects())
+            if (!o->pendingRemoval() && o->activeInHierarchy()) first.try_emplace(o->name(), o.get());
+        for (int i = 0; i < kNames; ++i) {
+            auto it = first.find(nameOf(i));
+            ASSERT_EQ(w.find(nameOf(i)), it == first.end() ? nullptr : it->second) << "round " << round << ", " << i;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ads/AdsManager.h"
 
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include "arena/GameMan.h"
 #include "arena/Repllobby.h"
 #include "economy/shops/AllAbilites.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/common/HeroScene.h"
@@ -308,7 +308,7 @@ void ArtScr1::describe(TypeRegistry& r) {
         b.field("gunBtn", &A::gunBtn).field("btnWave", &A::btnWave).field("Wave1", &A::Wave1);
         Moves::describeShop(b);
         Moves::describeWeaponSounds(b);
-        Moves::describeStats(b);
+        ArtStats<int>::describeStats(b);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)
             .field("ShotgunPanel", &A::ShotgunPanel)

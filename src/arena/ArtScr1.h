@@ -2,6 +2,7 @@
 
 #include "arena/NetHero.h"
 #include "heroes/art/ArtMoves.h"
+#include "heroes/art/ArtStats.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class Repllobby;
 // The networked Art hero of the arena: Art's run, jumps, melee, ultimate, shotgun, shield and
 // experience on the copy its player owns. Its melee and ultimate hurt the other players' Art
 // heroes: the hit goes through the room to the victim's own client, which applies it.
-class ArtScr1 : public NetHero, public ArtMoves<ArtScr1> {
+class ArtScr1 : public NetHero, public ArtMoves<ArtScr1>, public ArtStats<int> {
     friend struct ArtMoves<ArtScr1>;
 
 public:
@@ -45,20 +46,6 @@ public:
     Ref<AudioSource> Shot2;
     Ref<AudioSource> Attak1;
     Ref<AudioSource> ShielD;
-    Ref<Transform> attackPos;
-    float attackRange = 0;
-    int isEnemy = 0; // layer mask
-    int da1mage = 0;
-    int health = 0;
-    float startHealth = 0;
-    int startHealth1 = 0;
-    int health2 = 0;
-    int JB = 0;
-    float startJB = 0;
-    int shield1 = 600;
-    float startShield = 0;
-    int startShield1 = 0;
-    int shield2 = 0;
     std::array<int, kCounters> counters{};
     int Level = 1;
     Ref<GameObject> ShotgunPanel;
@@ -93,11 +80,12 @@ public:
 
     static void describe(TypeRegistry& r);
 
+    Chapter chapter() const override { return Chapter::Art; }
+    int& level() override { return Level; }
+    HeroStat healthStat() override { return {health, startHealth, startHealth1, health2}; }
+    int& kills() override { return ScorEE; }
+
 protected:
-    int& healthField() override { return health; }
-    int& missingHealth() override { return health2; }
-    float fullHealth() const override { return startHealth; }
-    int fullHealth1() const override { return startHealth1; }
     void Flip() override;
 
 private:

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "arena/ArtScr1.h"
 #include "arena/NetEnemy.h"
 
 namespace triada {
 
 class Enem1;
 
-// What makes the arena enemy an Enem1: it fights the networked Art hero and its deaths pay nothing.
+// What makes the arena enemy an Enem1: it fights the networked Art hero (who earns her own
+// experience) and its deaths pay nothing.
 struct Enem1Kind {
-    using Hero = ArtScr1;
+    static constexpr Chapter kChapter = Chapter::Art;
     static constexpr bool kMarksDeath = true;
-    static int level(const ArtScr1& hero) { return hero.Level; }
-    static void credit(NetEnemy<Enem1Kind>&, ArtScr1&) {}
-    static void hit(NetEnemy<Enem1Kind>& e, ArtScr1*) {
+    static constexpr std::optional<int> kLastLevelCredited{};
+    static void hit(NetEnemy<Enem1Kind>& e, Hero*) {
         if (e.health > 0) return;
         e.Death = true;
         e.dieAfter();

@@ -3,7 +3,7 @@
 #include "arena/ManagerGame.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/DiamondShop1.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"
@@ -153,14 +153,21 @@ void KiraScr1::onTriggerEnter(Collider2D& other) {
     fallInto(other);
 }
 
+// In memory only, as the arena's foes always credited her: her frame reads the counters back from
+// the store first, so a credit made before her frame is read over.
+void KiraScr1::creditFoeHit(std::optional<int> upTo) {
+    ExperienceTable::kira().chain().creditAndShow(engine(), {Lev, newlevel, counters}, 1,
+                                                  upTo.value_or(ExperienceTable::kKiraLastLevel));
+}
+
 void KiraScr1::describe(TypeRegistry& r) {
     r.add<KiraScr1>("KiraScr1", [](TypeRegistry::Builder<KiraScr1>& b) {
         using K = KiraScr1;
         describeNetHero(b);
         b.field("bullet", &K::bullet).field("gun", &K::gun).field("Lev", &K::Lev).field("ScorE", &K::ScorE);
         describeCounters(b, &K::counters, ExperienceTable::kira());
-        Moves::describeEnergy(b);
-        Moves::describeHealth(b);
+        KiraStats::describeEnergy(b);
+        KiraStats::describeHealth(b);
         b.field("timer1Bullet1", &K::timer1Bullet1)
             .field("Attackk", &K::Attackk)
             .field("BtnSpeed", &K::BtnSpeed)

@@ -2,6 +2,7 @@
 
 #include "arena/NetHero.h"
 #include "heroes/kira/KiraMoves.h"
+#include "heroes/kira/KiraStats.h"
 #include "platform/core/Template.h"
 
 #include <array>
@@ -15,7 +16,7 @@ class Money;
 // The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
 // copy its player owns. Each shot appears on every client of the room; only the shooter's copy
 // decides whom it hits.
-class KiraScr1 : public NetHero, public KiraMoves<KiraScr1> {
+class KiraScr1 : public NetHero, public KiraMoves<KiraScr1>, public KiraStats {
     friend struct KiraMoves<KiraScr1>;
 
 public:
@@ -31,14 +32,6 @@ public:
     int Lev = 1;
     int ScorE = 0; // enemies beaten here; the arena's Enem2 counts its kills on it
     std::array<int, kCounters> counters{};
-    int energy1 = 600;
-    float startEnergy = 0;
-    int startEnergy1 = 0;
-    int energy2 = 0;
-    int healthk = 0;
-    float startHealthk = 0;
-    int startHealth1k = 0;
-    int health2k = 0;
     int timer1Bullet1 = 0;
     Ref<AudioSource> Attackk;
     Ref<GameObject> BtnSpeed;
@@ -62,11 +55,13 @@ public:
 
     static void describe(TypeRegistry& r);
 
+    Chapter chapter() const override { return Chapter::Kira; }
+    int& level() override { return Lev; }
+    HeroStat healthStat() override { return KiraMoves::health(*this); }
+    int& kills() override { return ScorE; }
+    void creditFoeHit(std::optional<int> upTo) override;
+
 protected:
-    int& healthField() override { return healthk; }
-    int& missingHealth() override { return health2k; }
-    float fullHealth() const override { return startHealthk; }
-    int fullHealth1() const override { return startHealth1k; }
     void Flip() override;
 
 private:

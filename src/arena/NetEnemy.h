@@ -17,6 +17,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "shared/Hero.h"
 
 namespace triada {
 
@@ -29,14 +30,13 @@ inline constexpr ScalingBand kArenaEnemyBands[] = {
     {22, kTopLevel, {{{375, 150}, {470, 151}}}, 75, 75, 55},
 };
 
-// A melee enemy of an arena, fighting the local player's networked hero (Hero::Hero, looked up
+// A melee enemy of an arena, fighting the local player's networked hero of Kind::kChapter (looked up
 // every frame on the object tagged "Player", since the hero is made after the enemy). It is the
 // ground fighter's patrol, chase, strike, return, random shield and hops, facing by mirroring its
-// scale. Each client runs its own enemies against its own hero. `Kind` gives the hero, its level
-// and what a projectile hit does (Enem1, Enem2).
+// scale. Each client runs its own enemies against its own hero. `Kind` gives the hero's chapter,
+// the hero level up to which a projectile hit pays experience and what the hit does (Enem1, Enem2).
 template <class Kind> class NetEnemy : public Behaviour, public MeleeFighterFields {
 public:
-    using Hero = typename Kind::Hero;
     static constexpr float kShieldFirst = 5.0f;
     static constexpr float kShieldPeriod = 3.0f;
     static constexpr int kShieldDraws = 3;
@@ -61,9 +61,9 @@ public:
     void update() override {
         GameObject* p = findWithTag("Player");
         player = p ? &p->transform() : nullptr;
-        hero = p ? p->getComponent<Hero>() : nullptr;
+        hero = Hero::on(p, Kind::kChapter, true);
         if (!hero || !point) return;
-        if (Other == 0) scaleByLevel(kArenaEnemyBands, Kind::level(*hero), health, start1Health, damage);
+        if (Other == 0) scaleByLevel(kArenaEnemyBands, hero->level(), health, start1Health, damage);
         enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance,
                                 shield);
         if (flags_.chill) {
@@ -80,7 +80,7 @@ public:
     }
 
     void Angry() {
-        if (!hero || hero->death) return;
+        if (!hero || hero->dead()) return;
         float d = enemy_moves::distance(transform(), *player);
         if (d >= a) {
             enemy_moves::moveTowards(*this, *player, kChaseSpeed);
@@ -101,12 +101,12 @@ public:
     }
 
     void Attack() {
-        if (!attack || health <= 0 || !hero || hero->newlevel) return;
+        if (!attack || health <= 0 || !hero || hero->celebrating()) return;
         attack = false;
         if (Attak1) Attak1->play();
         if (anim) anim->setTrigger("Attack");
         for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isPlayer))
-            if (Hero* h = c->gameObject().getComponent<Hero>()) h->TakeDamage(damage);
+            if (Hero* h = Hero::on(&c->gameObject(), Kind::kChapter, true)) h->TakeDamage(damage);
         if (Other == 0) invoke(&NetEnemy::AttackReset, kStrikeReload);
     }
 
@@ -127,7 +127,7 @@ public:
         if (!shield) {
             health -= damage1;
             blink();
-            if (hero) Kind::credit(*this, *hero);
+            if (hero) hero->creditFoeHit(Kind::kLastLevelCredited);
         }
         Kind::hit(*this, hero.tryGet());
     }

@@ -1,6 +1,7 @@
 #include "arena/NetHero.h"
 
-#include "economy/wallets/Wallet.h"
+#include "heroes/controls/HeroJump.h"
+#include "shared/wallets/Wallet.h"
 #include "heroes/camera/CamCont1.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/controls/JoystickController.h"
@@ -98,11 +99,20 @@ void NetHero::die() {
     setTrigger("Death");
 }
 
+void NetHero::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void NetHero::groundJump() {
+    jumpIfGrounded(*this);
+}
+
 void NetHero::Respavn() {
     if (!owned()) return;
     death = false;
-    healthField() += missingHealth();
-    missingHealth() = 0;
+    HeroStat health = healthStat();
+    health.value += health.spent;
+    health.spent = 0;
     // Each queued call draws the hero one frame's step nearer its spawn point.
     Vec3 at = transform().position();
     Vec3 to = spawnPoint->position();
@@ -114,14 +124,15 @@ void NetHero::Respavn() {
 }
 
 void NetHero::showHealth() {
-    if (owned()) setFill("healthBar", static_cast<float>(healthField()) / fullHealth());
+    if (owned()) setFill("healthBar", static_cast<float>(healthStat().value) / healthStat().capacity);
 }
 
 bool NetHero::fallInto(Collider2D& zone) {
     if (death || !zone.gameObject().compareTag("DeathZone")) return false;
     if (owned()) setFill("healthBar", 0);
-    missingHealth() = fullHealth1() - std::max(healthField(), 0);
-    healthField() = 0;
+    HeroStat health = healthStat();
+    health.spent = health.capacity1 - std::max(health.value, 0);
+    health.value = 0;
     die();
     return true;
 }
@@ -137,13 +148,13 @@ void NetHero::ResetMaterial() {
 
 std::vector<int> NetHero::netValues() const {
     auto& self = const_cast<NetHero&>(*this);
-    return {self.healthField(), death ? 1 : 0, DeathCount};
+    return {self.healthStat().value, death ? 1 : 0, DeathCount};
 }
 
 void NetHero::applyNetValues(const std::vector<int>& v) {
     if (v.size() < 3) return;
     bool wasDead = death;
-    healthField() = v[0];
+    healthStat().value = v[0];
     death = v[1] != 0;
     DeathCount = v[2];
     if (death && !wasDead) flash();

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/net/RoomCallbacks.h"
+#include "shared/Hero.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ class Text;
 // death, the respawn 5 s later drawn to the spawn point, and the fields streamed to the other
 // copies (health, death, death count). Every client runs the behaviour on every hero; only the
 // owned copy reads the controls.
-class NetHero : public Behaviour, public NetworkedFields {
+class NetHero : public Hero, public NetworkedFields {
 public:
     static constexpr float kRespawnDelay = 5.0f;
     static constexpr float kRespawnSpeed = 30.0f; // world units a second towards the spawn point
@@ -50,10 +51,17 @@ public:
     // The owner's nickname as the room service knows it.
     std::string ownerNickname() const;
     bool owned() const;
-    bool facesRight() const { return facingRight; }
+    bool facesRight() const override { return facingRight; }
     float horizontalInput() const { return moveInput; }
 
-    virtual void TakeDamage(int damage) = 0;
+    // The hero as the rest of the game sees it; each twin gives its chapter, level and health.
+    bool networked() const final { return true; }
+    bool& deathFlag() override { return death; }
+    bool celebrating() const override { return newlevel; }
+    bool grounded() const override { return isGrounded; }
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
 
     std::vector<int> netValues() const override;
     void applyNetValues(const std::vector<int>& values) override;
@@ -61,12 +69,6 @@ public:
     void applyNetHit(int damage, int fromActor) override;
 
 protected:
-    // The hero's own health fields, which the two heroes name differently.
-    virtual int& healthField() = 0;
-    virtual int& missingHealth() = 0;
-    virtual float fullHealth() const = 0;
-    virtual int fullHealth1() const = 0;
-
     // Start: identity, spawn point, body, animator, joystick, camera and nickname.
     void startIdentity(const char* spawnPointName);
     // Physics step of the owned, living copy: the joystick's run and the turn.

@@ -1,23 +1,12 @@
 #include "enemies/BulletRat.h"
 
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
-
-namespace {
-// Hurts the hero of that kind on the object; returns whether it carried one.
-template <class Hero> bool hurt(GameObject& o, int damage) {
-    Hero* h = o.getComponent<Hero>();
-    if (h) h->TakeDamage1(damage);
-    return h != nullptr;
-}
-} // namespace
 
 void BulletRat::start() {
     if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
@@ -31,9 +20,9 @@ void BulletRat::update() {
 
 void BulletRat::onTriggerEnter(Collider2D& other) {
     GameObject& o = other.gameObject();
-    if (hurt<ArtScript>(o, daamage1) || hurt<KiraScript>(o, daamage1) || hurt<FillScript>(o, daamage1) ||
-        o.compareTag("Ground"))
-        destroyBullet();
+    LevelHero* hero = o.getComponent<LevelHero>();
+    if (hero) hero->TakeDamage1(daamage1);
+    if (hero || o.compareTag("Ground")) destroyBullet();
 }
 
 void BulletRat::destroyBullet() {

@@ -4,10 +4,6 @@
 #include "enemies/ground/Enemy.h"
 #include "enemies/ground/Enemy1.h"
 #include "enemies/ground/Enemy3.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/experience/ExperienceTable.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -48,54 +44,36 @@ void Krip::start() {
         Log::warning("Krip on '" + gameObject().name() + "' start: no scene object 'KripPoint' to wait at");
 
     findChapter();
-    if (Art || Kira || Fill) {
-        int level = heroLevel();
+    if (Hero) {
+        int level = Hero->level();
         if (level >= kDoubleFrom) damage *= 2;
         if (level >= kDoubleAgainFrom) damage *= 2;
-    }
-
-    if (Player == kArt && Art) {
-        const ExperienceTable& t = ExperienceTable::art();
-        for (size_t i = 0; i < t.persistedCounters(); ++i)
-            Art->counters[i] = prefs().getInt(t.counterKey(i), Art->counters[i]);
+        Hero->loadAllyCredits();
     }
 }
 
 void Krip::findChapter() {
     GameObject* hero = findWithTag("Player");
     if (!hero) return;
-    if (auto* art = hero->getComponent<ArtScript>()) {
+    Hero = hero->getComponent<LevelHero>();
+    if (!Hero) return;
+    switch (Hero->chapter()) {
+    case triada::Chapter::Art:
         Player = kArt;
-        Art = art;
-    } else if (auto* kira = hero->getComponent<KiraScript>()) {
+        break;
+    case triada::Chapter::Kira:
         Player = kKira;
-        Kira = kira;
-    } else if (auto* fill = hero->getComponent<FillScript>()) {
+        break;
+    case triada::Chapter::Fill:
         Player = kFill;
-        Fill = fill;
-    }
-}
-
-int Krip::heroLevel() const {
-    switch (Player) {
-    case kArt:
-        return Art->Level;
-    case kKira:
-        return Kira->Lev;
-    case kFill:
-        return Fill->Levelf;
-    default:
-        return 0;
+        break;
     }
 }
 
 void Krip::update() {
     if (StartAttack == 0) GoBack();
     if (StartAttack == 1) Attack();
-    if (Player != kArt || !Art) return;
-    const ExperienceTable& t = ExperienceTable::art();
-    for (size_t i = 0; i < t.persistedCounters(); ++i)
-        prefs().setInt(t.counterKey(i), Art->counters[i]);
+    if (Hero) Hero->storeAllyCredits();
 }
 
 void Krip::onTriggerStay(Collider2D& other) {
@@ -142,7 +120,7 @@ void Krip::hit(GameObject& target) {
         if (auto* e = target.getComponent<Enemy>()) {
             e->TakeDamage(damage);
             // Paid per enemy hit, shielded or not.
-            if (Art) Art->AddScore(kArtExperience);
+            if (Hero) Hero->creditAllyHit(kArtExperience);
         }
         break;
     default:

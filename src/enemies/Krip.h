@@ -6,10 +6,8 @@
 
 namespace triada {
 
-class ArtScript;
 class AudioSource;
-class FillScript;
-class KiraScript;
+class LevelHero;
 
 // The Krip ally on the scene object "Krip": it waits at "KripPoint" and fights beside the hero of
 // the chapter. On start it finds its point and the hero, scales its damage by the hero level
@@ -42,7 +40,7 @@ public:
     void AttackReset() { attack = true; }
     void Exit() { StartAttack = 0; }
 
-    ArtScript* art() const { return Art.tryGet(); }
+    LevelHero* hero() const { return Hero.tryGet(); }
     Transform* point() const { return KripPoint.tryGet(); }
     bool attacking() const { return StartAttack == 1; }
     bool hitReady() const { return attack; }
@@ -51,7 +49,6 @@ public:
 
 private:
     void findChapter();
-    int heroLevel() const;
     // The hit on one collider in reach, by chapter.
     void hit(GameObject& target);
 
@@ -62,9 +59,7 @@ private:
     float a = 2.5f;
     int StartAttack = 0;
     bool attack = true;
-    Ref<ArtScript> Art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    Ref<LevelHero> Hero;
 };
 
 } // namespace triada

@@ -6,7 +6,7 @@
 
 namespace triada {
 
-class ArtScript;
+class LevelHero;
 class Text;
 
 // Shows how many of the fifteen guardians that unlock the Krip companion are beaten.
@@ -20,7 +20,7 @@ public:
 
 private:
     Ref<triada::Text> Progress;
-    Ref<ArtScript> Art;
+    Ref<LevelHero> Art;
 };
 
 } // namespace triada

@@ -1,9 +1,6 @@
 #include "story_ui/UIScript.h"
 
 #include "ads/AdsManager.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -11,32 +8,21 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
-
-namespace {
-
-// The revived hero gets back the health its last hit took.
-template <class Dead, class Health, class Missing>
-void reviveHero(Dead& death, Health& health, Missing& missing) {
-    death = false;
-    health += missing;
-    missing = 0;
-}
-
-} // namespace
 
 void UIScript::start() {
     if (GameObject* player = findWithTag("Player")) {
         switch (ArtOrKiraOrFill) {
         case 0:
-            Art = player->getComponent<ArtScript>();
+            hero_ = LevelHero::on(player, Chapter::Art);
             break;
         case 2:
-            Kira = player->getComponent<KiraScript>();
+            hero_ = LevelHero::on(player, Chapter::Kira);
             break;
         case 3:
-            Fill = player->getComponent<FillScript>();
+            hero_ = LevelHero::on(player, Chapter::Fill);
             break;
         default:
             break; // no hero for this level: the revive buttons only ask for adverts
@@ -93,17 +79,16 @@ bool UIScript::advertRevives(bool haveHero) {
     return true;
 }
 
-void UIScript::Play() {
-    if (advertRevives(Art.valid())) reviveHero(Art->death, Art->health, Art->health2);
+// The revived hero gets back the health its last hit took.
+void UIScript::revive(Chapter chapter) {
+    if (advertRevives(hero_.valid() && hero_->chapter() == chapter)) hero_->revive();
 }
 
-void UIScript::Play1() {
-    if (advertRevives(Kira.valid())) reviveHero(Kira->death1, Kira->healthk, Kira->health2k);
-}
+void UIScript::Play() { revive(Chapter::Art); }
 
-void UIScript::Play3() {
-    if (advertRevives(Fill.valid())) reviveHero(Fill->death, Fill->healthf, Fill->health2f);
-}
+void UIScript::Play1() { revive(Chapter::Kira); }
+
+void UIScript::Play3() { revive(Chapter::Fill); }
 
 void UIScript::leaveTo(const std::string& scene) {
     // Our decision: leaving a paused or lost level starts the next scene at normal speed,

@@ -3,21 +3,21 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "shared/LevelPanels.h"
 
 #include <string>
 
 namespace triada {
 
 class AdsManager;
-class ArtScript;
-class FillScript;
-class KiraScript;
+class LevelHero;
+enum class Chapter;
 class Text;
 
 // The three panels of a game level on its main camera: pause, the continue countdown during
 // which an advert revives the dead hero, and the death panel. Pausing and losing stop game
 // time.
-class UIScript : public Behaviour {
+class UIScript : public LevelPanels {
 public:
     Ref<GameObject> PanelPause;
     Ref<GameObject> PanelDeath;
@@ -33,8 +33,8 @@ public:
     void start() override;
     void update() override;
 
-    void Panell();
-    void Death();
+    void Panell() override;
+    void Death() override;
     void Pause();
     void OffPause();
     void Play();
@@ -55,11 +55,11 @@ private:
     bool advertRevives(bool haveHero);
     void leaveTo(const std::string& scene);
     void showWholeSeconds();
+    // Revives the level's hero when it is the hero of `chapter`, once an advert has been shown.
+    void revive(Chapter chapter);
 
     bool Panel1 = false;
-    Ref<ArtScript> Art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    Ref<LevelHero> hero_;
 };
 
 } // namespace triada

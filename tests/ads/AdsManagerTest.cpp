@@ -2,7 +2,7 @@
 #include "support/GameFixture.h"
 
 #include "ads/AdsManager.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/core/Log.h"
 
 #include <vector>

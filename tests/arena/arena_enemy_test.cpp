@@ -1,5 +1,7 @@
+#include "arena/ArtScr1.h"
 #include "arena/Enem1.h"
 #include "arena/Enem2.h"
+#include "arena/KiraScr1.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "economy/shops/Shop1.h"
 #include "economy/shops/Shop3.h"
 #include "economy/shops/a.h"
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 

@@ -1,7 +1,7 @@
 #include "EconomyFixture.h"
 
 #include "economy/maps/ChapterMap.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
 
 namespace triada::testing {

@@ -1,8 +1,8 @@
 #include "ShopScene.h"
 
 #include "economy/missions/Missions.h"
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
 
 namespace triada::testing {

@@ -1,7 +1,7 @@
 #include "ShopScene.h"
 
 #include "economy/newyear/NEwYearPanel.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Ticke.h"
 #include "platform/ui/Text.h"
 
 namespace triada::testing {

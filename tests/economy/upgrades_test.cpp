@@ -3,7 +3,7 @@
 #include "economy/shops/Amplification.h"
 #include "economy/shops/Amplification1.h"
 #include "economy/shops/Amplification3.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 

@@ -1,9 +1,9 @@
 #include "EconomyFixture.h"
 
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 #include "economy/wallets/DiamondScript.h"
-#include "economy/wallets/Money.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Money.h"
+#include "shared/wallets/Ticke.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include "support/GameFixture.h"
 
-#include "enemies/slugs/ChapterHero.h"
+#include "shared/LevelHero.h"
 
 #include <string>
 

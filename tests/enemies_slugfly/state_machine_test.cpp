@@ -88,10 +88,9 @@ TEST_P(StateMachine, OnlyTheFillMembersLeaveADeadHero) {
     SmallEnemy& e = spawnAt(k, heroX() + 3);
     frames(1);
     ASSERT_TRUE(e.flags.angry);
-    ChapterHero h = ChapterHero::on(k.chapter, &hero());
-    if (h.art) h.art->death = true;
-    if (h.Kira) h.Kira->death1 = true;
-    if (h.Fill) h.Fill->death = true;
+    LevelHero* h = LevelHero::on(&hero(), k.chapter);
+    ASSERT_NE(h, nullptr);
+    h->deathFlag() = true;
     e.positionOfPatrol = 0;
     frames(1);
     bool leaves = k.chapter == Chapter::Fill;

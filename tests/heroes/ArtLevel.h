@@ -9,7 +9,7 @@
 #include "economy/shops/Shop1.h"
 #include "economy/shops/Shop3.h"
 #include "economy/shops/Shop4.h"
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "heroes/projectiles/Bullet.h"

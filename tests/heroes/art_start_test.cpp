@@ -1,7 +1,7 @@
 #include "ArtLevel.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Ticke.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"

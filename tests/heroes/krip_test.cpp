@@ -28,7 +28,7 @@ TEST_F(KripAlly, DamageGrowsWithTheHeroLevel) {
         Krip& krip = addKrip(10);
         frames(1);
         EXPECT_EQ(krip.Player, Krip::kArt);
-        EXPECT_EQ(krip.art(), &art());
+        EXPECT_EQ(krip.hero(), &art());
         EXPECT_EQ(krip.damage, damage);
     }
 }

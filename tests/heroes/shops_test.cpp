@@ -1,6 +1,6 @@
 #include "ArtLevel.h"
 
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 
 namespace triada::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "kira_fill/KiraFillLevel.h"
 
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 
 #include "heroes/fill/FillScript.h"
 #include "heroes/projectiles/Bullet35.h"

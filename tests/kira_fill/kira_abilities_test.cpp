@@ -1,6 +1,6 @@
 #include "kira_fill/KiraFillLevel.h"
 
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 #include "platform/physics/Rigidbody2D.h"
 
 #include "ads/AdsManager.h"

@@ -1,6 +1,6 @@
 #include "kira_fill/KiraFillLevel.h"
 
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 #include "heroes/kira/KiraScript.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Rigidbody2D.h"

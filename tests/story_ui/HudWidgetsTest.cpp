@@ -4,7 +4,7 @@
 #include "platform/ui/Text.h"
 #include "story_ui/IgnoreUiRaycastWhenInactive.h"
 #include "story_ui/OR.h"
-#include "story_ui/ProgressText.h"
+#include "shared/ProgressText.h"
 
 #include <optional>
 

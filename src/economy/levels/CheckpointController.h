@@ -7,9 +7,7 @@
 namespace triada {
 
 class Animator;
-class ArtScript;
-class FillScript;
-class KiraScript;
+class LevelHero;
 
 // A checkpoint: each time the hero passes it gives back what the hero has recorded as spent of
 // its stats (without clamping to the capacity); anything else passing clears the flag.
@@ -28,9 +26,7 @@ private:
     void refill(GameObject& hero);
 
     Ref<Animator> anim;
-    Ref<ArtScript> art;
-    Ref<KiraScript> kira;
-    Ref<FillScript> fill;
+    Ref<LevelHero> hero_;
 };
 
 } // namespace triada

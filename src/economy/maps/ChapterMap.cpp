@@ -1,6 +1,6 @@
 #include "economy/maps/ChapterMap.h"
 
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"

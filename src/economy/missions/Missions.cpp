@@ -1,16 +1,14 @@
 #include "economy/missions/Missions.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
 
@@ -42,9 +40,9 @@ const std::array<Missions::Mission, Missions::kCount> Missions::kMissions = {{
 void Missions::takeObjects() {
     for (size_t i = 0; i < kCount; ++i) rewards_[i] = find(numbered("Reward", i));
     GameObject* panel = find("PanelMissions");
-    Art = panel ? panel->getComponent<ArtScript>() : nullptr;
-    Kira = panel ? panel->getComponent<KiraScript>() : nullptr;
-    Fill = panel ? panel->getComponent<FillScript>() : nullptr;
+    Art = LevelHero::on(panel, Chapter::Art);
+    Kira = LevelHero::on(panel, Chapter::Kira);
+    Fill = LevelHero::on(panel, Chapter::Fill);
     GameObject* hero = findWithTag("Player");
     Money = hero ? hero->getComponent<::triada::Money>() : nullptr;
     Diamond = hero ? hero->getComponent<Diam>() : nullptr;
@@ -58,12 +56,12 @@ void Missions::start() {
     takeObjects();
     PreferencesStore& p = prefs();
     if (Art) {
-        Art->ScorE = SavedProgress(p).get(save_keys::kScore, Art->ScorE);
-        Art->ScorEGuardian = SavedProgress(p).get(save_keys::kGuardianScore, Art->ScorEGuardian);
-        Art->Level = SavedProgress(p).get(save_keys::kArtLevel, Art->Level);
+        Art->kills() = SavedProgress(p).get(save_keys::kScore, Art->kills());
+        Art->guardianKills() = SavedProgress(p).get(save_keys::kGuardianScore, Art->guardianKills());
+        Art->level() = SavedProgress(p).get(save_keys::kArtLevel, Art->level());
     }
-    if (Kira) Kira->Lev = SavedProgress(p).get(save_keys::kKiraLevel, Kira->Lev);
-    if (Fill) Fill->Levelf = SavedProgress(p).get(save_keys::kFillLevel, Fill->Levelf);
+    if (Kira) Kira->level() = SavedProgress(p).get(save_keys::kKiraLevel, Kira->level());
+    if (Fill) Fill->level() = SavedProgress(p).get(save_keys::kFillLevel, Fill->level());
     for (const Ref<GameObject>& r : rewards_) setActive(r, false);
     for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
     // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
@@ -116,15 +114,15 @@ bool Missions::claimable(size_t i) const { return claimed_[i] != 1 && value(kMis
 int Missions::value(const Mission& m) const {
     switch (m.counter) {
     case C::Kills:
-        return Art ? Art->ScorE : 0;
+        return Art ? Art->kills() : 0;
     case C::Guardians:
-        return Art ? Art->ScorEGuardian : 0;
+        return Art ? Art->guardianKills() : 0;
     case C::ArtLevel:
-        return Art ? Art->Level : 0;
+        return Art ? Art->level() : 0;
     case C::KiraLevel:
-        return Kira ? Kira->Lev : 0;
+        return Kira ? Kira->level() : 0;
     case C::FillLevel:
-        return Fill ? Fill->Levelf : 0;
+        return Fill ? Fill->level() : 0;
     }
     return 0;
 }

@@ -10,10 +10,8 @@
 
 namespace triada {
 
-class ArtScript;
 class Diam;
-class FillScript;
-class KiraScript;
+class LevelHero;
 class Money;
 class Text;
 
@@ -60,9 +58,10 @@ private:
     std::array<int, kCount> claimed_{};
     std::array<Ref<Text>, kCount> progress_;
     std::array<Ref<GameObject>, kCount> marks_;
-    Ref<ArtScript> Art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    // The three heroes' behaviours on "PanelMissions", which hold their stored progress here.
+    Ref<LevelHero> Art;
+    Ref<LevelHero> Kira;
+    Ref<LevelHero> Fill;
     Ref<::triada::Money> Money;
     Ref<Diam> Diamond;
 };

@@ -1,6 +1,6 @@
 #include "economy/newyear/NEwYearPanel.h"
 
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Ticke.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "economy/shops/AbilityShop.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
 #include "platform/core/GameObject.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"

@@ -1,8 +1,8 @@
 #include "economy/shops/DiamondShop1.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Diam.h"
 #include "platform/core/TypeBuilder.h"
+#include "shared/wallets/Diam.h"
 #include "platform/ui/Text.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "economy/shops/Shop.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Money.h"
 #include "platform/core/TypeBuilder.h"
+#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
 
 #include <array>

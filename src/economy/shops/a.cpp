@@ -1,8 +1,8 @@
 #include "economy/shops/a.h"
 
 #include "economy/shops/BoostSlots.h"
-#include "economy/wallets/Money.h"
 #include "platform/core/TypeBuilder.h"
+#include "shared/wallets/Money.h"
 
 #include <array>
 

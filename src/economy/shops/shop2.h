@@ -6,12 +6,12 @@
 
 namespace triada {
 
-class ArtScript;
+class LevelHero;
 
 // Brings Art's stored hero level into the shop scene's hero behaviour on start.
 class shop2 : public Behaviour {
 public:
-    Ref<ArtScript> art;
+    Ref<LevelHero> art;
 
     void start() override;
 

@@ -1,9 +1,9 @@
 #include "economy/wallets/WalletTypes.h"
 
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 #include "economy/wallets/DiamondScript.h"
-#include "economy/wallets/Money.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Money.h"
+#include "shared/wallets/Ticke.h"
 #include "economy/wallets/diamonD1.h"
 #include "economy/wallets/moneY1.h"
 #include "platform/core/TypeBuilder.h"

@@ -2,6 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
 
@@ -10,17 +11,17 @@ namespace triada {
 // have armed DestroyEnemy more than once and two of those calls can fall in one frame, before the
 // removal takes effect at the frame's end; only the first call removes and pays.
 //
-//   void Slugs::DestroyEnemy() { payout_.pay<ArtChapter>(*this, art.tryGet(), true, false); }
+//   void Slugs::DestroyEnemy() { payout_.pay(*this, hero.tryGet(), true, false); }
 class KillPayout {
 public:
     // Returns whether this call paid (false on every later call). A missing hero is paid nothing.
-    template <class Row> bool pay(Behaviour& self, typename Row::Hero* hero, bool countsKill, bool guardian) {
+    bool pay(Behaviour& self, LevelHero* hero, bool countsKill, bool guardian) {
         if (paid_) return false;
         paid_ = true;
         self.destroy(self.gameObject());
         if (!hero) return true;
-        if (countsKill) Row::kills(*hero) += 1;
-        if (guardian) Row::guardianKills(*hero) += 1;
+        if (countsKill) hero->kills() += 1;
+        if (guardian) hero->guardianKills() += 1;
         return true;
     }
     bool paid() const { return paid_; }

@@ -1,10 +1,7 @@
 #include "enemies/flyers/EnemyFlyBullet.h"
 
 #include "enemies/common/LevelScaling.h"
-#include "enemies/slugs/ChapterHero.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
+#include "shared/LevelHero.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
@@ -39,13 +36,12 @@ int EnemyFlyBullet::levelBonus(int level) {
 
 void EnemyFlyBullet::start() {
     GameObject* player = findWithTag("Player");
-    if (!art && player) art = player->getComponent<ArtScript>();
+    if (!art && player) art = LevelHero::on(player, Chapter::Art);
     int level = 0;
     if (art) {
-        level = art->Level;
-    } else if (player) {
-        ChapterHero h{nullptr, player->getComponent<KiraScript>(), player->getComponent<FillScript>()};
-        level = h.level();
+        level = art->level();
+    } else if (LevelHero* h = player ? player->getComponent<LevelHero>() : nullptr) {
+        level = h->level();
     }
     daamage1 += levelBonus(level);
     if (!rb) rb = gameObject().getComponent<Rigidbody2D>();
@@ -62,15 +58,7 @@ void EnemyFlyBullet::update() {
 
 void EnemyFlyBullet::onTriggerEnter(Collider2D& other) {
     GameObject& o = other.gameObject();
-    if (auto* h = o.getComponent<ArtScript>()) {
-        h->TakeDamage1(daamage1);
-        destroyBullet();
-    }
-    if (auto* h = o.getComponent<KiraScript>()) {
-        h->TakeDamage1(daamage1);
-        destroyBullet();
-    }
-    if (auto* h = o.getComponent<FillScript>()) {
+    for (LevelHero* h : o.getComponents<LevelHero>()) {
         h->TakeDamage1(daamage1);
         destroyBullet();
     }

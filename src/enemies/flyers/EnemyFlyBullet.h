@@ -6,7 +6,7 @@
 
 namespace triada {
 
-class ArtScript;
+class LevelHero;
 class Rigidbody2D;
 
 // The flyers' shot: flies straight along its right direction, hurts whichever hero it strikes
@@ -20,7 +20,7 @@ public:
     float speed = 10;
     Ref<Rigidbody2D> rb;
     int daamage1 = 0;
-    Ref<ArtScript> art;
+    Ref<LevelHero> art;
 
     void start() override;
     void update() override;

@@ -126,7 +126,7 @@ void Flyer::afterHealthBar() {
 }
 
 void Flyer::Attack() {
-    if (!attack || health <= 0 || hero().celebrating()) return;
+    if (!attack || health <= 0 || heroCelebrating()) return;
     attack = false;
     play(Attak1);
     if (Animator* an = animator()) an->setTrigger("Attack");

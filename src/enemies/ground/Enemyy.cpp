@@ -3,7 +3,6 @@
 #include "enemies/common/EnemyHealthBar.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/LevelScaling.h"
-#include "heroes/art/ArtScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
+#include "shared/LevelHero.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace triada {
@@ -39,7 +39,7 @@ void Enemyy::start() {
 
 void Enemyy::update() {
     if (!art) return; // warned on start
-    scaleByLevel(kEnemyyBands, art->Level, health, startHealth, damage);
+    scaleByLevel(kEnemyyBands, art->level(), health, startHealth, damage);
     float toHero =
         enemy_moves::testPatrol(flags_, transform(), *point, *player, positionOfPatrol, stoppingDistance, shield);
     if (flags_.chill) {
@@ -71,11 +71,11 @@ void Enemyy::GoBack() {
 }
 
 void Enemyy::Attack() {
-    if (!attack || health <= 0 || art->newlevel) return;
+    if (!attack || health <= 0 || art->celebrating()) return;
     attack = false;
     if (anim) anim->setTrigger("Attack");
     for (Collider2D* c : enemy_moves::inCircle(*this, *attackPos, attackRange, isPlayer))
-        if (auto* hero = c->gameObject().getComponent<ArtScript>()) hero->TakeDamage(damage);
+        if (LevelHero* hero = LevelHero::on(&c->gameObject(), Chapter::Art)) hero->TakeDamage(damage);
     invoke(&Enemyy::AttackReset, kStrikeReload);
 }
 

@@ -9,7 +9,7 @@
 namespace triada {
 
 class Animator;
-class ArtScript;
+class LevelHero;
 class Rigidbody2D;
 
 // The plain melee enemy of the Art chapter: the ground fighter's patrol, chase, strike, return,
@@ -34,7 +34,7 @@ public:
     int health = 0;
     Ref<GameObject> healthBarEnemy;
     bool shield = false;
-    Ref<ArtScript> art;
+    Ref<LevelHero> art;
     float a = 0;
 
     void start() override;

@@ -36,12 +36,12 @@ template <class Row> void GroundEnemy<Row>::start() {
     if (Guardian) {
         // The hero set in the scene decides, else the one of the scene.
         Hero* h = hero ? hero.tryGet() : findHero<Row>(*this);
-        if (h) health = Row::level(*h) > Row::kGuardianAbove ? Row::kGuardianHigh : Row::kGuardianLow;
+        if (h) health = h->level() > Row::kGuardianAbove ? Row::kGuardianHigh : Row::kGuardianLow;
     }
     start1Health = static_cast<float>(health);
     if (GameObject* p = findWithTag("Player")) {
         player = &p->transform();
-        if (Hero* h = p->getComponent<Hero>()) hero = h;
+        if (Hero* h = LevelHero::on(p, Row::kChapter)) hero = h;
     }
     anim = gameObject().template getComponent<Animator>();
     rb = gameObject().template getComponent<Rigidbody2D>();
@@ -50,7 +50,7 @@ template <class Row> void GroundEnemy<Row>::start() {
     if constexpr (Row::kShieldOffWhenOther)
         if (Other == 1 || FatherFrost == 1) shield = false;
     if (hero)
-        Row::loadCounters(prefs(), *hero);
+        hero->loadFoeCredits();
     else
         Log::warning(std::string(Row::kType) + " on '" + gameObject().name() +
                      "' start: no hero of its chapter on the object tagged \"Player\"; it stands still");
@@ -76,9 +76,9 @@ template <class Row> void GroundEnemy<Row>::update() {
 
 template <class Row> void GroundEnemy<Row>::scale() {
     if (weakerTable())
-        scaleByLevel(kGroundWeakerBands, Row::level(*hero), health, start1Health, damage);
+        scaleByLevel(kGroundWeakerBands, hero->level(), health, start1Health, damage);
     else
-        scaleByLevel(kGroundBands, Row::level(*hero), health, start1Health, damage);
+        scaleByLevel(kGroundBands, hero->level(), health, start1Health, damage);
 }
 
 template <class Row> void GroundEnemy<Row>::setFlags() {
@@ -136,7 +136,7 @@ template <class Row> void GroundEnemy<Row>::poisonAndDeath() {
 
 template <class Row> void GroundEnemy<Row>::storeKeys() {
     enemy_keys::storeShared(prefs(), start1Health, damage);
-    if (hero) Row::storeCounters(prefs(), *hero);
+    if (hero) hero->storeFoeCredits();
 }
 
 template <class Row> void GroundEnemy<Row>::Angry() {
@@ -158,7 +158,7 @@ template <class Row> void GroundEnemy<Row>::GoBack() {
 
 template <class Row>
 void GroundEnemy<Row>::strikeWith(void (*hit)(GameObject&, int), Ref<AudioSource>& sound) {
-    if (!attack || !alive() || Row::celebrating(*hero)) return;
+    if (!attack || !alive() || hero->celebrating()) return;
     attack = false;
     play(sound);
     if (anim) anim->setTrigger("Attack");
@@ -170,7 +170,7 @@ void GroundEnemy<Row>::strikeWith(void (*hit)(GameObject&, int), Ref<AudioSource
 template <class Row> void GroundEnemy<Row>::Attack() {
     strikeWith(
         [](GameObject& o, int d) {
-            if (Hero* h = o.getComponent<Hero>()) Row::strike(*h, d);
+            if (Hero* h = LevelHero::on(&o, Row::kChapter)) Row::strike(*h, d);
         },
         Guardian ? GuardianAttack : Attak1);
 }
@@ -178,7 +178,7 @@ template <class Row> void GroundEnemy<Row>::Attack() {
 template <class Row> void GroundEnemy<Row>::Attack1() {
     strikeWith(
         [](GameObject& o, int d) {
-            if (KiraScript* k = o.getComponent<KiraScript>()) k->TakeDamage(d);
+            if (LevelHero* k = LevelHero::on(&o, Chapter::Kira)) k->TakeDamage(d);
         },
         Attak1);
 }
@@ -232,7 +232,7 @@ template <class Row> void GroundEnemy<Row>::TakeDamage1(int damage1) {
     health -= static_cast<Health>(damage1);
     blink();
     // The killing hit pays its experience too.
-    Row::creditHit(engine(), *hero);
+    hero->creditFoeHit(std::nullopt);
     if (!alive()) dieAfter(Row::kShotDeath);
 }
 
@@ -258,7 +258,7 @@ template <class Row> void GroundEnemy<Row>::coldHit(int& state, void (GroundEnem
 }
 
 template <class Row> void GroundEnemy<Row>::EddScore() {
-    Row::creditHit(engine(), *hero);
+    hero->creditFoeHit(std::nullopt);
 }
 
 template <class Row> void GroundEnemy<Row>::AndIce() {
@@ -298,7 +298,7 @@ template <class Row> void GroundEnemy<Row>::fall() {
 }
 
 template <class Row> void GroundEnemy<Row>::DestroyEnemy() {
-    if (payout_.pay<Row>(*this, hero.tryGet(), FatherFrost == 0, Guardian) && role_) role_->removed(*this);
+    if (payout_.pay(*this, hero.tryGet(), FatherFrost == 0, Guardian) && role_) role_->removed(*this);
 }
 
 template <class Row> void GroundEnemy<Row>::setRun(bool on) {

@@ -24,11 +24,11 @@ struct EnemyRow : ArtChapter {
     static constexpr int kGuardianHigh = 3700;
 
     // Chase does nothing while this holds.
-    static bool ignores(const Hero& h) { return h.death; }
+    static bool ignores(Hero& h) { return h.dead(); }
     // The hero can be noticed (aggro).
     static bool noticeable(const Hero&) { return true; }
     // The give-up test once the hero is out of range.
-    static bool givesUp(bool shield, const Hero& h) { return !shield || h.death; }
+    static bool givesUp(bool shield, Hero& h) { return !shield || h.dead(); }
     static void strike(Hero& h, int damage) { h.TakeDamage(damage); }
 };
 
@@ -49,9 +49,9 @@ struct Enemy1Row : KiraChapter {
     static constexpr int kGuardianLow = 2300;
     static constexpr int kGuardianHigh = 3700;
 
-    static bool ignores(const Hero& h) { return h.death1 || h.stealth; }
-    static bool noticeable(const Hero& h) { return !h.stealth; }
-    static bool givesUp(bool shield, const Hero& h) { return h.stealth || !shield || !h.death1; }
+    static bool ignores(Hero& h) { return h.dead() || h.stealthed(); }
+    static bool noticeable(const Hero& h) { return !h.stealthed(); }
+    static bool givesUp(bool shield, Hero& h) { return h.stealthed() || !shield || !h.dead(); }
     static void strike(Hero& h, int damage) { h.TakeDamage1(damage); }
 };
 
@@ -72,9 +72,9 @@ struct Enemy3Row : FillChapter {
     static constexpr int kGuardianLow = 2700;
     static constexpr int kGuardianHigh = 3700;
 
-    static bool ignores(const Hero& h) { return h.death; }
+    static bool ignores(Hero& h) { return h.dead(); }
     static bool noticeable(const Hero&) { return true; }
-    static bool givesUp(bool shield, const Hero& h) { return !shield || !h.death; }
+    static bool givesUp(bool shield, Hero& h) { return !shield || !h.dead(); }
     static void strike(Hero& h, int damage) { h.TakeDamage(damage); }
 };
 

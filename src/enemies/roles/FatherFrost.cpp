@@ -4,7 +4,7 @@
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/ground/Enemy.h"
-#include "heroes/art/ArtScript.h"
+#include "shared/LevelHero.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -48,7 +48,7 @@ void FatherFrost::start() {
 void FatherFrost::update() {
     float toHero = enemy_moves::distance(transform(), *player);
     flags_.test(enemy_moves::distance(transform(), *point), float(positionOfPatrol), toHero, stoppingDistance, !shield,
-                !shield || art->death);
+                !shield || art->dead());
     if (flags_.chill) {
         speed = 0;
         setRun(false);
@@ -63,7 +63,7 @@ void FatherFrost::update() {
 }
 
 void FatherFrost::Angry() {
-    if (art->death) return;
+    if (art->dead()) return;
     if (enemy_moves::distance(transform(), *player) >= a) {
         enemy_moves::chaseStep(*this, *player, *point, *player, {flip, flip1}, kChaseSpeed);
     } else {
@@ -82,7 +82,7 @@ bool FatherFrost::fighterAlive() const {
 }
 
 void FatherFrost::Attack() {
-    if (!attack || !fighterAlive() || art->newlevel) return;
+    if (!attack || !fighterAlive() || art->celebrating()) return;
     attack = false;
     play(Attak1);
     instantiate(bullet, firePoint->position(), firePoint->rotation());
@@ -146,7 +146,7 @@ void FatherFrost::DestroyEnemy() {
     if (removed_) return;
     removed_ = true;
     destroy(gameObject());
-    if (ArtScript* hero = art.tryGet()) hero->ScorE += 1;
+    if (LevelHero* hero = art.tryGet()) hero->kills() += 1;
 }
 
 void FatherFrost::setRun(bool on) {

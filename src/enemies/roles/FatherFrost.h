@@ -11,7 +11,7 @@ namespace triada {
 
 class Amplification;
 class Animator;
-class ArtScript;
+class LevelHero;
 class AudioSource;
 class Enemy;
 class Rigidbody2D;
@@ -32,7 +32,7 @@ public:
     float stoppingDistance = 0;
     int isPlayer = 0;
     bool shield = false;
-    Ref<ArtScript> art;
+    Ref<LevelHero> art;
     Ref<AudioSource> Attak1;
     Ref<AudioSource> Damagee;
     float a = 0;

@@ -87,7 +87,7 @@ template <class Row> void GroundRoles<Row>::guardianStep(E& e) {
 }
 
 template <class Row> bool GroundRoles<Row>::mayShoot(const E& e) const {
-    return e.strikeReady() && e.health > 0 && !Row::celebrating(*e.hero);
+    return e.strikeReady() && e.health > 0 && !e.hero->celebrating();
 }
 
 template <class Row> void GroundRoles<Row>::fire(E& e, float reload) {

@@ -76,15 +76,14 @@ void Slug::GoBack() {
 }
 
 void Slug::Attack() {
-    if (!attack || health <= 0 || hero().celebrating()) return;
+    if (!attack || health <= 0 || heroCelebrating()) return;
     attack = false;
     play(Attak1);
     if (Animator* an = animator()) an->setTrigger("Attack");
     // Colliders in the circle that carry no hero of the chapter are skipped.
     if (attackPos)
         for (Collider2D* hit : enemy_moves::inCircle(*this, *attackPos, attackRange, isPlayer)) {
-            ChapterHero bitten = ChapterHero::on(row().chapter, &hit->gameObject());
-            if (bitten.bound()) bitten.TakeDamage(damage);
+            if (LevelHero* bitten = LevelHero::on(&hit->gameObject(), row().chapter)) bitten->TakeDamage(damage);
         }
     invoke(&SmallEnemy::AttackReset, kAttackReload);
 }

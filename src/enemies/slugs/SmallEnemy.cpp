@@ -5,9 +5,6 @@
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/IceAndPoison.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -26,15 +23,12 @@ void SmallEnemy::awake() {
     GameObject* p = findWithTag("Player");
     if (!p) return;
     player = &p->transform();
-    ChapterHero found = ChapterHero::on(row_.chapter, p);
-    if (!art) art = found.art;
-    if (!Kira) Kira = found.Kira;
-    if (!Fill) Fill = found.Fill;
+    if (!heroRef) heroRef = LevelHero::on(p, row_.chapter);
     anim = gameObject().getComponent<Animator>();
     rb = gameObject().getComponent<Rigidbody2D>();
     flash_.setup(gameObject());
     // Templates cannot point at the scene's upgrade holder; the hero's is the same one.
-    if (!Amplification && art) Amplification = art->Amplification.tryGet();
+    if (!Amplification && hero()) Amplification = hero()->attackUpgrade();
 }
 
 void SmallEnemy::start() {
@@ -45,22 +39,21 @@ void SmallEnemy::start() {
         return;
     }
     keepInPlace(point);
-    hero().loadCounters(prefs());
+    if (LevelHero* h = hero()) h->loadFoeCredits();
 }
 
 void SmallEnemy::update() {
     if (!player) return;
-    ChapterHero h = hero();
     int noDamage = 0;
     int* damage = scaledDamage();
-    scaleByLevel(row_.bands, h.level(), health, start1Health, damage ? *damage : noDamage);
+    scaleByLevel(row_.bands, heroLevel(), health, start1Health, damage ? *damage : noDamage);
     updateFlags();
     act();
     showEnemyHealth(healthBarEnemy.tryGet(), health, start1Health);
     afterHealthBar();
     if (row_.iceAndPoison) poisonAndDeath();
     storeOwn();
-    h.storeCounters(prefs());
+    if (LevelHero* h = hero()) h->storeFoeCredits();
 }
 
 void SmallEnemy::updateFlags() {
@@ -73,7 +66,7 @@ void SmallEnemy::updateFlags() {
     flags.test(toPoint, static_cast<float>(positionOfPatrol), distanceTo(*player), stoppingDistance, true,
                true);
     // Nothing is left to fight once the Fill hero is dead.
-    if (row_.giveUpOnDeadHero && hero().dead()) {
+    if (row_.giveUpOnDeadHero && hero() && hero()->dead()) {
         flags.angry = false;
         flags.goBack = true;
     }
@@ -120,8 +113,7 @@ void SmallEnemy::hurt(int amount, Hit how) {
 }
 
 void SmallEnemy::EddScore() {
-    ChapterHero h = hero();
-    h.creditHit(engine(), row_.creditUpTo);
+    if (LevelHero* h = hero()) h->creditFoeHit(row_.creditUpTo);
 }
 
 void SmallEnemy::AndIce() {
@@ -143,7 +135,7 @@ void SmallEnemy::DestroyEnemy() {
 }
 
 void SmallEnemy::remove(bool countsKill) {
-    hero().pay(payout_, *this, countsKill);
+    payout_.pay(*this, hero(), countsKill, false);
 }
 
 void SmallEnemy::dieAfter(float seconds) {

@@ -4,11 +4,11 @@
 #include "enemies/common/KillPayout.h"
 #include "enemies/common/LevelScaling.h"
 #include "enemies/common/PatrolFlags.h"
-#include "enemies/slugs/ChapterHero.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "shared/LevelHero.h"
 
 #include <optional>
 #include <span>
@@ -17,9 +17,6 @@ namespace triada {
 
 class Amplification;
 class Animator;
-class ArtScript;
-class FillScript;
-class KiraScript;
 class AudioSource;
 class Rigidbody2D;
 
@@ -65,9 +62,7 @@ public:
     float health = 0;
     float start1Health = 0;
     Ref<GameObject> healthBarEnemy;
-    Ref<ArtScript> art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    Ref<LevelHero> heroRef; // registered as the chapter's hero field: art, Kira, Fill
     Ref<AudioSource> Attak1;
     Ref<AudioSource> Damagee;
     float a = 0;
@@ -93,7 +88,10 @@ public:
     void DestroyEnemy();
 
     const SmallEnemyRow& row() const { return row_; }
-    ChapterHero hero() const { return {art.tryGet(), Kira.tryGet(), Fill.tryGet()}; }
+    // The chapter's hero, when bound.
+    LevelHero* hero() const { return heroRef.tryGet(); }
+    int heroLevel() const { return hero() ? hero()->level() : 0; }
+    bool heroCelebrating() const { return hero() && hero()->celebrating(); }
 
     // The fields and operations every member registers; the member adds its own first.
     template <class T> static void describeShared(TypeRegistry::Builder<T>& b, const SmallEnemyRow& row);

@@ -2,9 +2,6 @@
 
 #include "economy/shops/Amplification.h"
 #include "enemies/slugs/SmallEnemy.h"
-#include "heroes/art/ArtScript.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
 #include "platform/audio/AudioSource.h"
 
 namespace triada {
@@ -25,13 +22,13 @@ template <class T> void SmallEnemy::describeShared(TypeRegistry::Builder<T>& b, 
         .field("healthBarEnemy", &SmallEnemy::healthBarEnemy);
     switch (row.chapter) {
     case Chapter::Art:
-        b.field("art", &SmallEnemy::art);
+        b.field("art", &SmallEnemy::heroRef);
         break;
     case Chapter::Kira:
-        b.field("Kira", &SmallEnemy::Kira);
+        b.field("Kira", &SmallEnemy::heroRef);
         break;
     case Chapter::Fill:
-        b.field("Fill", &SmallEnemy::Fill);
+        b.field("Fill", &SmallEnemy::heroRef);
         break;
     }
     b.field("Attak1", &SmallEnemy::Attak1).field("Damagee", &SmallEnemy::Damagee).field("a", &SmallEnemy::a);

@@ -329,24 +329,6 @@ template <class Hero> struct ArtMoves {
             .field("ShielD", &Hero::ShielD);
     }
 
-    // The melee circle, damage, health, jet fuel and shield.
-    static void describeStats(TypeRegistry::Builder<Hero>& b) {
-        b.field("attackPos", &Hero::attackPos)
-            .field("attackRange", &Hero::attackRange)
-            .field("isEnemy", &Hero::isEnemy)
-            .field("da1mage", &Hero::da1mage)
-            .field("health", &Hero::health)
-            .field("startHealth", &Hero::startHealth)
-            .field("startHealth1", &Hero::startHealth1)
-            .field("health2", &Hero::health2)
-            .field("JB", &Hero::JB)
-            .field("startJB", &Hero::startJB)
-            .field("shield1", &Hero::shield1)
-            .field("startShield", &Hero::startShield)
-            .field("startShield1", &Hero::startShield1)
-            .field("shield2", &Hero::shield2);
-    }
-
     static void describeJumps(TypeRegistry::Builder<Hero>& b) {
         b.method("Jump1", &Hero::Jump1)
             .method("j", &Hero::j)

@@ -1,5 +1,6 @@
 #include "heroes/art/ArtScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/Amplification.h"
@@ -8,14 +9,14 @@
 #include "economy/shops/Shop1.h"
 #include "economy/shops/Shop3.h"
 #include "economy/shops/Shop4.h"
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
+#include "shared/wallets/Ticke.h"
 #include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
 #include "heroes/common/HeroScene.h"
-#include "heroes/common/HeroStat.h"
+#include "shared/HeroStat.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/controls/ReplacementBtn.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -35,7 +36,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
-#include "story_ui/UIScript.h"
+#include "shared/LevelPanels.h"
 
 #include <algorithm>
 #include <string>
@@ -329,6 +330,24 @@ void ArtScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
+void ArtScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void ArtScript::groundJump() {
+    jumpIfGrounded(*this);
+}
+
+void ArtScript::loadAllyCredits() { ExperienceTable::art().loadCounters(prefs(), counters); }
+
+void ArtScript::storeAllyCredits() { ExperienceTable::art().storeCounters(prefs(), counters); }
+
+void ArtScript::refillAtCheckpoint() {
+    giveBack(shield1, startShield1, shield2);
+    giveBack(bullet11, startBullet1, Bullet2);
+    giveBack(health, startHealth1, health2);
+}
+
 void ArtScript::hurt(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
@@ -394,9 +413,9 @@ void ArtScript::setFill(const char* name, float fill) {
     image->fillAmount = fill;
 }
 
-UIScript& ArtScript::levelUi() const {
+LevelPanels& ArtScript::levelUi() const {
     Camera* cam = Camera::main(engine().world());
-    UIScript* ui = cam ? cam->gameObject().getComponent<UIScript>() : nullptr;
+    LevelPanels* ui = cam ? cam->gameObject().getComponent<LevelPanels>() : nullptr;
     if (!ui)
         throw MissingReferenceError("ArtScript on '" + gameObject().name() +
                                     "': the main camera carries no UIScript");
@@ -439,7 +458,7 @@ void ArtScript::describe(TypeRegistry& r) {
             .field("feetpos", &A::feetpos)
             .field("checkRadius", &A::checkRadius)
             .field("whatIsGround", &A::whatIsGround);
-        Moves::describeStats(b);
+        ArtStats<float>::describeStats(b);
         b.field("death", &A::death);
         describeCounters(b, &A::counters, ExperienceTable::art());
         b.field("Level", &A::Level)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/art/ArtMoves.h"
+#include "heroes/art/ArtStats.h"
 #include "heroes/common/HitFlash.h"
 #include "heroes/controls/PressWatch.h"
 #include "platform/core/Behaviour.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/Material.h"
+#include "shared/LevelHero.h"
 
 #include <array>
 #include <vector>
@@ -31,7 +33,7 @@ class Shop3;
 class Shop4;
 class SpriteRenderer;
 class Text;
-class UIScript;
+class LevelPanels;
 
 // The Art hero of the Art chapter: runs under the joystick, jumps (jet boots from hero level
 // 21), swings, fires the ultimate, the shotgun, the shield and the wave, drinks potions, takes
@@ -39,7 +41,7 @@ class UIScript;
 // its public fields directly (enemies read `Level` and add to `ScorE`, the jump button reads
 // `isGrounded`, `rb`, `jumpForce` and `Jump`, the continue panel revives through `death`,
 // `health` and `health2`).
-class ArtScript : public Behaviour, public ArtMoves<ArtScript> {
+class ArtScript : public LevelHero, public ArtMoves<ArtScript>, public ArtStats<float> {
     friend struct ArtMoves<ArtScript>;
 
 public:
@@ -82,20 +84,6 @@ public:
     Ref<Transform> feetpos;
     float checkRadius = 0;
     int whatIsGround = 0; // layer mask
-    Ref<Transform> attackPos;
-    float attackRange = 0;
-    int isEnemy = 0; // layer mask
-    int da1mage = 0;
-    int health = 0;
-    float startHealth = 0;
-    int startHealth1 = 0;
-    int health2 = 0;
-    int JB = 0;
-    float startJB = 0;
-    float shield1 = 600;
-    float startShield = 0;
-    float startShield1 = 0;
-    float shield2 = 0;
     bool death = false;
     // "score", "StartScore", "StartScore1" ... "StartScore29"; the first 25 are stored.
     std::array<int, kCounters> counters{};
@@ -141,14 +129,14 @@ public:
     void CountHealth();
     void AddHealth();
     // Damage from melee enemies and from projectiles.
-    void TakeDamage(int damage);
-    void TakeDamage1(int damage1);
+    void TakeDamage(int damage) override;
+    void TakeDamage1(int damage1) override;
     // Experience from melee hits and the Krip ally (hero levels 1-24).
     void AddScore(int Plus);
 
     // Read-only views of the hero's private state.
     int potions() const { return countHealth; }
-    bool facesRight() const { return facingRight; }
+    bool facesRight() const override { return facingRight; }
     bool attackReady() const { return attack; }
     bool waveReady() const { return Yes; }
     bool waveUnlocked() const { return TimerWave; }
@@ -158,6 +146,24 @@ public:
     ::triada::DiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
     ::triada::AllAbilites* allAbilites() const { return AllAbilites.tryGet(); }
     GameObject* krip() const { return Krip.tryGet(); }
+
+    // The hero as the rest of the game sees it.
+    Chapter chapter() const override { return Chapter::Art; }
+    int& level() override { return Level; }
+    bool& deathFlag() override { return death; }
+    bool celebrating() const override { return newlevel; }
+    bool grounded() const override { return isGrounded; }
+    HeroStat healthStat() override { return {health, startHealth, startHealth1, health2}; }
+    int& kills() override { return ScorE; }
+    int& guardianKills() override { return ScorEGuardian; }
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
+    void creditAllyHit(int gain) override { AddScore(gain); }
+    void loadAllyCredits() override;
+    void storeAllyCredits() override;
+    void refillAtCheckpoint() override;
+    ::triada::Amplification* attackUpgrade() const override { return Amplification.tryGet(); }
 
     static void describe(TypeRegistry& r);
 
@@ -176,7 +182,7 @@ private:
     // The UI image on the active scene object `name`; throws naming the hero and the object
     // when the scene has none.
     void setFill(const char* name, float fill);
-    UIScript& levelUi() const;
+    LevelPanels& levelUi() const;
     void setBool(const char* name, bool v);
     void setTrigger(const char* name);
     static void play(const Ref<AudioSource>& source);

@@ -1,7 +1,7 @@
 #include "heroes/common/HeroScene.h"
 
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Ticke.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
-#include "story_ui/UIScript.h"
+#include "shared/LevelPanels.h"
 
 #include <stdexcept>
 
@@ -30,8 +30,8 @@ GameObject& required(const Behaviour& hero, GameObject* found, const char* name)
 
 namespace {
 
-UIScript& hud(const Behaviour& hero) {
-    UIScript* ui = hero.engine().world().findBehaviour<UIScript>();
+LevelPanels& hud(const Behaviour& hero) {
+    LevelPanels* ui = hero.engine().world().findBehaviour<LevelPanels>();
     if (!ui) throw std::runtime_error(who(hero) + ": death: the level has no UIScript");
     return *ui;
 }

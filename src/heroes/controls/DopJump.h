@@ -6,9 +6,7 @@
 
 namespace triada {
 
-class ArtScript;
-class FillScript;
-class KiraScript;
+class LevelHero;
 
 // A trigger that lifts the chosen hero (`who`: 0 Art, 2 Kira, 3 Fill) on every physics step
 // in which it rests on ground. On start it moves itself into place beside the hero.
@@ -24,9 +22,7 @@ public:
     static void describe(TypeRegistry& r);
 
 private:
-    Ref<ArtScript> Art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    Ref<LevelHero> hero_;
 };
 
 } // namespace triada

@@ -15,13 +15,4 @@ template <class Hero> void jumpIfGrounded(Hero& hero) {
     hero.rb->setVelocity(Vec2(0, hero.jumpForce));
 }
 
-// Remembers the hero of type `Hero` on `player` in `slot` and jumps it; false without one.
-template <class Hero> bool jumpHeroOn(GameObject& player, Ref<Hero>& slot) {
-    Hero* hero = player.getComponent<Hero>();
-    if (!hero) return false;
-    slot = hero;
-    jumpIfGrounded(*hero);
-    return true;
-}
-
 } // namespace triada

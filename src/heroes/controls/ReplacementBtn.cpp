@@ -1,7 +1,5 @@
 #include "heroes/controls/ReplacementBtn.h"
 
-#include "arena/ArtScr1.h"
-#include "heroes/art/ArtScript.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeBuilder.h"
 
@@ -9,18 +7,17 @@ namespace triada {
 
 void ReplacementBtn::start() {
     GameObject* player = findWithTag("Player");
-    art = player ? player->getComponent<ArtScript>() : nullptr;
+    art = Hero::on(player, Chapter::Art, false);
     art.setLabel("art (the ArtScript of the object tagged Player)");
-    if (!art && player) Art1 = player->getComponent<ArtScr1>();
+    if (!art) art = Hero::on(player, Chapter::Art, true);
 }
 
 void ReplacementBtn::Rep() {
     GameObject* player = findWithTag("Player");
     if (!player) return;
-    if (player->getComponent<ArtScript>())
+    // The level's hero must be bound; the arena's hero is switched only once found.
+    if (Hero::on(player, Chapter::Art, false) || (Hero::on(player, Chapter::Art, true) && art))
         switchMode(*this, *art);
-    else if (player->getComponent<ArtScr1>() && Art1)
-        switchMode(*this, *Art1);
 }
 
 void ReplacementBtn::describe(TypeRegistry& r) {

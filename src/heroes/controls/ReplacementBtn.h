@@ -3,12 +3,9 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/physics/Rigidbody2D.h"
+#include "shared/Hero.h"
 
 namespace triada {
-
-class ArtScr1;
-class ArtScript;
 
 // Art's weapon mode: close combat (`Repl`) or the shotgun (`Repl1`). `Rep` switches it while the
 // hero stands on the ground and marks the change with a small hop. Not stored: every level
@@ -25,8 +22,8 @@ public:
 
     // Switches the mode held in `holder`'s `Repl`/`Repl1` while `hero` stands on the ground and
     // hops it; in the air nothing happens. The arena's switch does the same.
-    template <class Holder, class Hero> static void switchMode(Holder& holder, Hero& hero) {
-        if (!hero.isGrounded) return;
+    template <class Holder> static void switchMode(Holder& holder, Hero& hero) {
+        if (!hero.grounded()) return;
         if (holder.Repl) {
             holder.Repl = false;
             holder.Repl1 = true;
@@ -36,15 +33,14 @@ public:
         } else {
             return;
         }
-        hero.rb->setVelocity(Vec2(0, hero.jumpForce - kHopBelowJump));
+        hero.rise(hero.jumpSpeed() - kHopBelowJump);
     }
 
     static void describe(TypeRegistry& r);
 
 private:
-    Ref<ArtScript> art;
-    // The networked Art hero, when the scene's hero is one.
-    Ref<ArtScr1> Art1;
+    // The Art hero of the object tagged "Player": the level's, or the arena's networked one.
+    Ref<Hero> art;
 };
 
 } // namespace triada

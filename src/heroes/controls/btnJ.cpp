@@ -1,19 +1,18 @@
 #include "heroes/controls/btnJ.h"
 
-#include "heroes/art/ArtScript.h"
-#include "heroes/controls/HeroJump.h"
-#include "heroes/fill/FillScript.h"
-#include "heroes/kira/KiraScript.h"
+#include "platform/core/GameObject.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
 
 void btnJ::onPointerDown(const PointerEvent&) {
     GameObject* player = findWithTag("Player");
     if (!player) return;
-    // Each hero kind is tried on its own; a scene has only one of them.
-    jumpHeroOn(*player, Art);
-    jumpHeroOn(*player, Kira);
-    jumpHeroOn(*player, Fill);
+    // A scene has one level hero; whichever it is jumps.
+    for (LevelHero* hero : player->getComponents<LevelHero>()) {
+        hero_ = hero;
+        hero->groundJump();
+    }
 }
 
 } // namespace triada

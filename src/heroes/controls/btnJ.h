@@ -6,9 +6,7 @@
 
 namespace triada {
 
-class ArtScript;
-class FillScript;
-class KiraScript;
+class LevelHero;
 
 // The jump button of the three heroes: a press jumps the hero on the object tagged "Player"
 // when it stands on the ground; in the air nothing happens.
@@ -20,9 +18,7 @@ public:
 
 private:
     // The hero found at the last press.
-    Ref<ArtScript> Art;
-    Ref<KiraScript> Kira;
-    Ref<FillScript> Fill;
+    Ref<LevelHero> hero_;
 };
 
 } // namespace triada

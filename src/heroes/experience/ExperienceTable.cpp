@@ -1,5 +1,7 @@
 #include "heroes/experience/ExperienceTable.h"
 
+#include "platform/prefs/PreferencesStore.h"
+
 #include <array>
 
 namespace triada {
@@ -62,6 +64,14 @@ std::string ExperienceTable::divisorField(size_t i) const {
     std::string name = "FinishScore";
     if (i > 0) name += std::to_string(i);
     return name + std::string(names_.divisorSuffix);
+}
+
+void ExperienceTable::loadCounters(PreferencesStore& p, std::span<int> counters) const {
+    for (size_t i = 0; i < persistedCounters(); ++i) counters[i] = p.getInt(counterKey(i), counters[i]);
+}
+
+void ExperienceTable::storeCounters(PreferencesStore& p, std::span<const int> counters) const {
+    for (size_t i = 0; i < persistedCounters(); ++i) p.setInt(counterKey(i), counters[i]);
 }
 
 } // namespace triada

@@ -3,10 +3,13 @@
 #include "heroes/experience/ExperienceChain.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace triada {
+
+class PreferencesStore;
 
 // A hero's experience ladder with the names its counters and bar divisors go by. Counter i is
 // stored under counterKey(i) (the field of the same name) and its bar divisor is the hero's
@@ -35,6 +38,9 @@ public:
     std::string divisorField(size_t i) const;
     // The rung's divisor, the value the hero gives divisorField(i) on start.
     float divisor(size_t i) const { return chain_.steps()[i].divisor; }
+    // The stored counters into `counters` (each keeps its value when its key is absent), and back.
+    void loadCounters(PreferencesStore& p, std::span<int> counters) const;
+    void storeCounters(PreferencesStore& p, std::span<const int> counters) const;
 
 private:
     struct Names {

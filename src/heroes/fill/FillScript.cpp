@@ -1,17 +1,18 @@
 #include "heroes/fill/FillScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/Shop.h"
 #include "economy/shops/Shop1.h"
 #include "economy/shops/Shop3.h"
 #include "economy/shops/Shop4.h"
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
-#include "economy/wallets/Ticke.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/IndexedFields.h"
 #include "heroes/common/Regeneration.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
+#include "shared/wallets/Ticke.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/anim/Animator.h"
@@ -303,6 +304,34 @@ void FillScript::TakeDamage(int damage) {
 void FillScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
+
+void FillScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void FillScript::groundJump() {
+    jumpIfGrounded(*this);
+}
+
+// The hero reloads its counters from the store at the top of its frame, so a credit made in
+// memory alone (during the physics step, or by a foe whose frame comes before the hero's) would
+// be read over. Every credit is therefore stored at once: whatever order the hero, its foes and
+// the physics step run in, the store and the hero agree.
+void FillScript::creditFoeHit(std::optional<int> upTo) {
+    (void)upTo; // Fill's foes walk her whole chain
+    ExperienceTable::fill().chain().creditAndShow(engine(), {Levelf, newlevel, counters}, kFoeHitGain,
+                                                  ExperienceTable::kFillLastLevel);
+    storeFoeCredits();
+}
+
+void FillScript::refillAtCheckpoint() {
+    giveBack(energy1f, startEnergy1f, energy2f);
+    giveBack(healthf, startHealth1f, health2f);
+}
+
+void FillScript::loadFoeCredits() { ExperienceTable::fill().loadCounters(prefs(), counters); }
+
+void FillScript::storeFoeCredits() { ExperienceTable::fill().storeCounters(prefs(), counters); }
 
 void FillScript::hurt(int damage) {
     if (!newlevel) {

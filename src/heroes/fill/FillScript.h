@@ -2,12 +2,13 @@
 
 #include "heroes/controls/PressWatch.h"
 #include "heroes/common/HealEffect.h"
-#include "heroes/common/HeroStat.h"
+#include "shared/HeroStat.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
+#include "shared/LevelHero.h"
 
 #include <array>
 #include <span>
@@ -43,13 +44,14 @@ struct FillBallKind {
 
 // The Fill hero: a caster who throws the ball kind chosen on her tablet at the power set for it.
 // A throw costs the power in energy and can only start on the ground.
-class FillScript : public Behaviour {
+class FillScript : public LevelHero {
 public:
     static constexpr int kLevels = 30; // hero levels with a counter; the last one leads to 30
     static constexpr float kPowerStep = 15.0f;
     static constexpr float kPowerMaximum = 150.0f;
     static constexpr float kThrowPeriod = 2.0f;
     static constexpr float kThrowPose = 0.3f;
+    static constexpr int kFoeHitGain = 4; // experience a foe's accepted projectile hit pays
     static constexpr int kLargeHeal = 125;
 
     float speed = 0;
@@ -128,16 +130,33 @@ public:
     void Shoot();
     void CountHealth();
     void AddHealth();
-    void TakeDamage(int damage);
-    void TakeDamage1(int damage1);
+    void TakeDamage(int damage) override;
+    void TakeDamage1(int damage1) override;
     // The tablet's choice and power buttons, one per ball kind.
     void chooseBall(int number);
     void raisePower(const FillBallKind& kind);
     void lowerPower(const FillBallKind& kind);
 
-    HeroStat healthStat() { return {healthf, startHealthf, startHealth1f, health2f}; }
+    HeroStat healthStat() override { return {healthf, startHealthf, startHealth1f, health2f}; }
     HeroStat energyStat() { return {energy1f, startEnergyf, startEnergy1f, energy2f}; }
     int countHealthf() const { return countHealthf_; }
+
+    // The hero as the rest of the game sees it.
+    Chapter chapter() const override { return Chapter::Fill; }
+    int& level() override { return Levelf; }
+    bool& deathFlag() override { return death; }
+    bool celebrating() const override { return newlevel; }
+    bool facesRight() const override { return facingRight; }
+    bool grounded() const override { return isGrounded; }
+    int& kills() override { return ScorE; }
+    int& guardianKills() override { return ScorEGuardian; }
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
+    void creditFoeHit(std::optional<int> upTo) override;
+    void loadFoeCredits() override;
+    void storeFoeCredits() override;
+    void refillAtCheckpoint() override;
 
     static std::span<const FillBallKind> ballKinds();
     static const std::array<std::string, kLevels>& counterKeys();

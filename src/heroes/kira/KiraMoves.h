@@ -1,7 +1,7 @@
 #pragma once
 
 #include "heroes/common/BlowTables.h"
-#include "heroes/common/HeroStat.h"
+#include "shared/HeroStat.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -26,8 +26,8 @@ template <class Hero> struct KiraMoves {
     static constexpr StatRaise kHealthRaises[] = {{3, 50, 125, 225}, {13, 75, 200, 300}};
     static constexpr StatRaise kEnergyRaises[] = {{5, 150, 300, 750}, {15, 200, 500, 950}};
 
-    static HeroStat health(Hero& h) { return {h.healthk, h.startHealthk, h.startHealth1k, h.health2k}; }
-    static HeroStat energy(Hero& h) { return {h.energy1, h.startEnergy, h.startEnergy1, h.energy2}; }
+    static HeroStat health(Hero& h) { return h.healthOf(); }
+    static HeroStat energy(Hero& h) { return h.energyOf(); }
 
     // The timed health and energy boosts of the coin shop, each flag read from its key first.
     static void startBoosts(Hero& h, int& healthFlag, int& energyFlag) {
@@ -116,20 +116,6 @@ template <class Hero> struct KiraMoves {
     static void endCelebration(Hero& h) {
         h.setBool("NewLvL", false);
         h.newlevel = false;
-    }
-
-    static void describeEnergy(TypeRegistry::Builder<Hero>& b) {
-        b.field("energy1", &Hero::energy1)
-            .field("startEnergy", &Hero::startEnergy)
-            .field("startEnergy1", &Hero::startEnergy1)
-            .field("energy2", &Hero::energy2);
-    }
-
-    static void describeHealth(TypeRegistry::Builder<Hero>& b) {
-        b.field("healthk", &Hero::healthk)
-            .field("startHealthk", &Hero::startHealthk)
-            .field("startHealth1k", &Hero::startHealth1k)
-            .field("health2k", &Hero::health2k);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "heroes/kira/KiraScript.h"
 
+#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
 #include "economy/shops/AllAbilites.h"
 #include "economy/shops/DiamondShop1.h"
@@ -7,12 +8,12 @@
 #include "economy/shops/Shop1.h"
 #include "economy/shops/Shop3.h"
 #include "economy/shops/Shop4.h"
-#include "economy/wallets/Diam.h"
-#include "economy/wallets/Money.h"
-#include "economy/wallets/Ticke.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/IndexedFields.h"
 #include "heroes/common/Regeneration.h"
+#include "shared/wallets/Diam.h"
+#include "shared/wallets/Money.h"
+#include "shared/wallets/Ticke.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/kira/KiraMoves.h"
@@ -25,7 +26,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
-#include "story_ui/ProgressText.h"
+#include "shared/ProgressText.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -363,6 +364,33 @@ void KiraScript::TakeDamage1(int damage1) {
     hurt(damage1);
 }
 
+void KiraScript::rise(float speed) {
+    rb->setVelocity(Vec2(0, speed));
+}
+
+void KiraScript::groundJump() {
+    jumpIfGrounded(*this);
+}
+
+// The hero reloads its counters from the store at the top of its frame, so a credit made in
+// memory alone (during the physics step, or by a foe whose frame comes before the hero's) would
+// be read over. Every credit is therefore stored at once: whatever order the hero, its foes and
+// the physics step run in, the store and the hero agree.
+void KiraScript::creditFoeHit(std::optional<int> upTo) {
+    ExperienceTable::kira().chain().creditAndShow(engine(), {Lev, newlevel, counters}, kFoeHitGain,
+                                                  upTo.value_or(ExperienceTable::kKiraLastLevel));
+    storeFoeCredits();
+}
+
+void KiraScript::refillAtCheckpoint() {
+    giveBack(energy1, startEnergy1, energy2);
+    giveBack(healthk, startHealth1k, health2k);
+}
+
+void KiraScript::loadFoeCredits() { ExperienceTable::kira().loadCounters(prefs(), counters); }
+
+void KiraScript::storeFoeCredits() { ExperienceTable::kira().storeCounters(prefs(), counters); }
+
 void KiraScript::hurt(int damage) {
     Moves::wound(*this, damage);
     if (healthk <= 0 && !isClone()) {
@@ -415,9 +443,9 @@ void KiraScript::describe(TypeRegistry& r) {
         describeIndexed(b, &KiraScript::FinishScore, divisorNames());
         b.field("Lev", &KiraScript::Lev).field("levelText", &KiraScript::levelText);
         describeIndexed(b, &KiraScript::counters, counterKeys());
-        Moves::describeEnergy(b);
+        KiraStats::describeEnergy(b);
         b.field("newlevel", &KiraScript::newlevel).field("gun", &KiraScript::gun);
-        Moves::describeHealth(b);
+        KiraStats::describeHealth(b);
         b.field("shop", &KiraScript::shop)
             .field("shop1", &KiraScript::shop1)
             .field("shop3", &KiraScript::shop3)

@@ -2,13 +2,15 @@
 
 #include "heroes/controls/PressWatch.h"
 #include "heroes/common/HealEffect.h"
-#include "heroes/common/HeroStat.h"
+#include "shared/HeroStat.h"
 #include "heroes/common/HitFlash.h"
 #include "heroes/kira/KiraMoves.h"
+#include "heroes/kira/KiraStats.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
+#include "shared/LevelHero.h"
 
 #include <array>
 
@@ -31,7 +33,7 @@ class Text;
 // The Kira hero: a shooter whose shots cost energy, with a speed burst, stealth and two clones
 // per game level. The same behaviour drives a clone (CloneKira = 1), which walks forward on its
 // own, shoots whatever enemy is in its trigger and never dies.
-class KiraScript : public Behaviour, public KiraMoves<KiraScript> {
+class KiraScript : public LevelHero, public KiraMoves<KiraScript>, public KiraStats {
     friend struct KiraMoves<KiraScript>;
 
 public:
@@ -42,6 +44,7 @@ public:
     static constexpr float kBurstPeriod = 7.0f;
     static constexpr float kCloneWalk = 4.0f;
     static constexpr int kClonesPerLevel = 2;
+    static constexpr int kFoeHitGain = 1; // experience a foe's accepted projectile hit pays
     static constexpr int kLargeHeal = 70;
     static constexpr int kCloneButtonLevel = 20;
 
@@ -64,16 +67,8 @@ public:
     int Lev = 1;
     Ref<Text> levelText;
     std::array<int, kLevels> counters{}; // sc, StSc, StSc1 ... StSc19
-    int energy1 = 600;
-    float startEnergy = 0;
-    int startEnergy1 = 0;
-    int energy2 = 0;
     bool newlevel = false;
     bool gun = true;
-    int healthk = 0;
-    float startHealthk = 0;
-    int startHealth1k = 0;
-    int health2k = 0;
     Ref<Shop> shop;
     Ref<Shop1> shop1;
     Ref<Shop3> shop3;
@@ -113,16 +108,34 @@ public:
     void CountHealth();
     void AddHealth();
     void Jump1();
-    void TakeDamage(int damage);
-    void TakeDamage1(int damage1);
+    void TakeDamage(int damage) override;
+    void TakeDamage1(int damage1) override;
 
     bool isClone() const { return CloneKira == 1; }
-    HeroStat healthStat() { return KiraMoves::health(*this); }
+    HeroStat healthStat() override { return KiraMoves::health(*this); }
     HeroStat energyStat() { return KiraMoves::energy(*this); }
     int countKHealth() const { return countKHealth_; }
     int clonesLeft() const { return CountClone; }
     bool burstReady() const { return Ys; }
     Color tint() const { return flash_.tintColor(); }
+
+    // The hero as the rest of the game sees it.
+    Chapter chapter() const override { return Chapter::Kira; }
+    int& level() override { return Lev; }
+    bool& deathFlag() override { return death1; }
+    bool celebrating() const override { return newlevel; }
+    bool facesRight() const override { return facingRight; }
+    bool grounded() const override { return isGrounded; }
+    bool stealthed() const override { return stealth; }
+    int& kills() override { return ScorE; }
+    int& guardianKills() override { return ScorEGuardian; }
+    float jumpSpeed() const override { return jumpForce; }
+    void rise(float speed) override;
+    void groundJump() override;
+    void creditFoeHit(std::optional<int> upTo) override;
+    void loadFoeCredits() override;
+    void storeFoeCredits() override;
+    void refillAtCheckpoint() override;
 
     static const std::array<std::string, kLevels>& counterKeys();
     static const std::array<std::string, kLevels>& divisorNames();

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace triada {
 
-// Coins held by the hero.
-class Money : public Wallet {
+// Diamonds held by the hero.
+class Diam : public Wallet {
 public:
     static const WalletKind kKind;
 
-    int money = 0;
+    int diam = 0;
 
-    Money() : Wallet(kKind) {}
-    int& counter() override { return money; }
+    Diam() : Wallet(kKind) {}
+    int& counter() override { return diam; }
 
     static void describe(TypeRegistry& r);
 };

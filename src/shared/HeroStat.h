@@ -26,6 +26,12 @@ struct HeroStat {
     }
 };
 
+// A checkpoint's refill of one stat: below its capacity it gets back the amount the hero
+// recorded as spent (the heroes keep some of these numbers as floats, some as ints).
+template <class V, class C, class S> void giveBack(V& current, C capacity, S spent) {
+    if (current < capacity) current += spent;
+}
+
 // A level raise of the hero's frame: from `fromLevel` the stat grows by `add` on every frame
 // while all three copies stay below the cap of the running boost flag (0 or 1; the flag-0 test
 // comes first, other flag values pass neither).

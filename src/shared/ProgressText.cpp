@@ -1,4 +1,4 @@
-#include "story_ui/ProgressText.h"
+#include "shared/ProgressText.h"
 
 namespace triada {
 

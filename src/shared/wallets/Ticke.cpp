@@ -1,4 +1,4 @@
-#include "economy/wallets/Ticke.h"
+#include "shared/wallets/Ticke.h"
 
 #include "platform/core/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "economy/wallets/Money.h"
+#include "shared/wallets/Money.h"
 
 #include "platform/core/TypeBuilder.h"
 

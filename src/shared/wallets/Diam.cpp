@@ -1,4 +1,4 @@
-#include "economy/wallets/Diam.h"
+#include "shared/wallets/Diam.h"
 
 #include "platform/core/TypeBuilder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace triada {

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace triada {
 
-// Diamonds held by the hero.
-class Diam : public Wallet {
+// Coins held by the hero.
+class Money : public Wallet {
 public:
     static const WalletKind kKind;
 
-    int diam = 0;
+    int money = 0;
 
-    Diam() : Wallet(kKind) {}
-    int& counter() override { return diam; }
+    Money() : Wallet(kKind) {}
+    int& counter() override { return money; }
 
     static void describe(TypeRegistry& r);
 };

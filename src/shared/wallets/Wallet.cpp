@@ -1,4 +1,4 @@
-#include "economy/wallets/Wallet.h"
+#include "shared/wallets/Wallet.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider2D.h"

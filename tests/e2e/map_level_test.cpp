@@ -60,8 +60,8 @@ std::vector<MapLevel> mapLevels() {
         l.buildIndex = r.at("buildIndex").get<int>();
         l.heroLevel = r.at("heroLevel").get<int>();
         l.frames = r.at("frames").get<int>();
-        for (const auto& [key, value] : r.value("store", nlohmann::json::object()).items())
-            l.store[key] = value.get<int>();
+        const nlohmann::json store = r.value("store", nlohmann::json::object());
+        for (const auto& [key, value] : store.items()) l.store[key] = value.get<int>();
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");

@@ -345,7 +345,7 @@ def main():
             try:
                 results[n] = fut.result()
                 write(n, *results[n])
-            except RuntimeError as e:
+            except (RuntimeError, subprocess.CalledProcessError) as e:  # a failed game run fails only its level
                 print(e, flush=True)
                 failed.append(n)
     print("%d of %d levels played through; failed: %s" % (len(results), len(names), ", ".join(failed) or "none"))

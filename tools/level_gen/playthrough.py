@@ -328,14 +328,18 @@ def write(name, lines, frames, kills):
 
 
 def main():
+    global MAX_PLAYS
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--game", required=True)
     ap.add_argument("--prefs", required=True)
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--redraw", type=int, default=0,
                     help="redraw a level the playthrough cannot finish from up to this many other seeds")
+    ap.add_argument("--plays", type=int, default=MAX_PLAYS,
+                    help="looks at the game one try may take (a long level of slow fights needs more)")
     ap.add_argument("names", nargs="*")
     args = ap.parse_args()
+    MAX_PLAYS = args.plays
     names = args.names or list(ct.chapter_courses.names())
     results, failed = {}, []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:

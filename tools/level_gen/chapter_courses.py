@@ -105,10 +105,7 @@ ORDER = {"Art": lambda p: p, "Kira": lambda p: p[1:] + p[:1], "Fill": lambda p: 
 HIDDEN_ROOMS = {"Art": (7, 13), "Kira": (5, 11), "Fill": (9, 15)}
 # A level drawn from another seed than its name: the first whose way has enough heights and a
 # playthrough (playthrough.py --redraw).
-VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 6": 1, "Fill 8": 3, "Kira 11": 1}
-# Levels that keep their earlier flat map and run (not fighting) until the playthrough finder plays
-# through their composition at the chapter's hero level: course_to_tmj.py --all leaves them be.
-KEPT = {"Fill 10"}
+VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 6": 1, "Fill 8": 3, "Fill 10": 3, "Kira 11": 1}
 DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 8, 11, 12), "Fill": (5, 8, 9, 12, 15)}
 
 

@@ -307,8 +307,7 @@ def build_index(name):
 
 def write_all():
     names = chapter_courses.names()
-    composed = [name for name in names if name not in chapter_courses.KEPT]
-    for name in composed:
+    for name in names:
         write_level(name, COURSES[name])
     path = os.path.join(ls.ASSETS, "build_order.json")
     with open(path, encoding="utf-8") as f:
@@ -327,11 +326,11 @@ def write_all():
             found = {r["scene"]: r["frames"] for r in json.load(f)["runs"]}
     runs = [{"scene": name, "buildIndex": build_index(name), "heroLevel": COURSES[name]["hero"],
              "store": chapter_courses.starting_store(name),
-             "frames": found.get(name, run_frames(name, COURSES[name]))} | ({"fights": False} if name in chapter_courses.KEPT else {})
+             "frames": found.get(name, run_frames(name, COURSES[name]))}
             for name in names]
     ls.write(os.path.join(LEVELS, "routes.json"), {"comment": "The main path and secrets of each map level; "
                                                    "written by tools/level_gen/course_to_tmj.py --all.",
-                                                   "levels": {name: route_marks(COURSES[name]) for name in composed}})
+                                                   "levels": {name: route_marks(COURSES[name]) for name in names}})
     ls.write(runs_path, {"comment": "Written by tools/level_gen/course_to_tmj.py --all.",
                                                   "runs": runs})
 

@@ -25,8 +25,6 @@ def level_line(name, marks):
     ch, n = name.split()[0], int(name.split()[1])
     row = chapter_courses.row(name)
     picture = name.replace(" ", "_") + ".png"
-    if marks is None:
-        return "| [%s](%s) | its earlier flat map, kept for now | - | - | - | - |" % (name, picture)
     heights = len({round(y * 2) for _, _, y in marks["path"]})
     extras = []
     if n in chapter_courses.HIDDEN_ROOMS[ch]:
@@ -57,7 +55,7 @@ def page(routed):
                   "| Level | Rooms, in order | Heights on the path | Foes | Secret areas | Also |",
                   "| --- | --- | --- | --- | --- | --- |"]
         names = [name for name in chapter_courses.names() if name.startswith(ch + " ")]
-        lines += [level_line(name, routed.get(name)) for name in names] + [""]
+        lines += [level_line(name, routed[name]) for name in names] + [""]
         for name in names:
             lines += ["### %s" % name, "", "![%s](%s.png)" % (name, name.replace(" ", "_")), ""]
     return "\n".join(lines)

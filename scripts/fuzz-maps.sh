@@ -8,7 +8,7 @@ out="${TRIADA_FUZZ_DIR:-$root/build-fuzz}"
 runs="${1:-1000000}"
 "$root/scripts/install-deps.sh"
 mkdir -p "$out/corpus"
-cp "$root"/tests/levels/maps/*.tmj "$out/corpus/"
+cp "$root"/tests/platform/scene_io/maps/*.tmj "$out/corpus/"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -I"$root/src" \
   "$root/tests/fuzz/MapFuzzTarget.cpp" \

@@ -23,6 +23,10 @@ void RoomBundle::add(int actor, uint32_t seq, FrameState state, double now) {
     held->state = std::move(state);
 }
 
+void RoomBundle::holdsNone(int actor) {
+    if (auto it = members_.find(actor); it != members_.end()) it->second.seq.reset();
+}
+
 void RoomBundle::heard(int actor, std::optional<uint32_t> tickLow) {
     Member& m = members_[actor];
     if (!tickLow) {

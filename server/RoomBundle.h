@@ -32,6 +32,9 @@ public:
     bool mayFlush(double now) const { return now - flushedAt_ >= kMinTick; }
     // The member says the newest tick it heard (low bits); none: it holds no baseline.
     void heard(int actor, std::optional<uint32_t> tickLow);
+    // None of the member's frames is held any more (they were forgotten, or one could not be
+    // read): its next bundle acknowledges none, so that it sends its next state whole.
+    void holdsNone(int actor);
     // The member left: what it heard is gone with it.
     void forget(int actor) { members_.erase(actor); }
     // Every active member that owns an object has a state in the bundle.

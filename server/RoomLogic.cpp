@@ -448,7 +448,11 @@ void RoomLogic::stateFrame(Client& c, const uint8_t* data, size_t size, double n
     UpFrame f;
     switch (upstream_.decode(c.id, data, size, now, f)) {
     case UpstreamStates::Read::Malformed: return malformedFrom(c);
-    case UpstreamStates::Read::NoBaseline: ++stats_.noBaseline; return;
+    case UpstreamStates::Read::NoBaseline:
+        ++stats_.noBaseline;
+        // Its owner is told in the next bundle that none of its frames is held, and sends whole.
+        room->bundle.holdsNone(c.actor);
+        return;
     case UpstreamStates::Read::Ok: break;
     }
     if (!owns(*room, f.state.viewId, c.actor, stats_.foreignStates)) return;

@@ -1,4 +1,4 @@
-#include "enemies/ground/Enemy.h"
+#include "enemies/ground/ArtGroundFighter.h"
 #include "game/HeadlessGame.h"
 #include "heroes/art/ArtScript.h"
 #include "platform/core/Engine.h"
@@ -23,7 +23,7 @@ constexpr double kFrame = 0.02; // one physics step per frame
 struct ChaseLevel {
     HeadlessGame game{TRIADA_BENCH_ASSETS};
     Engine& engine = game.engine;
-    std::vector<Enemy*> enemies;
+    std::vector<ArtGroundFighter*> enemies;
     Transform* hero = nullptr;
     Vec3 heroStart{0, 0, 0};
     int frames = 0;
@@ -46,7 +46,7 @@ struct ChaseLevel {
             GameObject& e = fighter.build(engine, Vec3(at.x + dx, at.y, 0), Quat(1, 0, 0, 0));
             GameObject& point = engine.world().create("Point");
             point.transform().setPosition(e.transform().position());
-            Enemy& enemy = *e.getComponent<Enemy>();
+            ArtGroundFighter& enemy = *e.getComponent<ArtGroundFighter>();
             enemy.point = &point.transform();
             enemy.stoppingDistance = 1000;
             enemy.a = 0; // never close enough to stop: always on the move
@@ -68,7 +68,7 @@ struct ChaseLevel {
 
     int chasing() const {
         int n = 0;
-        for (const Enemy* e : enemies)
+        for (const ArtGroundFighter* e : enemies)
             n += e->flags().angry ? 1 : 0;
         return n;
     }
@@ -87,7 +87,7 @@ void BM_UpdateOf200ChasingFighters(benchmark::State& state) {
     ChaseLevel level;
     for (auto _ : state) {
         level.runHero();
-        for (Enemy* e : level.enemies)
+        for (ArtGroundFighter* e : level.enemies)
             e->update();
     }
     state.counters["chasing"] = level.chasing();
@@ -101,7 +101,7 @@ void BM_PhysicsStepWith200ChasingFighters(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         level.runHero();
-        for (Enemy* e : level.enemies)
+        for (ArtGroundFighter* e : level.enemies)
             e->update();
         state.ResumeTiming();
         physics.fixedStep(level.engine, static_cast<float>(kFrame));

@@ -1,5 +1,5 @@
 #include "enemies/flyers/Flyer.h"
-#include "enemies/ground/Enemy.h"
+#include "enemies/ground/ArtGroundFighter.h"
 #include "enemies/slugs/Slug.h"
 #include "game/HeadlessGame.h"
 #include "heroes/art/ArtScript.h"
@@ -59,7 +59,7 @@ public:
     }
     // The fighter's template leaves its patrol point to the level.
     void groundFighter(float x) {
-        Enemy& e = *spawn("Enemy", x, -2.5f).getComponent<Enemy>();
+        ArtGroundFighter& e = *spawn("Enemy", x, -2.5f).getComponent<ArtGroundFighter>();
         e.point = &engine.world().create("Enemy point").transform();
         e.point->setPosition(Vec3(x, -2.5f, 0));
         e.stoppingDistance = 1000;

@@ -1,10 +1,10 @@
 #include "ads/AdsManager.h"
 
-#include "shared/wallets/Money.h"
 #include "platform/ads/AdService.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
+#include "shared/wallets/CoinWallet.h"
 
 namespace triada {
 

@@ -9,7 +9,7 @@
 namespace triada {
 
 class AdService;
-class Money;
+class CoinWallet;
 struct AdError;
 
 // The one behaviour that talks to the advert SDK. It shows rewarded videos and interstitials
@@ -21,7 +21,7 @@ class AdsManager : public Behaviour {
 public:
     bool ShowVideoReward1 = false;
     bool ShowInterstitial1 = false;
-    Ref<Money> money;
+    Ref<CoinWallet> money;
 
     static constexpr int kRewardCoins = 10;
 

@@ -9,7 +9,7 @@
 #include "platform/net/RoomClient.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
-#include "story_ui/OR.h"
+#include "story_ui/ArenaHeroChoice.h"
 
 namespace triada {
 

@@ -8,7 +8,7 @@
 
 namespace triada {
 
-class OR;
+class ArenaHeroChoice;
 
 // What the two arena room managers share: the local player's hero made through the room on
 // start, leaving the room, the notes on players who come and go, and the notice while a lost
@@ -20,7 +20,7 @@ public:
 
     Template ArtPrefab;
     Template KiraPrefab;
-    Ref<triada::OR> OR;
+    Ref<triada::ArenaHeroChoice> OR;
     // Shown while the room client gets back into the room after the connection was lost.
     Ref<Text> ReconnectNotice;
 

@@ -1,40 +1,38 @@
 #include "arena/ArenaTypes.h"
 
-#include "arena/ArtScr1.h"
-#include "arena/Enem1.h"
-#include "arena/Enem2.h"
-#include "arena/GameMan.h"
-#include "arena/Jump.h"
-#include "arena/Jump1.h"
-#include "arena/KiraScr1.h"
-#include "arena/KiraTop.h"
-#include "arena/LobbyMan.h"
-#include "arena/LobbyManager.h"
-#include "arena/ManagerGame.h"
+#include "arena/ArenaArtHero.h"
+#include "arena/ArenaArtWeaponMode.h"
+#include "arena/ArenaKiraHero.h"
+#include "arena/ArenaKiraShot.h"
+#include "arena/ArtArenaFoe.h"
+#include "arena/ArtArenaJumpButton.h"
+#include "arena/ArtArenaRoom.h"
+#include "arena/ArtScoreboard.h"
+#include "arena/KiraArenaFoe.h"
+#include "arena/KiraArenaJumpButton.h"
+#include "arena/KiraArenaRoom.h"
+#include "arena/KiraScoreboard.h"
+#include "arena/Lobby.h"
 #include "arena/NameTags.h"
-#include "arena/PhotonKiraBullet.h"
-#include "arena/PlayerTop.h"
-#include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
 
 namespace triada {
 
 void registerArenaTypes(TypeRegistry& r) {
     PhotonView::describe(r);
-    LobbyMan::describe(r);
-    LobbyManager::describe(r);
-    GameMan::describe(r);
-    ManagerGame::describe(r);
-    Repllobby::describe(r);
-    ArtScr1::describe(r);
-    KiraScr1::describe(r);
-    PhotonKiraBullet::describe(r);
-    PlayerTop::describe(r);
-    KiraTop::describe(r);
-    Jump::describe(r);
-    Jump1::describe(r);
-    Enem1::describe(r);
-    Enem2::describe(r);
+    Lobby::describe(r);
+    ArtArenaRoom::describe(r);
+    KiraArenaRoom::describe(r);
+    ArenaArtWeaponMode::describe(r);
+    ArenaArtHero::describe(r);
+    ArenaKiraHero::describe(r);
+    ArenaKiraShot::describe(r);
+    ArtScoreboard::describe(r);
+    KiraScoreboard::describe(r);
+    ArtArenaJumpButton::describe(r);
+    KiraArenaJumpButton::describe(r);
+    ArtArenaFoe::describe(r);
+    KiraArenaFoe::describe(r);
     NameTags::describe(r);
 }
 

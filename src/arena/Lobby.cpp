@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/net/RoomClient.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/InputField.h"
@@ -75,6 +76,16 @@ void Lobby::OnJoinRandomFailed(const std::string&) {
 void Lobby::OnJoinedRoom() {
     Log("Вход в комнату...");
     room().LoadLevel(room_);
+}
+
+void Lobby::describe(TypeRegistry& r) {
+    for (auto [name, room] : {std::pair{"LobbyMan", "Arcades 1"}, std::pair{"LobbyManager", "Arcades"}})
+        r.addRow<Lobby>(name, std::string(room), [](TypeRegistry::Builder<Lobby>& b) {
+            b.field("LogText", &Lobby::LogText)
+                .field("NickNameInput", &Lobby::NickNameInput)
+                .method("CreateRoom", &Lobby::CreateRoom)
+                .method("JoinRoom", &Lobby::JoinRoom);
+        });
 }
 
 } // namespace triada

@@ -2,7 +2,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/net/RoomCallbacks.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -14,8 +14,9 @@ namespace triada {
 class RoomClient;
 
 // The lobby of the online arena: a generated nickname the player may edit, the connection to
-// the room service, the create and join buttons and the log. `LobbyMan` and `LobbyManager`
-// differ only in the room and arena scene they ask for.
+// the room service, the create and join buttons and the log. The scenes' `LobbyMan` and
+// `LobbyManager` differ only in the room and arena scene they ask for: "Arcades 1" and
+// "Arcades".
 class Lobby : public Behaviour, public RoomCallbacks {
 public:
     static constexpr int kMaxPlayers = 5;
@@ -36,18 +37,11 @@ public:
     void OnCreateRoomFailed(const std::string& reason) override;
     void OnJoinRandomFailed(const std::string& reason) override;
 
+    explicit Lobby(std::string room) : room_(std::move(room)) {}
+
     const std::string& roomName() const { return room_; }
 
-protected:
-    explicit Lobby(std::string room) : room_(std::move(room)) {}
-    template <class T> static void describeLobby(TypeRegistry& r, const char* name) {
-        r.add<T>(name, [](TypeRegistry::Builder<T>& b) {
-            b.field("LogText", &T::LogText)
-                .field("NickNameInput", &T::NickNameInput)
-                .method("CreateRoom", &T::CreateRoom)
-                .method("JoinRoom", &T::JoinRoom);
-        });
-    }
+    static void describe(TypeRegistry& r);
 
 private:
     RoomClient& room() const;

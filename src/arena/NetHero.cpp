@@ -1,9 +1,8 @@
 #include "arena/NetHero.h"
 
-#include "heroes/controls/HeroJump.h"
-#include "shared/wallets/Wallet.h"
-#include "heroes/camera/CamCont1.h"
+#include "heroes/camera/ArenaCamera.h"
 #include "heroes/common/HeroScene.h"
+#include "heroes/controls/HeroJump.h"
 #include "heroes/controls/JoystickController.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -20,6 +19,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
+#include "shared/wallets/Wallet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ void NetHero::startIdentity(const char* spawnPointName) {
     joystick = hero_scene::required(*this, find("JoystickBG"), "JoystickBG").getComponent<JoystickController>();
     if (owned())
         if (Camera* cam = Camera::main(engine().world()))
-            if (auto* follow = cam->gameObject().getComponent<CamCont1>()) follow->player = &transform();
+            if (auto* follow = cam->gameObject().getComponent<ArenaCamera>()) follow->player = &transform();
     if (NicknameText) {
         NicknameText->text = ownerNickname();
         if (!owned()) NicknameText->color = kRemoteNickname;

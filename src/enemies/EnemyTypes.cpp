@@ -1,23 +1,23 @@
 #include "enemies/EnemyTypes.h"
 
-#include "enemies/BulletRat.h"
 #include "enemies/Chest.h"
 #include "enemies/Krip.h"
-#include "enemies/ground/Enemy.h"
-#include "enemies/ground/Enemy1.h"
-#include "enemies/ground/Enemy3.h"
-#include "enemies/ground/Enemyy.h"
+#include "enemies/RatShot.h"
+#include "enemies/ground/ArtGroundFighter.h"
+#include "enemies/ground/FillGroundFighter.h"
+#include "enemies/ground/KiraGroundFighter.h"
+#include "enemies/ground/PlainArtFighter.h"
 
 namespace triada {
 
 void registerEnemyTypes(TypeRegistry& r) {
-    Enemy::describe(r);
-    Enemy1::describe(r);
-    Enemy3::describe(r);
-    Enemyy::describe(r);
+    ArtGroundFighter::describe(r);
+    KiraGroundFighter::describe(r);
+    FillGroundFighter::describe(r);
+    PlainArtFighter::describe(r);
     Krip::describe(r);
     Chest::describe(r);
-    BulletRat::describe(r);
+    RatShot::describe(r);
 }
 
 } // namespace triada

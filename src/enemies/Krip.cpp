@@ -1,9 +1,9 @@
 #include "enemies/Krip.h"
 
 #include "enemies/common/EnemyMoves.h"
-#include "enemies/ground/Enemy.h"
-#include "enemies/ground/Enemy1.h"
-#include "enemies/ground/Enemy3.h"
+#include "enemies/ground/ArtGroundFighter.h"
+#include "enemies/ground/FillGroundFighter.h"
+#include "enemies/ground/KiraGroundFighter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -111,13 +111,13 @@ void Krip::hit(GameObject& target) {
     if (heldPuppet(target)) return;
     switch (Player) {
     case kFill:
-        if (auto* e = target.getComponent<Enemy3>()) e->TakeDamage1(damage);
+        if (auto* e = target.getComponent<FillGroundFighter>()) e->TakeDamage1(damage);
         break;
     case kKira:
-        if (auto* e = target.getComponent<Enemy1>()) e->TakeDamage1(damage);
+        if (auto* e = target.getComponent<KiraGroundFighter>()) e->TakeDamage1(damage);
         break;
     case kArt:
-        if (auto* e = target.getComponent<Enemy>()) {
+        if (auto* e = target.getComponent<ArtGroundFighter>()) {
             e->TakeDamage(damage);
             // Paid per enemy hit, shielded or not.
             if (Hero) Hero->creditAllyHit(kArtExperience);

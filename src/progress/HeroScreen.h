@@ -15,7 +15,8 @@ namespace triada {
 // A hub's hero screen: the hero's stored level, health and a third stat (shield or energy)
 // and its scene speed, as plain numbers. Each stored value goes through the scene's hero
 // behaviour (read with that field as the default) and the text is taken from the field.
-// The four hubs differ only in their hero, field names, keys and how often they refresh.
+// The four hubs' screens (`Menu`, `Menu1`: Art; `Menu2`: Kira; `Menu3`: Fill) differ only in
+// their hero, field names, keys and how often they refresh.
 template <class Hero> class HeroScreen : public Behaviour {
 public:
     struct Layout {
@@ -38,10 +39,10 @@ public:
         if (layout_.everyFrame) refresh();
     }
 
-    // Scene names of the four texts and the hero field, in that order.
-    template <class Screen>
-    static void describe(TypeRegistry& r, const char* name, const char* const (&names)[5]) {
-        r.add<Screen>(name, [&names](TypeRegistry::Builder<Screen>& b) {
+    // Registers the screen under `name` with its layout; `names` are the scene names of the
+    // four texts and the hero field, in that order.
+    static void describe(TypeRegistry& r, const char* name, const Layout& layout, const char* const (&names)[5]) {
+        r.addRow<HeroScreen>(name, layout, [&names](TypeRegistry::Builder<HeroScreen>& b) {
             b.field(names[0], &HeroScreen::levelText)
                 .field(names[1], &HeroScreen::healthText)
                 .field(names[2], &HeroScreen::thirdText)
@@ -65,5 +66,8 @@ private:
 
     Layout layout_;
 };
+
+// Registers the four hubs' hero screens.
+void registerHeroScreens(TypeRegistry& r);
 
 } // namespace triada

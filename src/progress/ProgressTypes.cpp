@@ -1,22 +1,16 @@
 #include "progress/ProgressTypes.h"
 
-#include "progress/Map.h"
-#include "progress/Menu.h"
-#include "progress/Menu1.h"
-#include "progress/Menu2.h"
-#include "progress/Menu3.h"
+#include "progress/HeroScreen.h"
 #include "progress/ReturnZone.h"
-#include "progress/o.h"
+#include "progress/SceneLinks.h"
+#include "progress/StartSceneTimer.h"
 
 namespace triada {
 
 void registerProgressTypes(TypeRegistry& r) {
-    o::describe(r);
-    Map::describe(r);
-    Menu::describe(r);
-    Menu1::describe(r);
-    Menu2::describe(r);
-    Menu3::describe(r);
+    StartSceneTimer::describe(r);
+    SceneLinks::describe(r);
+    registerHeroScreens(r);
     ReturnZone::describeAll(r);
 }
 

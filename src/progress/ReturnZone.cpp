@@ -5,8 +5,6 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 
-#include <utility>
-
 namespace triada {
 
 void ReturnZone::onTriggerEnter(Collider2D& other) {
@@ -15,17 +13,11 @@ void ReturnZone::onTriggerEnter(Collider2D& other) {
 
 void ReturnZone::leave() { scenes().loadScene(kind_.hub); }
 
-namespace {
-template <size_t I> void describeOne(TypeRegistry& r) {
-    using Z = ReturnZoneOf<I>;
-    const ReturnZoneKind& k = kReturnZoneKinds[I];
-    r.add<Z>(k.typeName, [&k](TypeRegistry::Builder<Z>& b) { b.action(k.timer, [](Z& z) { z.leave(); }); });
-}
-template <size_t... I> void describeEach(TypeRegistry& r, std::index_sequence<I...>) { (describeOne<I>(r), ...); }
-} // namespace
-
 void ReturnZone::describeAll(TypeRegistry& r) {
-    describeEach(r, std::make_index_sequence<kReturnZoneKinds.size()>{});
+    for (const ReturnZoneKind& k : kReturnZoneKinds)
+        r.addRow<ReturnZone>(k.typeName, k, [&k](TypeRegistry::Builder<ReturnZone>& b) {
+            b.action(k.timer, [](ReturnZone& z) { z.leave(); });
+        });
 }
 
 } // namespace triada

@@ -32,20 +32,15 @@ public:
     void onTriggerEnter(Collider2D& other) override;
     void leave();
 
-    const ReturnZoneKind& kind() const { return kind_; }
-
-    static void describeAll(TypeRegistry& r);
-
-protected:
     explicit ReturnZone(const ReturnZoneKind& kind) : kind_(kind) {}
 
-private:
-    const ReturnZoneKind& kind_;
-};
+    const ReturnZoneKind& kind() const { return kind_; }
 
-template <size_t I> class ReturnZoneOf : public ReturnZone {
-public:
-    ReturnZoneOf() : ReturnZone(kReturnZoneKinds[I]) {}
+    // Registers the three zones, each under its name with its row.
+    static void describeAll(TypeRegistry& r);
+
+private:
+    ReturnZoneKind kind_;
 };
 
 } // namespace triada

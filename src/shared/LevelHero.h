@@ -4,7 +4,7 @@
 
 namespace triada {
 
-class Amplification;
+class ArtUpgrades;
 
 // A hero of a chapter's game levels (ArtScript, KiraScript, FillScript): what its foes,
 // pickups, checkpoints, missions and the level's panels ask of it beyond every hero's part.
@@ -35,7 +35,7 @@ public:
     void revive();
 
     // Art's attack upgrade holder, which some foes read for their melee bonus; null elsewhere.
-    virtual Amplification* attackUpgrade() const { return nullptr; }
+    virtual ArtUpgrades* attackUpgrade() const { return nullptr; }
 
     // The level hero of `chapter` on `object`, if it carries one.
     static LevelHero* on(const GameObject* object, Chapter chapter);

@@ -1,21 +1,21 @@
 #include "story_ui/StoryUiTypes.h"
 
-#include "story_ui/BulletTxt.h"
-#include "story_ui/Canvas.h"
+#include "story_ui/ArenaHeroChoice.h"
+#include "story_ui/ArenaHudChooser.h"
+#include "story_ui/GameLevelPanels.h"
 #include "story_ui/IgnoreUiRaycastWhenInactive.h"
+#include "story_ui/InertHudMarker.h"
 #include "story_ui/KripProgress.h"
-#include "story_ui/OR.h"
-#include "story_ui/UIScript.h"
 
 namespace triada {
 
 void registerStoryUiTypes(TypeRegistry& r) {
-    UIScript::describe(r);
-    OR::describe(r);
-    Canvas::describe(r);
+    GameLevelPanels::describe(r);
+    ArenaHeroChoice::describe(r);
+    ArenaHudChooser::describe(r);
     KripProgress::describe(r);
     IgnoreUiRaycastWhenInactive::describe(r);
-    BulletTxt::describe(r);
+    InertHudMarker::describe(r);
 }
 
 } // namespace triada

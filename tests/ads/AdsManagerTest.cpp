@@ -2,8 +2,8 @@
 #include "support/GameFixture.h"
 
 #include "ads/AdsManager.h"
-#include "shared/wallets/Money.h"
 #include "platform/core/Log.h"
+#include "shared/wallets/CoinWallet.h"
 
 #include <vector>
 
@@ -29,7 +29,7 @@ protected:
         loadJson(kScene);
         frames(10); // the manager starts the network; both adverts load
         manager = engine.world().findBehaviour<AdsManager>();
-        money = engine.world().findBehaviour<Money>();
+        money = engine.world().findBehaviour<CoinWallet>();
         ASSERT_TRUE(manager && money);
         ASSERT_TRUE(network->isRewardedLoaded() && network->isInterstitialLoaded());
     }
@@ -49,7 +49,7 @@ protected:
 
     LocalAdNetwork* network = nullptr;
     AdsManager* manager = nullptr;
-    Money* money = nullptr;
+    CoinWallet* money = nullptr;
     std::vector<std::string> lines;
 };
 

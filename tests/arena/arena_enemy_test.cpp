@@ -1,7 +1,7 @@
-#include "arena/ArtScr1.h"
-#include "arena/Enem1.h"
-#include "arena/Enem2.h"
-#include "arena/KiraScr1.h"
+#include "arena/ArenaArtHero.h"
+#include "arena/ArenaKiraHero.h"
+#include "arena/ArtArenaFoe.h"
+#include "arena/KiraArenaFoe.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ protected:
 };
 
 TEST_F(ArenaEnemyTest, Enem1FindsTheLaterHeroStrikesItAndFacesByScale) {
-    ArtScr1& hero = enter<ArtScr1>("Arcades", 0);
-    Enem1& foe = enemy<Enem1>();
+    ArenaArtHero& hero = enter<ArenaArtHero>("Arcades", 0);
+    ArtArenaFoe& foe = enemy<ArtArenaFoe>();
     EXPECT_EQ(foe.target(), &hero);
     int full = hero.health;
     stand(hero, -2.5f);
@@ -47,9 +47,9 @@ TEST_F(ArenaEnemyTest, Enem1FindsTheLaterHeroStrikesItAndFacesByScale) {
 }
 
 TEST_F(ArenaEnemyTest, AOneStrikeEnem1StrikesOnceAndItsShieldDoesNotStopTheMelee) {
-    ArtScr1& hero = enter<ArtScr1>("Arcades", 0);
+    ArenaArtHero& hero = enter<ArenaArtHero>("Arcades", 0);
     hero.Level = 20;
-    Enem1& foe = enemy<Enem1>();
+    ArtArenaFoe& foe = enemy<ArtArenaFoe>();
     foe.Other = 1;
     int placed = foe.health;
     frames(5); // the hero's own level raises settle first
@@ -69,8 +69,8 @@ TEST_F(ArenaEnemyTest, AOneStrikeEnem1StrikesOnceAndItsShieldDoesNotStopTheMelee
 }
 
 TEST_F(ArenaEnemyTest, Enem2HitsCreditKiraUpToLevel8AndEveryHitOnADyingOneCountsAKill) {
-    KiraScr1& hero = enter<KiraScr1>("Arcades 1", 1);
-    Enem2& foe = enemy<Enem2>();
+    ArenaKiraHero& hero = enter<ArenaKiraHero>("Arcades 1", 1);
+    KiraArenaFoe& foe = enemy<KiraArenaFoe>();
     frames(1);
     foe.shield = false;
     int before = hero.counters[0];
@@ -79,7 +79,7 @@ TEST_F(ArenaEnemyTest, Enem2HitsCreditKiraUpToLevel8AndEveryHitOnADyingOneCounts
 
     hero.Lev = 9;
     hero.counters[0] = 20; // level 1 done: its rung no longer pulls the hero back
-    int at9[KiraScr1::kCounters];
+    int at9[ArenaKiraHero::kCounters];
     std::copy(hero.counters.begin(), hero.counters.end(), at9);
     foe.TakeDamage1(10);
     EXPECT_TRUE(std::equal(hero.counters.begin(), hero.counters.end(), at9)) << "no experience from level 9";

@@ -1,13 +1,13 @@
-#include "arena/ArtScr1.h"
-#include "arena/KiraScr1.h"
-#include "economy/shops/AllAbilites.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
-#include "heroes/projectiles/Bullet.h"
+#include "arena/ArenaArtHero.h"
+#include "arena/ArenaKiraHero.h"
+#include "economy/shops/RegenerationShop.h"
+#include "heroes/projectiles/ArtShotgunRound.h"
 #include "platform/core/Log.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/core/TypeInfo.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
 #include "support/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +42,13 @@ TEST_F(ArenaHeroTest, CoinPricesOfTheArenaShops) {
     } cases[] = {{0, 84, false}, {0, 85, true}, {1, 129, false}, {1, 130, true}};
     for (const Case& c : cases) {
         if (c.orValue == 0) {
-            ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+            ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
             art.Money->money = c.coins;
             art.ButtonWave();
             EXPECT_EQ(art.waveUnlocked(), c.bought) << c.coins;
             EXPECT_EQ(art.Money->money, c.bought ? c.coins - 85 : c.coins);
         } else {
-            KiraScr1& kira = enter<KiraScr1>("Arcades 1", 1);
+            ArenaKiraHero& kira = enter<ArenaKiraHero>("Arcades 1", 1);
             kira.Money->money = c.coins;
             kira.ButtonBullet1();
             EXPECT_EQ(kira.timer1Bullet1, c.bought ? 1 : 0) << c.coins;
@@ -57,7 +57,7 @@ TEST_F(ArenaHeroTest, CoinPricesOfTheArenaShops) {
 }
 
 TEST_F(ArenaHeroTest, AShieldHeldWhileWalkingStaysUpWithoutSpendingAndDropsOnRelease) {
-    ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+    ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
     press("btnShield", true);
     frames(3);
     ASSERT_TRUE(art.shieldRaised());
@@ -78,7 +78,7 @@ TEST_F(ArenaHeroTest, AShieldHeldWhileWalkingStaysUpWithoutSpendingAndDropsOnRel
 }
 
 TEST_F(ArenaHeroTest, ADeathCountsOnceAndTheHeroIsBack5sLaterAtItsPointWithTheGameRunning) {
-    ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+    ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
     Vec3 spawn = obj("ArtPoint")->transform().position();
     art.transform().setPosition(Vec3(9, spawn.y, 0));
     art.TakeDamage(art.health);
@@ -108,7 +108,7 @@ TEST_F(ArenaHeroTest, LevelRaisesRunEveryFrameUpToTheCapOfTheBoostBranch) {
     for (const Case& c : cases) {
         prefs.setInt("Level", 16);
         prefs.setInt("timerRunnin1", c.healthBoost);
-        ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+        ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
         EXPECT_EQ(art.health, c.health) << "health boost flag " << c.healthBoost;
         EXPECT_EQ(art.startHealth1, c.health);
         EXPECT_EQ(art.shield1, 850);
@@ -129,12 +129,12 @@ TEST_F(ArenaHeroTest, ArtTakesEachShopBoostOnStart) {
         {"timerRunnin4", 1, 0, 0, 0, 10},  {"timerRunnin9", 2, 0, 0, 0, 10},  {"timerRunnin7", 1, 0, 0, 0, 0},
         {"timerRunnin", 2, 0, 0, 0, 0},
     };
-    ArtScr1& plain = enter<ArtScr1>("Arcades", 0);
+    ArenaArtHero& plain = enter<ArenaArtHero>("Arcades", 0);
     const int health = plain.health, shield = plain.shield1, damage = plain.da1mage, rounds = plain.bullet11;
     for (const Case& c : cases) {
         prefs.deleteAll();
         prefs.setInt(c.key, c.flag);
-        ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+        ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
         const std::string what = std::string(c.key) + " = " + std::to_string(c.flag);
         EXPECT_EQ(art.health, health + c.health) << what;
         EXPECT_EQ(art.startHealth1, art.health) << what;
@@ -161,7 +161,7 @@ TEST_F(ArenaHeroTest, KiraTakesHerShopBoostsAndLevelRaises) {
         prefs.setInt("Lev", c.lev);
         prefs.setInt("timerRunnin1", c.healthFlag);
         prefs.setInt("timerRunnin2", c.energyFlag);
-        KiraScr1& kira = enter<KiraScr1>("Arcades 1", 1);
+        ArenaKiraHero& kira = enter<ArenaKiraHero>("Arcades 1", 1);
         EXPECT_EQ(kira.healthk, c.health) << "Lev " << c.lev << ", health boost " << c.healthFlag;
         EXPECT_EQ(kira.startHealth1k, c.health);
         EXPECT_EQ(kira.energy1, c.energy) << "Lev " << c.lev << ", energy boost " << c.energyFlag;
@@ -170,7 +170,7 @@ TEST_F(ArenaHeroTest, KiraTakesHerShopBoostsAndLevelRaises) {
     // Energy below the flag-0 cap grows by 150 a frame from Lev 5 until it reaches it.
     prefs.deleteAll();
     prefs.setInt("Lev", 5);
-    KiraScr1& kira = enter<KiraScr1>("Arcades 1", 1);
+    ArenaKiraHero& kira = enter<ArenaKiraHero>("Arcades 1", 1);
     kira.energy1 = kira.startEnergy1 = 100;
     kira.startEnergy = 100;
     frames(1);
@@ -188,7 +188,7 @@ TEST_F(ArenaHeroTest, ArtRegeneratesWithTheDiamondAbility) {
     for (int ability : {1, 0}) {
         prefs.deleteAll();
         prefs.setInt("timerRunninDiamond3", ability);
-        ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+        ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
         const int full = art.health;
         const int fullShield = art.shield1;
         art.TakeDamage(10);
@@ -209,10 +209,10 @@ TEST_F(ArenaHeroTest, ArtRegeneratesWithTheDiamondAbility) {
 
 // Turned left, Art's rounds fly left; turned back, right again.
 TEST_F(ArenaHeroTest, ArtsRoundsFlyTheWayTheHeroFaces) {
-    ArtScr1& art = enter<ArtScr1>("Arcades", 0);
+    ArenaArtHero& art = enter<ArenaArtHero>("Arcades", 0);
     auto lastRoundSpeed = [&] {
         float vx = 0;
-        for (Bullet* b : engine.world().findBehaviours<Bullet>())
+        for (ArtShotgunRound* b : engine.world().findBehaviours<ArtShotgunRound>())
             if (b->rb && b != art.BL.tryGet()) vx = b->rb->velocity().x;
         return vx;
     };
@@ -246,14 +246,15 @@ TEST_F(ArenaHeroTest, TheDiamondShopsFindTheHeroWhenItComes) {
         for (const std::string& line : lines) EXPECT_EQ(line.find("no hero tagged"), std::string::npos) << line;
         GameObject* hero = engine.world().findWithTag("Player");
         ASSERT_NE(hero, nullptr) << arena;
-        ASSERT_NE(hero->getComponent<Diam>(), nullptr) << arena << ": the hero carries the diamond wallet";
-        EXPECT_EQ(hero->getComponent<Diam>()->diam, 12);
-        auto* shop = obj("Diam")->getComponent<AllAbilites>();
+        ASSERT_NE(hero->getComponent<DiamondWallet>(), nullptr)
+            << arena << ": the hero carries the diamond wallet";
+        EXPECT_EQ(hero->getComponent<DiamondWallet>()->diam, 12);
+        auto* shop = obj("Diam")->getComponent<RegenerationShop>();
         const MethodInfo* exchange = HeadlessGame::types().find("AllAbilites")->method("AddMoney1");
         ASSERT_TRUE(shop && exchange);
         exchange->call(*shop, 0);
-        EXPECT_EQ(hero->getComponent<Diam>()->diam, 7) << arena;
-        EXPECT_EQ(hero->getComponent<Money>()->money, 78) << arena;
+        EXPECT_EQ(hero->getComponent<DiamondWallet>()->diam, 7) << arena;
+        EXPECT_EQ(hero->getComponent<CoinWallet>()->money, 78) << arena;
     }
 }
 

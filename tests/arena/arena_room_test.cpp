@@ -1,13 +1,13 @@
 #include "arena/ArenaClient.h"
 #include "arena/FreePort.h"
-#include "fleet/FaultyWire.h"
+#include "server/fleet/FaultyWire.h"
 
-#include "arena/ArtScr1.h"
-#include "arena/GameMan.h"
-#include "arena/KiraScr1.h"
+#include "arena/ArenaArtHero.h"
+#include "arena/ArenaArtWeaponMode.h"
+#include "arena/ArenaKiraHero.h"
+#include "arena/ArenaKiraShot.h"
+#include "arena/ArtArenaRoom.h"
 #include "arena/NameTags.h"
-#include "arena/PhotonKiraBullet.h"
-#include "arena/Repllobby.h"
 #include "platform/net/PhotonView.h"
 #include "platform/net/RoomConnection.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -184,24 +184,24 @@ TEST(ArenaNames, NamesOfHeroesStandingCloseAreStacked) {
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    ArtScr1* aHero = heroOf<ArtScr1>(a, a);
-    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ArenaArtHero* aHero = heroOf<ArenaArtHero>(a, a);
+    ArenaArtHero* bHero = heroOf<ArenaArtHero>(b, b);
     ASSERT_TRUE(aHero && bHero);
     ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
-    auto nameY = [](ArtScr1* h) { return h->NicknameText->gameObject().transform().position().y; };
+    auto nameY = [](ArenaArtHero* h) { return h->NicknameText->gameObject().transform().position().y; };
     place(a, *aHero, 0.0f);
     place(b, *bHero, 0.6f);
     net.frames(20);
     for (ArenaClient* viewer : {&a, &b}) {
-        ArtScr1* first = heroOf<ArtScr1>(*viewer, a);
-        ArtScr1* second = heroOf<ArtScr1>(*viewer, b);
+        ArenaArtHero* first = heroOf<ArenaArtHero>(*viewer, a);
+        ArenaArtHero* second = heroOf<ArenaArtHero>(*viewer, b);
         ASSERT_TRUE(first && second);
         EXPECT_GT(nameY(second) - nameY(first), NameTags::kLine * 0.9f) << "the later player's name is a line up";
     }
     place(a, *aHero, -6.0f);
     place(b, *bHero, 4.0f);
     net.frames(20);
-    EXPECT_NEAR(nameY(heroOf<ArtScr1>(a, b)) - heroOf<ArtScr1>(a, b)->transform().position().y,
+    EXPECT_NEAR(nameY(heroOf<ArenaArtHero>(a, b)) - heroOf<ArenaArtHero>(a, b)->transform().position().y,
                 nameY(aHero) - aHero->transform().position().y, 0.01f)
         << "apart, both names are back at their own height";
 }
@@ -212,10 +212,10 @@ TEST(ArenaFight, AMeleeHitLowersTheVictimOnItsOwnClientAndDeathsReachBothScorebo
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    ArtScr1* aHero = heroOf<ArtScr1>(a, a);
-    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
-    ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
-    ArtScr1* aOnB = heroOf<ArtScr1>(b, a);
+    ArenaArtHero* aHero = heroOf<ArenaArtHero>(a, a);
+    ArenaArtHero* bHero = heroOf<ArenaArtHero>(b, b);
+    ArenaArtHero* bOnA = heroOf<ArenaArtHero>(a, b);
+    ArenaArtHero* aOnB = heroOf<ArenaArtHero>(b, a);
     ASSERT_TRUE(aHero && bHero && bOnA && aOnB);
 
     // Names above the heroes: the other player's in green, one's own as the scene has it.
@@ -289,10 +289,10 @@ TEST(ArenaWeaponMode, ASwitchOnTheGroundHopsAndInTheAirDoesNothing) {
     enterArena(net, "Lobby", "Arcades");
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
-    ArtScr1* hero = heroOf<ArtScr1>(a, a);
+    ArenaArtHero* hero = heroOf<ArenaArtHero>(a, a);
     ASSERT_TRUE(net.until([&] { return hero->isGrounded; }));
     net.frames(2);
-    Repllobby* mode = a.obj("Replbtn")->getComponent<Repllobby>();
+    ArenaArtWeaponMode* mode = a.obj("Replbtn")->getComponent<ArenaArtWeaponMode>();
     a.click("Replbtn");
     EXPECT_FALSE(mode->Repl);
     EXPECT_TRUE(mode->Repl1);
@@ -315,16 +315,16 @@ TEST(ArenaKira, AShotIsSeenByEveryoneAndHurtsThroughTheOwner) {
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    Duel<KiraScr1> duel = duelOf<KiraScr1>(net);
+    Duel<ArenaKiraHero> duel = duelOf<ArenaKiraHero>(net);
     ASSERT_TRUE(duel.found());
-    KiraScr1* aHero = duel.a;
-    KiraScr1* bHero = duel.b;
+    ArenaKiraHero* aHero = duel.a;
+    ArenaKiraHero* bHero = duel.b;
     ASSERT_TRUE(standAt(net, duel, -3.0f, 1.0f));
     int full = bHero->healthk;
     a.press("gunBtn", true);
     net.frames(1);
     a.press("gunBtn", false);
-    ASSERT_TRUE(net.until([&] { return !b.all<PhotonKiraBullet>().empty(); }, 20));
+    ASSERT_TRUE(net.until([&] { return !b.all<ArenaKiraShot>().empty(); }, 20));
     ASSERT_TRUE(net.until([&] { return bHero->healthk < full; }, 60));
     EXPECT_LT(aHero->energy1, aHero->startEnergy1);
     // Only the shooter's copy deals the damage: one shot, one hit of the shot's 70.
@@ -345,9 +345,9 @@ TEST(ArenaKira, ABoostedShotIsWithinTheServersCapAndLands) {
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    KiraScr1* aHero = heroOf<KiraScr1>(a, a);
-    KiraScr1* bHero = heroOf<KiraScr1>(b, b);
-    KiraScr1* bOnA = heroOf<KiraScr1>(a, b);
+    ArenaKiraHero* aHero = heroOf<ArenaKiraHero>(a, a);
+    ArenaKiraHero* bHero = heroOf<ArenaKiraHero>(b, b);
+    ArenaKiraHero* bOnA = heroOf<ArenaKiraHero>(a, b);
     ASSERT_TRUE(aHero && bHero && bOnA);
     ASSERT_TRUE(net.until([&] { return aHero->isGrounded && bHero->isGrounded; }));
     place(a, *aHero, -3.0f);
@@ -357,10 +357,10 @@ TEST(ArenaKira, ABoostedShotIsWithinTheServersCapAndLands) {
     a.press("gunBtn", true);
     net.frames(1);
     a.press("gunBtn", false);
-    ASSERT_TRUE(net.until([&] { return !a.all<PhotonKiraBullet>().empty(); }, 20));
+    ASSERT_TRUE(net.until([&] { return !a.all<ArenaKiraShot>().empty(); }, 20));
     net.frames(1); // the shot reads its boosts on its first frame
-    ASSERT_FALSE(a.all<PhotonKiraBullet>().empty());
-    int damage = a.all<PhotonKiraBullet>()[0]->damage1;
+    ASSERT_FALSE(a.all<ArenaKiraShot>().empty());
+    int damage = a.all<ArenaKiraShot>()[0]->damage1;
     EXPECT_GT(damage, 2 * KiraShotDamage::kBase) << "the boosts are in force";
     EXPECT_LE(damage, server::HitLimits::arena().strongest);
     ASSERT_TRUE(net.until([&] { return bHero->healthk < full || bHero->death; }, 60));
@@ -378,7 +378,7 @@ TEST(ArenaGuard, TheVictimsClientRefusesImpossibleHitsAndUnknownScenes) {
     ASSERT_FALSE(HasFailure());
     ArenaClient& a = net[0];
     ArenaClient& b = net[1];
-    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
+    ArenaArtHero* bHero = heroOf<ArenaArtHero>(b, b);
     ASSERT_TRUE(bHero);
     int full = bHero->health;
     int view = bHero->photonView->viewID;
@@ -411,11 +411,11 @@ TEST(ArenaBoosts, EachHerosShopBoostShowsOnTheOtherClient) {
         enterArena(net, "Lobby", "Arcades");
         ASSERT_FALSE(HasFailure());
         ArenaClient& a = net[0];
-        Duel<ArtScr1> duel = duelOf<ArtScr1>(net);
+        Duel<ArenaArtHero> duel = duelOf<ArenaArtHero>(net);
         ASSERT_TRUE(duel.found());
-        ArtScr1* aHero = duel.a;
-        ArtScr1* bHero = duel.b;
-        ArtScr1* bOnA = duel.bOnA;
+        ArenaArtHero* aHero = duel.a;
+        ArenaArtHero* bHero = duel.b;
+        ArenaArtHero* bOnA = duel.bOnA;
         EXPECT_EQ(bHero->health, 200);
         EXPECT_EQ(aHero->health, 100) << "A bought no health";
         ASSERT_TRUE(net.until([&] { return bOnA->health == 200; }, 60)) << "A sees " << bOnA->health;
@@ -435,7 +435,7 @@ TEST(ArenaBoosts, EachHerosShopBoostShowsOnTheOtherClient) {
         net[1].prefs.setInt("timerRunnin1", 1);
         enterArena(net, "Lobby1", "Arcades 1");
         ASSERT_FALSE(HasFailure());
-        Duel<KiraScr1> duel = duelOf<KiraScr1>(net);
+        Duel<ArenaKiraHero> duel = duelOf<ArenaKiraHero>(net);
         ASSERT_TRUE(duel.found());
         EXPECT_EQ(duel.b->healthk, 200);
         EXPECT_EQ(duel.a->healthk, 100);
@@ -452,7 +452,7 @@ TEST(ArenaWallets, CoinsSpentInTheArenaStaySpentOnBothClients) {
     enterArena(net, "Lobby", "Arcades");
     ASSERT_FALSE(HasFailure());
     for (int i : {0, 1}) {
-        ArtScr1* own = heroOf<ArtScr1>(net[i], net[i]);
+        ArenaArtHero* own = heroOf<ArenaArtHero>(net[i], net[i]);
         ASSERT_NE(own, nullptr);
         own->ButtonWave();
         EXPECT_TRUE(own->waveUnlocked()) << "client " << i;
@@ -507,9 +507,11 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
             if (c->all<NetHero>().size() != 5) return false;
         return true;
     }));
-    std::vector<ArtScr1*> heroes;
-    for (int i = 0; i < 5; ++i) heroes.push_back(heroOf<ArtScr1>(net[i], net[i]));
-    for (ArtScr1* h : heroes) ASSERT_NE(h, nullptr);
+    std::vector<ArenaArtHero*> heroes;
+    for (int i = 0; i < 5; ++i)
+        heroes.push_back(heroOf<ArenaArtHero>(net[i], net[i]));
+    for (ArenaArtHero* h : heroes)
+        ASSERT_NE(h, nullptr);
     net.frames(25);
 
     // Four seconds, played at a real game's speed (the server's own rules, its wait for a tick's
@@ -550,7 +552,7 @@ TEST(ArenaStreams, FivePlayersRunningJumpingAndFightingSendUnder2000BytesEachASe
     EXPECT_LE(perPlayerSecond, 2000);
     // What the others see follows the owner: every copy stands within a step of its hero.
     for (int i = 1; i < 5; ++i) {
-        ArtScr1* copy = heroOf<ArtScr1>(net[0], net[i]);
+        ArenaArtHero* copy = heroOf<ArenaArtHero>(net[0], net[i]);
         ASSERT_NE(copy, nullptr);
         EXPECT_NEAR(copy->transform().position().x, heroes[i]->transform().position().x, 1.5f) << "player " << i;
     }
@@ -585,12 +587,12 @@ TEST(ArenaReconnect, ALostConnectionComesBackIntoTheSameRoomUnderTheSameActor) {
     EXPECT_EQ(net.server.logic().rooms().at("Arcades").members.size(), 2u) << "the place was taken back, not doubled";
 
     // Both heroes are streamed again: Kira's moves on Art's screen.
-    ArtScr1* bHero = heroOf<ArtScr1>(b, b);
-    ArtScr1* bOnA = heroOf<ArtScr1>(a, b);
+    ArenaArtHero* bHero = heroOf<ArenaArtHero>(b, b);
+    ArenaArtHero* bOnA = heroOf<ArenaArtHero>(a, b);
     ASSERT_TRUE(bHero && bOnA);
     place(b, *bHero, 3.0f);
     ASSERT_TRUE(net.until([&] { return std::abs(bOnA->transform().position().x - 3.0f) < 0.05f; }, 200));
-    EXPECT_EQ(heroOf<ArtScr1>(b, a) != nullptr, true) << "Art's hero is still on Kira's screen";
+    EXPECT_EQ(heroOf<ArenaArtHero>(b, a) != nullptr, true) << "Art's hero is still on Kira's screen";
 }
 
 } // namespace

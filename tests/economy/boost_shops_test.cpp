@@ -1,16 +1,16 @@
 #include "ShopScene.h"
 
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/DiamondShop.h"
-#include "economy/shops/DiamondShop1.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/a.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
+#include "economy/shops/ArtDiamondShop.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/IdlePurchases.h"
+#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -72,7 +72,8 @@ protected:
     }
     Component& shop(const TimedCase& c) { return componentOf(*obj("Shops"), c.type); }
     int purse(const TimedCase& c) {
-        return c.diamonds ? obj("Hero")->getComponent<Diam>()->diam : obj("Hero")->getComponent<Money>()->money;
+        return c.diamonds ? obj("Hero")->getComponent<DiamondWallet>()->diam
+                          : obj("Hero")->getComponent<CoinWallet>()->money;
     }
     std::string shown() { return obj("Timer")->getComponent<Text>()->text; }
 };
@@ -127,8 +128,8 @@ TEST_F(BoostShopTest, TheCountdownRunsInGameTimeIsStoredAndEndsBackAtIdle) {
             EXPECT_TRUE(obj("Buy")->activeSelf()) << "the buy button is back";
         }
         const int before = purse(c) + c.price;
-        obj("Hero")->getComponent<Money>()->money += c.diamonds ? 0 : c.price;
-        obj("Hero")->getComponent<Diam>()->diam += c.diamonds ? c.price : 0;
+        obj("Hero")->getComponent<CoinWallet>()->money += c.diamonds ? 0 : c.price;
+        obj("Hero")->getComponent<DiamondWallet>()->diam += c.diamonds ? c.price : 0;
         press(shop(c), c.op);
         EXPECT_EQ(purse(c), before - c.price) << "sold again once ended";
     }
@@ -162,17 +163,17 @@ TEST_F(BoostShopTest, AStoredRunningBoostCountsOnFromItsStoredSeconds) {
 TEST_F(BoostShopTest, TheSecondShop1SlotLivesOnlyWhileTheShopRuns) {
     loadJson(shopScene(150, 0, R"({"type": "Shop1", "Money": {"ref": "Hero"}})"));
     frames(1);
-    Shop1& s = *obj("Shops")->getComponent<Shop1>();
+    RoundsShop& s = *obj("Shops")->getComponent<RoundsShop>();
     press(s, "ButtonTimer5");
     run(10.0, 0.1);
     EXPECT_EQ(s.timerRunnin5, 1);
     EXPECT_NEAR(s.timeStart5, 290, 0.01f);
-    EXPECT_EQ(obj("Hero")->getComponent<Money>()->money, 75);
+    EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 75);
     EXPECT_FALSE(prefs.hasKey("timeStart5"));
     loadJson(shopScene(150, 0, R"({"type": "Shop1", "Money": {"ref": "Hero"}})"));
     frames(1);
-    EXPECT_EQ(obj("Shops")->getComponent<Shop1>()->timerRunnin5, 0) << "idle again on return";
-    EXPECT_FLOAT_EQ(obj("Shops")->getComponent<Shop1>()->timeStart5, 300);
+    EXPECT_EQ(obj("Shops")->getComponent<RoundsShop>()->timerRunnin5, 0) << "idle again on return";
+    EXPECT_FLOAT_EQ(obj("Shops")->getComponent<RoundsShop>()->timeStart5, 300);
 }
 
 TEST_F(BoostShopTest, PermanentBoostsAreForGoodAndOnlyThePricedOnesCost) {
@@ -182,27 +183,27 @@ TEST_F(BoostShopTest, PermanentBoostsAreForGoodAndOnlyThePricedOnesCost) {
     frames(1);
     EXPECT_FALSE(obj("Owned")->activeSelf());
     EXPECT_TRUE(obj("Buy")->activeSelf());
-    press(*obj("Shops")->getComponent<Shop3>(), "ButtonTimer");
-    press(*obj("Shops")->getComponent<a>(), "ButtonTim");
+    press(*obj("Shops")->getComponent<ArtPermanentBoosts>(), "ButtonTimer");
+    press(*obj("Shops")->getComponent<IdlePurchases>(), "ButtonTim");
     frames(1);
     EXPECT_EQ(prefs.getInt("timerRunnin6", -1), 2) << "free";
-    EXPECT_EQ(obj("Hero")->getComponent<Money>()->money, 499);
+    EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 499);
     EXPECT_TRUE(obj("Owned")->activeSelf());
     EXPECT_FALSE(obj("Buy")->activeSelf());
     EXPECT_EQ(prefs.getInt("timerRunnin77", -1), 0) << "499 coins do not buy a 500-coin purchase";
 
-    obj("Hero")->getComponent<Money>()->money = 500;
-    press(*obj("Shops")->getComponent<a>(), "ButtonTim");
+    obj("Hero")->getComponent<CoinWallet>()->money = 500;
+    press(*obj("Shops")->getComponent<IdlePurchases>(), "ButtonTim");
     frames(1);
     EXPECT_EQ(prefs.getInt("timerRunnin77", -1), 2);
-    EXPECT_EQ(obj("Hero")->getComponent<Money>()->money, 0);
+    EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 0);
     EXPECT_TRUE(obj("Owned77")->activeSelf());
     EXPECT_FALSE(obj("Buy77")->activeSelf());
 
     loadJson(shopScene(0, 0, R"({"type": "Shop3"}, {"type": "a", "Money": {"ref": "Hero"}})"));
     frames(1);
-    EXPECT_EQ(obj("Shops")->getComponent<Shop3>()->timerRunnin6, 2) << "owned on the next visit";
-    EXPECT_EQ(obj("Shops")->getComponent<a>()->timerRunnin77, 2);
+    EXPECT_EQ(obj("Shops")->getComponent<ArtPermanentBoosts>()->timerRunnin6, 2) << "owned on the next visit";
+    EXPECT_EQ(obj("Shops")->getComponent<IdlePurchases>()->timerRunnin77, 2);
 }
 
 TEST_F(BoostShopTest, DiamondsChangeIntoCoinsOnlyWhenEnoughAreHeld) {
@@ -219,12 +220,12 @@ TEST_F(BoostShopTest, DiamondsChangeIntoCoinsOnlyWhenEnoughAreHeld) {
             frames(1);
             Component& shop = componentOf(*obj("Shops"), type);
             press(shop, c.op);
-            EXPECT_EQ(obj("Hero")->getComponent<Diam>()->diam, c.diamonds - 1);
-            EXPECT_EQ(obj("Hero")->getComponent<Money>()->money, 10);
-            obj("Hero")->getComponent<Diam>()->diam = c.diamonds;
+            EXPECT_EQ(obj("Hero")->getComponent<DiamondWallet>()->diam, c.diamonds - 1);
+            EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 10);
+            obj("Hero")->getComponent<DiamondWallet>()->diam = c.diamonds;
             press(shop, c.op);
-            EXPECT_EQ(obj("Hero")->getComponent<Diam>()->diam, 0);
-            EXPECT_EQ(obj("Hero")->getComponent<Money>()->money, 10 + c.coins);
+            EXPECT_EQ(obj("Hero")->getComponent<DiamondWallet>()->diam, 0);
+            EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 10 + c.coins);
         }
     }
 }

@@ -2,9 +2,9 @@
 #include "MapScenes.h"
 
 #include "ads/AdsManager.h"
-#include "economy/maps/EnSystem.h"
-#include "economy/maps/Enn.h"
-#include "economy/maps/MainMenu.h"
+#include "economy/maps/ChapterMap.h"
+#include "economy/maps/EnergyRefillButton.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -14,8 +14,8 @@ namespace {
 class EnergyTest : public EconomyFixture {
 protected:
     void openMap(int ener) {
-        loadJson(mapSceneJson(MainMenu::kKind, ener));
-        en = obj("Energy")->getComponent<EnSystem>();
+        loadJson(mapSceneJson(kArtChapterMap, ener));
+        en = obj("Energy")->getComponent<EnergySystem>();
     }
     // An energy system without a map behaviour (a shop, say).
     void openEnergyOnly(int ener) {
@@ -24,11 +24,11 @@ protected:
             {"name": "Energy", "components": [{"type": "EnSystem", "Ener": )" +
                  std::to_string(ener) + R"(, "timerTx": {"ref": "Timer/TimerText"}, "timerTx1": {"ref": "Timer"}}]}
         ]})");
-        en = obj("Energy")->getComponent<EnSystem>();
+        en = obj("Energy")->getComponent<EnergySystem>();
     }
     std::string shown() { return obj("TimerText")->getComponent<Text>()->text; }
     bool countdownShown() { return obj("Timer")->activeSelf(); }
-    EnSystem* en = nullptr;
+    EnergySystem* en = nullptr;
 };
 
 TEST_F(EnergyTest, FullEnergyRunsNoCountdown) {
@@ -144,7 +144,7 @@ TEST_F(EnergyTest, AdvertRefillFillsToFiveOnlyWhileTheAdvertFlagIsUp) {
     GameObject& ads = engine.world().create("Ads");
     AdsManager& am = ads.addComponent<AdsManager>();
     GameObject& refill = engine.world().create("Refill");
-    Enn& enn = refill.addComponent<Enn>();
+    EnergyRefillButton& enn = refill.addComponent<EnergyRefillButton>();
     enn.AdsManager = &am;
     enn.EnSystem = en;
     frames(1);

@@ -1,9 +1,7 @@
 #include "EconomyFixture.h"
 #include "LevelScenes.h"
 
-#include "economy/levels/LC1.h"
-#include "economy/levels/LC3.h"
-#include "economy/levels/LevelController.h"
+#include "economy/levels/ChapterLevelController.h"
 #include "platform/physics/Collider2D.h"
 
 namespace triada::testing {
@@ -118,13 +116,13 @@ TEST_F(LevelCompletion, TheFirstControllerRegistersAndALaterSceneReplacesAGoneOn
     sceneTexts["Art 8"] = levelSceneJson("LevelController", "NextLevel",
                                          R"(, {"name": "Second", "components": [{"type": "LevelController"}]})");
     enterLevel("Art 8");
-    ASSERT_TRUE(LevelController::instance);
-    EXPECT_EQ(&LevelController::instance->gameObject(), obj("Controller"));
+    ASSERT_TRUE(ChapterLevelController::registered(kArtLevels));
+    EXPECT_EQ(&ChapterLevelController::registered(kArtLevels)->gameObject(), obj("Controller"));
     enterLevel("Art 7");
-    ASSERT_TRUE(LevelController::instance);
-    EXPECT_EQ(&LevelController::instance->gameObject(), obj("Controller"));
-    EXPECT_EQ(LevelController::instance->sceneIndex(), 7);
-    LevelController::instance->NextLevel();
+    ASSERT_TRUE(ChapterLevelController::registered(kArtLevels));
+    EXPECT_EQ(&ChapterLevelController::registered(kArtLevels)->gameObject(), obj("Controller"));
+    EXPECT_EQ(ChapterLevelController::registered(kArtLevels)->sceneIndex(), 7);
+    ChapterLevelController::registered(kArtLevels)->NextLevel();
     frames(1);
     EXPECT_EQ(active(), "Art 8");
 }
@@ -132,7 +130,7 @@ TEST_F(LevelCompletion, TheFirstControllerRegistersAndALaterSceneReplacesAGoneOn
 TEST_F(LevelCompletion, AnExitWithoutItsControllerSaysSoOnce) {
     sceneTexts["Art 7"] = levelSceneJson("LC3", "NextLevel");
     enterLevel("Art 7");
-    LevelController::instance.reset(nullptr);
+    ChapterLevelController::registered(kArtLevels).reset(nullptr);
     touchExit("Hero");
     leaveExit("Hero");
     touchExit("Hero");

@@ -1,8 +1,8 @@
 #include "EconomyFixture.h"
 
 #include "economy/maps/ChapterMap.h"
-#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/CoinWallet.h"
 
 namespace triada::testing {
 namespace {

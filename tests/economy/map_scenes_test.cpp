@@ -1,9 +1,7 @@
 #include "EconomyFixture.h"
 
-#include "economy/maps/EnSystem.h"
-#include "economy/maps/MainMenu.h"
-#include "economy/maps/MainMenu1.h"
-#include "economy/maps/MainMenu3.h"
+#include "economy/maps/ChapterMap.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/ui/Button.h"
 
 namespace triada::testing {
@@ -15,7 +13,7 @@ TEST_F(EconomyFixture, ShippedMapsBindEachLevelButtonToItsBuildIndex) {
     struct Row {
         const char* scene;
         const ChapterMapKind* kind;
-    } rows[] = {{"Map", &MainMenu::kKind}, {"Map1", &MainMenu1::kKind}, {"Map3", &MainMenu3::kKind}};
+    } rows[] = {{"Map", &kArtChapterMap}, {"Map1", &kKiraChapterMap}, {"Map3", &kFillChapterMap}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.scene);
         loadScene(row.scene);
@@ -40,7 +38,7 @@ TEST_F(EconomyFixture, ShippedMapsBindEachLevelButtonToItsBuildIndex) {
             EXPECT_EQ(b.onClick[0].arg, indices[i + 1]) << row.kind->buttonFields[i];
             EXPECT_FALSE(b.interactable);
         }
-        EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->ener.size(), 5u);
+        EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->ener.size(), 5u);
     }
 }
 

@@ -1,10 +1,8 @@
 #include "EconomyFixture.h"
 #include "MapScenes.h"
 
-#include "economy/maps/EnSystem.h"
-#include "economy/maps/MainMenu.h"
-#include "economy/maps/MainMenu1.h"
-#include "economy/maps/MainMenu3.h"
+#include "economy/maps/ChapterMap.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/ui/Button.h"
 
@@ -35,35 +33,35 @@ struct UnlockRow {
 
 TEST_F(ChapterMapTest, CompletionRecordUnlocksTheButtonsOfTheChapterInOrder) {
     const UnlockRow rows[] = {
-        {&MainMenu::kKind, 0, 0, nullptr},
-        {&MainMenu::kKind, 1, 1, "level2Btn"},
-        {&MainMenu::kKind, 7, 7, "level8Btn"},
-        {&MainMenu::kKind, 10, 10, "level11Btn"},
-        {&MainMenu::kKind, 11, 0, nullptr}, // a Kira index on the Art map
-        {&MainMenu::kKind, 15, 0, nullptr},
-        {&MainMenu::kKind, 20, 0, nullptr},
-        {&MainMenu::kKind, 21, 11, "level12Btn"},
-        {&MainMenu::kKind, 22, 12, "level13Btn"},
-        {&MainMenu::kKind, 24, 14, "level15Btn"},
-        {&MainMenu::kKind, 25, 14, "level15Btn"},
-        {&MainMenu::kKind, 40, 14, "level15Btn"},
-        {&MainMenu::kKind, -3, 0, nullptr},
-        {&MainMenu1::kKind, 10, 0, nullptr},
-        {&MainMenu1::kKind, 11, 1, "level12Btn"},
-        {&MainMenu1::kKind, 19, 9, "level20Btn"},
-        {&MainMenu1::kKind, 20, 10, "level31Btn"},
-        {&MainMenu1::kKind, 25, 0, nullptr},
-        {&MainMenu1::kKind, 30, 0, nullptr},
-        {&MainMenu1::kKind, 31, 11, "level32Btn"},
-        {&MainMenu1::kKind, 34, 14, "level35Btn"},
-        {&MainMenu1::kKind, 35, 14, "level35Btn"},
-        {&MainMenu3::kKind, 25, 0, nullptr},
-        {&MainMenu3::kKind, 40, 0, nullptr},
-        {&MainMenu3::kKind, 41, 1, "level32Btn"},
-        {&MainMenu3::kKind, 50, 10, "level41Btn"},
-        {&MainMenu3::kKind, 54, 14, "level45Btn"},
-        {&MainMenu3::kKind, 55, 14, "level45Btn"},
-        {&MainMenu3::kKind, 90, 14, "level45Btn"},
+        {&kArtChapterMap, 0, 0, nullptr},
+        {&kArtChapterMap, 1, 1, "level2Btn"},
+        {&kArtChapterMap, 7, 7, "level8Btn"},
+        {&kArtChapterMap, 10, 10, "level11Btn"},
+        {&kArtChapterMap, 11, 0, nullptr}, // a Kira index on the Art map
+        {&kArtChapterMap, 15, 0, nullptr},
+        {&kArtChapterMap, 20, 0, nullptr},
+        {&kArtChapterMap, 21, 11, "level12Btn"},
+        {&kArtChapterMap, 22, 12, "level13Btn"},
+        {&kArtChapterMap, 24, 14, "level15Btn"},
+        {&kArtChapterMap, 25, 14, "level15Btn"},
+        {&kArtChapterMap, 40, 14, "level15Btn"},
+        {&kArtChapterMap, -3, 0, nullptr},
+        {&kKiraChapterMap, 10, 0, nullptr},
+        {&kKiraChapterMap, 11, 1, "level12Btn"},
+        {&kKiraChapterMap, 19, 9, "level20Btn"},
+        {&kKiraChapterMap, 20, 10, "level31Btn"},
+        {&kKiraChapterMap, 25, 0, nullptr},
+        {&kKiraChapterMap, 30, 0, nullptr},
+        {&kKiraChapterMap, 31, 11, "level32Btn"},
+        {&kKiraChapterMap, 34, 14, "level35Btn"},
+        {&kKiraChapterMap, 35, 14, "level35Btn"},
+        {&kFillChapterMap, 25, 0, nullptr},
+        {&kFillChapterMap, 40, 0, nullptr},
+        {&kFillChapterMap, 41, 1, "level32Btn"},
+        {&kFillChapterMap, 50, 10, "level41Btn"},
+        {&kFillChapterMap, 54, 14, "level45Btn"},
+        {&kFillChapterMap, 55, 14, "level45Btn"},
+        {&kFillChapterMap, 90, 14, "level45Btn"},
     };
     for (const UnlockRow& row : rows) {
         SCOPED_TRACE(std::string(row.kind->typeName) + " record " + std::to_string(row.record));
@@ -84,11 +82,11 @@ TEST_F(ChapterMapTest, CompletionRecordUnlocksTheButtonsOfTheChapterInOrder) {
 }
 
 TEST_F(ChapterMapTest, AbsentRecordLocksEverythingEvenButtonsSetOpenInTheScene) {
-    ChapterMap& map = openMap(MainMenu::kKind, 5);
+    ChapterMap& map = openMap(kArtChapterMap, 5);
     EXPECT_EQ(map.levelComplete, 0);
-    EXPECT_EQ(openCount(MainMenu::kKind), 0);
+    EXPECT_EQ(openCount(kArtChapterMap), 0);
     map.Run();
-    EXPECT_EQ(openCount(MainMenu::kKind), 14);
+    EXPECT_EQ(openCount(kArtChapterMap), 14);
     frames(2);
     EXPECT_FALSE(prefs.hasKey("LevelComplete")); // Run stores nothing
 }
@@ -114,8 +112,8 @@ TEST_F(ChapterMapTest, RecordFieldsAndRefillOperationFollowTheChapter) {
 
 TEST_F(ChapterMapTest, RefillButtonAddsAUnitAndTheCapFollowsOnTheNextFrame) {
     prefs.setInt("Ener", 5);
-    ChapterMap& map = openMap(MainMenu1::kKind, 5);
-    EnSystem& en = *obj("Energy")->getComponent<EnSystem>();
+    ChapterMap& map = openMap(kKiraChapterMap, 5);
+    EnergySystem& en = *obj("Energy")->getComponent<EnergySystem>();
     map.end1();
     EXPECT_EQ(en.Ener, 6);
     frames(1);
@@ -138,8 +136,8 @@ protected:
 
 TEST_F(LevelStart, SpendsOneUnitAndStoresItBeforeTheLevelStarts) {
     prefs.setInt("Ener", 1);
-    openMap(MainMenu::kKind, 5);
-    EnSystem& en = *obj("Energy")->getComponent<EnSystem>();
+    openMap(kArtChapterMap, 5);
+    EnergySystem& en = *obj("Energy")->getComponent<EnergySystem>();
     ASSERT_EQ(en.Ener, 1);
     // A press that comes after the map's frame step: the load at the end of the frame is next.
     obj("Levels")->getComponent<ChapterMap>()->LoadTo(2);
@@ -151,18 +149,18 @@ TEST_F(LevelStart, SpendsOneUnitAndStoresItBeforeTheLevelStarts) {
 
 TEST_F(LevelStart, WithoutEnergyAPressDoesNothing) {
     prefs.setInt("Ener", 0);
-    ChapterMap& map = openMap(MainMenu::kKind, 5);
+    ChapterMap& map = openMap(kArtChapterMap, 5);
     auto loads = engine.scenes().loadsDone();
     map.LoadTo(2);
     frames(3);
     EXPECT_EQ(engine.scenes().loadsDone(), loads);
-    EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->Ener, 0);
+    EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->Ener, 0);
     EXPECT_EQ(prefs.getInt("Ener", -1), 0);
 }
 
 TEST_F(LevelStart, ALevelMissingFromTheBuildOrderCostsNothingAndIsReported) {
     prefs.setInt("Ener", 3);
-    openMap(MainMenu::kKind, 5);
+    openMap(kArtChapterMap, 5);
     GameObject& press = engine.world().create("Press");
     Button& b = press.addComponent<Button>();
     MethodBinding call;
@@ -173,7 +171,7 @@ TEST_F(LevelStart, ALevelMissingFromTheBuildOrderCostsNothingAndIsReported) {
     frames(1);
     dispatchPointer(press, PointerPhase::Click, PointerEvent{});
     frames(1);
-    EXPECT_EQ(obj("Energy")->getComponent<EnSystem>()->Ener, 3);
+    EXPECT_EQ(obj("Energy")->getComponent<EnergySystem>()->Ener, 3);
     EXPECT_EQ(engine.scenes().activeSceneName(), "");
     EXPECT_FALSE(errors.empty());
 }
@@ -183,10 +181,10 @@ TEST_F(ChapterMapTest, ResetLocksTheButtonsWipesTheStoreAndTheMapWritesItsEnergy
     prefs.setInt("Money", 400);
     prefs.setInt("Level", 9);
     prefs.setInt("Ener", 3);
-    ChapterMap& map = openMap(MainMenu::kKind, 5);
-    ASSERT_EQ(openCount(MainMenu::kKind), 14);
+    ChapterMap& map = openMap(kArtChapterMap, 5);
+    ASSERT_EQ(openCount(kArtChapterMap), 14);
     map.Reset();
-    EXPECT_EQ(openCount(MainMenu::kKind), 0);
+    EXPECT_EQ(openCount(kArtChapterMap), 0);
     EXPECT_TRUE(prefs.keys().empty());
     frames(1);
     EXPECT_EQ(prefs.getInt("Ener", -1), 3);

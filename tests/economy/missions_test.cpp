@@ -1,9 +1,9 @@
 #include "ShopScene.h"
 
 #include "economy/missions/Missions.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -38,8 +38,8 @@ protected:
     Missions& missions() { return *obj("PanelMissions")->getComponent<Missions>(); }
     bool claimable(int n) { return obj("Reward" + std::to_string(n))->activeSelf(); }
     std::string progress(int n) { return obj("Progress" + std::to_string(n))->getComponent<Text>()->text; }
-    int coins() { return obj("Hero")->getComponent<Money>()->money; }
-    int diamonds() { return obj("Hero")->getComponent<Diam>()->diam; }
+    int coins() { return obj("Hero")->getComponent<CoinWallet>()->money; }
+    int diamonds() { return obj("Hero")->getComponent<DiamondWallet>()->diam; }
     void claim(int n) {
         press(missions(), "reward" + std::to_string(n));
         frames(1);

@@ -1,8 +1,8 @@
 #include "ShopScene.h"
 
-#include "economy/newyear/NEwYearPanel.h"
-#include "shared/wallets/Ticke.h"
+#include "economy/newyear/NewYearPanel.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/TicketWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -18,7 +18,7 @@ protected:
         loadScene("Menu");
         frames(1);
     }
-    NEwYearPanel& panel() { return *obj("PanelNewYear")->getComponent<NEwYearPanel>(); }
+    NewYearPanel& panel() { return *obj("PanelNewYear")->getComponent<NewYearPanel>(); }
     std::string text() { return obj("TicketsText")->getComponent<Text>()->text; }
 };
 
@@ -26,14 +26,15 @@ TEST_F(NewYearTest, FewerThanFiveTicketsShowTheCountAndOpenNothing) {
     open(4);
     EXPECT_EQ(text(), "4/5");
     EXPECT_FALSE(obj("ButtonPlay")->activeSelf());
-    for (const auto& e : NEwYearPanel::kEvents) press(panel(), e.op);
+    for (const auto& e : NewYearPanel::kEvents)
+        press(panel(), e.op);
     frames(1);
     EXPECT_EQ(engine.scenes().activeSceneName(), "Menu");
     EXPECT_EQ(prefs.getInt("Tike", -1), 4);
 }
 
 TEST_F(NewYearTest, EachEventSpendsFiveTicketsStoredBeforeItsSceneStarts) {
-    for (const auto& e : NEwYearPanel::kEvents) {
+    for (const auto& e : NewYearPanel::kEvents) {
         SCOPED_TRACE(e.scene);
         open(12);
         EXPECT_TRUE(obj("ButtonPlay")->activeSelf());

@@ -1,11 +1,11 @@
 #include "ShopScene.h"
 
-#include "economy/shops/Amplification.h"
-#include "economy/shops/Amplification1.h"
-#include "economy/shops/Amplification3.h"
-#include "shared/wallets/Money.h"
+#include "economy/shops/ArtUpgrades.h"
+#include "economy/shops/FillUpgrades.h"
+#include "economy/shops/KiraUpgrades.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/CoinWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -57,7 +57,7 @@ protected:
         frames(1);
     }
     Component& shop(const RowCase& c) { return componentOf(*obj("Shops"), c.type); }
-    int coins() { return obj("Hero")->getComponent<Money>()->money; }
+    int coins() { return obj("Hero")->getComponent<CoinWallet>()->money; }
     float bar(const RowCase& c) { return obj(c.bar)->getComponent<Image>()->fillAmount; }
 };
 
@@ -71,7 +71,7 @@ TEST_F(UpgradeTest, EachRowRisesToItsMaximumWithRisingPricesThenItsButtonGoes) {
         EXPECT_EQ(coins(), 9) << "9 coins do not pay 10";
         EXPECT_EQ(fieldOf(shop(c), c.level).get<int>(), 0);
 
-        obj("Hero")->getComponent<Money>()->money = 100000;
+        obj("Hero")->getComponent<CoinWallet>()->money = 100000;
         int price = 10, spent = 0;
         for (int k = 1; k <= c.max; ++k) {
             EXPECT_TRUE(obj("Buy")->activeSelf());
@@ -118,11 +118,12 @@ TEST_F(UpgradeTest, StoredLevelsAndPricesLoadAndALevelAboveTheMaximumKeepsItsRow
 
 // The price reads as Russian: the coin word agrees with the number.
 TEST(UpgradePriceLabel, TheCoinWordAgreesWithThePrice) {
-    const auto& row = Amplification::kRows[0];
+    const auto& row = ArtUpgrades::kRows[0];
     const std::pair<int, const char*> cases[] = {{1, "1 монета"},   {21, "21 монета"}, {11, "11 монет"},
                                                  {2, "2 монеты"},   {34, "34 монеты"}, {12, "12 монет"},
                                                  {30, "30 монет"}, {111, "111 монет"}, {154, "154 монеты"}};
-    for (auto& [price, text] : cases) EXPECT_EQ(Amplification::priceLabel(row, price), text) << price;
+    for (auto& [price, text] : cases)
+        EXPECT_EQ(ArtUpgrades::priceLabel(row, price), text) << price;
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "EconomyFixture.h"
 
-#include "shared/wallets/Diam.h"
-#include "economy/wallets/DiamondScript.h"
-#include "shared/wallets/Money.h"
-#include "shared/wallets/Ticke.h"
+#include "economy/wallets/ChancePickup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -37,9 +37,9 @@ protected:
         obj(name)->transform().setPosition({0, 0, 0});
         frames(1);
     }
-    Money& money() { return *obj("Hero")->getComponent<Money>(); }
-    Diam& diam() { return *obj("Hero")->getComponent<Diam>(); }
-    Ticke& tickets() { return *obj("Hero")->getComponent<Ticke>(); }
+    CoinWallet& money() { return *obj("Hero")->getComponent<CoinWallet>(); }
+    DiamondWallet& diam() { return *obj("Hero")->getComponent<DiamondWallet>(); }
+    TicketWallet& tickets() { return *obj("Hero")->getComponent<TicketWallet>(); }
 };
 
 TEST_F(WalletTest, FirstCoinOnAFreshInstallGivesOneAndIsStoredThatFrame) {

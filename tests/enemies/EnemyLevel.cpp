@@ -23,11 +23,11 @@ GameObject& EnemyLevel::spawn(const std::string& kind, float dx, float pointDx) 
     GameObject& point = engine.world().create(kind + " point " + std::to_string(++spawned_));
     point.transform().setPosition(at + Vec3(pointDx, 0, 0));
     for (const auto& c : foe.components()) {
-        if (auto* e = dynamic_cast<GroundEnemy<EnemyRow>*>(c.get())) e->point = &point.transform();
-        if (auto* e = dynamic_cast<GroundEnemy<Enemy1Row>*>(c.get())) e->point = &point.transform();
-        if (auto* e = dynamic_cast<GroundEnemy<Enemy3Row>*>(c.get())) e->point = &point.transform();
+        if (auto* e = dynamic_cast<GroundEnemy<ArtFighterRow>*>(c.get())) e->point = &point.transform();
+        if (auto* e = dynamic_cast<GroundEnemy<KiraFighterRow>*>(c.get())) e->point = &point.transform();
+        if (auto* e = dynamic_cast<GroundEnemy<FillFighterRow>*>(c.get())) e->point = &point.transform();
     }
-    if (auto* e = foe.getComponent<Enemyy>()) {
+    if (auto* e = foe.getComponent<PlainArtFighter>()) {
         e->point = &point.transform();
         e->art = hero().getComponent<ArtScript>();
     }

@@ -2,10 +2,10 @@
 
 #include "support/GameFixture.h"
 
-#include "enemies/ground/Enemy.h"
-#include "enemies/ground/Enemy1.h"
-#include "enemies/ground/Enemy3.h"
-#include "enemies/ground/Enemyy.h"
+#include "enemies/ground/ArtGroundFighter.h"
+#include "enemies/ground/FillGroundFighter.h"
+#include "enemies/ground/KiraGroundFighter.h"
+#include "enemies/ground/PlainArtFighter.h"
 #include "heroes/art/ArtScript.h"
 #include "heroes/fill/FillScript.h"
 #include "heroes/kira/KiraScript.h"
@@ -39,7 +39,7 @@ private:
 
 // The three ground fighters as test rows: their level, kind and hero.
 struct ArtFighter {
-    using Fighter = Enemy;
+    using Fighter = ArtGroundFighter;
     using Hero = ArtScript;
     static constexpr const char* kLevel = "Art 1";
     static constexpr const char* kKind = "Enemy";
@@ -48,7 +48,7 @@ struct ArtFighter {
     static int experience(const Hero& h) { return h.counters[0]; }
 };
 struct KiraFighter {
-    using Fighter = Enemy1;
+    using Fighter = KiraGroundFighter;
     using Hero = KiraScript;
     static constexpr const char* kLevel = "Kira 1";
     static constexpr const char* kKind = "Enemy1";
@@ -57,7 +57,7 @@ struct KiraFighter {
     static int experience(const Hero& h) { return h.counters[0]; }
 };
 struct FillFighter {
-    using Fighter = Enemy3;
+    using Fighter = FillGroundFighter;
     using Hero = FillScript;
     static constexpr const char* kLevel = "Fill 1";
     static constexpr const char* kKind = "Enemy3";

@@ -1,6 +1,6 @@
 #include "EnemyLevel.h"
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "heroes/art/DamageEntry.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
@@ -241,8 +241,8 @@ TEST_F(ArtFighterOnly, MeleeHitAddsTheAttackUpgrade) {
     for (auto c : cases) {
         SCOPED_TRACE(c.skill);
         SetUp();
-        Enemy& f = place(12);
-        auto* upgrades = obj("Shops")->getComponent<Amplification>();
+        ArtGroundFighter& f = place(12);
+        auto* upgrades = obj("Shops")->getComponent<ArtUpgrades>();
         f.Amplification = upgrades;
         frames(1);
         upgrades->SkillAttack = c.skill; // the holder mirrors the stored level every frame
@@ -255,7 +255,7 @@ TEST_F(ArtFighterOnly, MeleeHitAddsTheAttackUpgrade) {
 }
 
 TEST_F(ArtFighterOnly, OtherUsesTheWeakerTableAndNeverShields) {
-    Enemy& f = place(12);
+    ArtGroundFighter& f = place(12);
     f.Other = 1;
     f.health = 60;
     f.damage = 5;
@@ -271,7 +271,7 @@ TEST_F(ArtFighterOnly, OtherUsesTheWeakerTableAndNeverShields) {
 class FillFighterOnly : public GroundFighter<FillFighter> {};
 
 TEST_F(FillFighterOnly, IceHoldsItStillForFiveSecondsFromTheFirstHit) {
-    Enemy3& f = place(5, 5);
+    FillGroundFighter& f = place(5, 5);
     f.stoppingDistance = 7;
     frames(1);
     f.shield = false;
@@ -290,7 +290,7 @@ TEST_F(FillFighterOnly, IceHoldsItStillForFiveSecondsFromTheFirstHit) {
 }
 
 TEST_F(FillFighterOnly, PoisonTakesHealthEveryFrameUntilItEnds) {
-    Enemy3& f = place(12);
+    FillGroundFighter& f = place(12);
     frames(1);
     f.shield = false;
     // Enough health to outlive the poison: the fighter is still there to be read when it ends.
@@ -310,7 +310,7 @@ TEST_F(FillFighterOnly, PoisonTakesHealthEveryFrameUntilItEnds) {
 
 // Poison that runs health out kills; the fighter keeps starting its death until removed.
 TEST_F(FillFighterOnly, PoisonKills) {
-    Enemy3& f = place(12);
+    FillGroundFighter& f = place(12);
     frames(1);
     f.shield = false;
     f.health = 12;
@@ -328,7 +328,7 @@ TEST_F(FillFighterOnly, PoisonKills) {
 class KiraFighterOnly : public GroundFighter<KiraFighter> {};
 
 TEST_F(KiraFighterOnly, BlindToKiraInStealth) {
-    Enemy1& f = place(5, 5);
+    KiraGroundFighter& f = place(5, 5);
     f.stoppingDistance = 7;
     theHero().stealth = true;
     frames(1);

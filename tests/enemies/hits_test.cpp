@@ -118,10 +118,10 @@ protected:
 
     // Enough health that no strike of the table kills the target before it is read.
     static void toughen(GameObject& o) {
-        if (auto* e = o.getComponent<Enemy>()) e->health = 1000;
-        if (auto* e = o.getComponent<Enemy1>()) e->health = 1000;
-        if (auto* e = o.getComponent<Enemy3>()) e->health = 1000;
-        if (auto* e = o.getComponent<Enemyy>()) e->health = 1000;
+        if (auto* e = o.getComponent<ArtGroundFighter>()) e->health = 1000;
+        if (auto* e = o.getComponent<KiraGroundFighter>()) e->health = 1000;
+        if (auto* e = o.getComponent<FillGroundFighter>()) e->health = 1000;
+        if (auto* e = o.getComponent<PlainArtFighter>()) e->health = 1000;
         if (auto* e = o.getComponent<Chest>()) e->health = 1000;
         // Slugs and flyers: a killed target is removed before its health could be read.
         if (auto* e = o.getComponent<SmallEnemy>()) e->health = 1000;

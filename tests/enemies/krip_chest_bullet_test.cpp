@@ -1,8 +1,8 @@
 #include "EnemyLevel.h"
 
-#include "enemies/BulletRat.h"
 #include "enemies/Chest.h"
 #include "enemies/Krip.h"
+#include "enemies/RatShot.h"
 #include "platform/core/Template.h"
 #include "platform/scene_io/TemplateLibrary.h"
 
@@ -29,9 +29,9 @@ TEST_P(KripAlly, HitsTheChaptersFightersAndCreditsTheHero) {
     ASSERT_TRUE(krip.activeSelf());
     GameObject& foe = spawn(c.fighter, -2.4f); // beside the Krip, left of the hero
     auto healthOf = [&] {
-        if (auto* e = foe.getComponent<Enemy>()) return static_cast<int>(e->health);
-        if (auto* e = foe.getComponent<Enemy1>()) return static_cast<int>(e->health);
-        return static_cast<int>(foe.getComponent<Enemy3>()->health);
+        if (auto* e = foe.getComponent<ArtGroundFighter>()) return static_cast<int>(e->health);
+        if (auto* e = foe.getComponent<KiraGroundFighter>()) return static_cast<int>(e->health);
+        return static_cast<int>(foe.getComponent<FillGroundFighter>()->health);
     };
     frames(1);
     const int before = healthOf();
@@ -105,7 +105,7 @@ TEST_P(HostileBullet, HurtsTheHeroItTouchesAndIsGone) {
     // Fired from 2 units to the left of the hero, flying right.
     GameObject& shot =
         loader.templates().get("BulletRat").build(engine, heroAt() + Vec3(-2, 0, 0), Quat(1, 0, 0, 0));
-    const int damage = shot.getComponent<BulletRat>()->daamage1;
+    const int damage = shot.getComponent<RatShot>()->daamage1;
     ASSERT_GT(damage, 0);
     seconds(0.5);
     EXPECT_EQ(GetParam().health(hero()), before - damage);

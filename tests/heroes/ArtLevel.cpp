@@ -101,7 +101,7 @@ Template ArtLevel::roundTemplate() {
         o.addComponent<Rigidbody2D>().setGravityScale(0);
         o.addComponent<BoxCollider2D>().setTrigger(true);
         o.addComponent<SpriteRenderer>();
-        o.addComponent<Bullet>();
+        o.addComponent<ArtShotgunRound>();
         return o;
     });
     return Template("Round", build);

@@ -2,21 +2,21 @@
 
 #include "support/GameFixture.h"
 
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/Amplification.h"
-#include "economy/shops/DiamondShop.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/Shop4.h"
-#include "shared/wallets/Money.h"
+#include "economy/shops/ArtDiamondShop.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/ArtUpgrades.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/art/ArtScript.h"
-#include "heroes/controls/ReplacementBtn.h"
-#include "heroes/projectiles/Bullet.h"
+#include "heroes/controls/WeaponModeButton.h"
+#include "heroes/projectiles/ArtShotgunRound.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
+#include "shared/wallets/CoinWallet.h"
 
 namespace triada::testing {
 
@@ -32,12 +32,12 @@ protected:
     void SetUp() override;
 
     ArtScript& art() { return *obj("Art")->getComponent<ArtScript>(); }
-    Shop& shop() { return *obj("Shops")->getComponent<Shop>(); }
-    Shop1& shop1() { return *obj("Shops")->getComponent<Shop1>(); }
-    Shop3& shop3() { return *obj("Shops")->getComponent<Shop3>(); }
-    Shop4& shop4() { return *obj("Shops")->getComponent<Shop4>(); }
-    Amplification& upgrades() { return *obj("Shops")->getComponent<Amplification>(); }
-    ReplacementBtn& mode() { return *obj("Mode")->getComponent<ReplacementBtn>(); }
+    BoostShop& shop() { return *obj("Shops")->getComponent<BoostShop>(); }
+    RoundsShop& shop1() { return *obj("Shops")->getComponent<RoundsShop>(); }
+    ArtPermanentBoosts& shop3() { return *obj("Shops")->getComponent<ArtPermanentBoosts>(); }
+    PermanentShotBoosts& shop4() { return *obj("Shops")->getComponent<PermanentShotBoosts>(); }
+    ArtUpgrades& upgrades() { return *obj("Shops")->getComponent<ArtUpgrades>(); }
+    WeaponModeButton& mode() { return *obj("Mode")->getComponent<WeaponModeButton>(); }
     Animator& animator() { return *obj("Art")->getComponent<Animator>(); }
     float fill(const char* bar) { return obj(bar)->getComponent<Image>()->fillAmount; }
     bool active(const char* name) { return obj(name)->activeSelf(); }

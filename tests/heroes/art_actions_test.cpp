@@ -180,9 +180,10 @@ TEST_F(ArtActions, AHeldFireButtonShootsEveryOneAndAHalfSecondsAndEachShotEarnsF
     EXPECT_EQ(art().Bullet2, 1);
     EXPECT_EQ(art().counters[0], 4);
     EXPECT_FALSE(art().gun);
-    std::vector<Bullet*> rounds;
+    std::vector<ArtShotgunRound*> rounds;
     for (auto& o : engine.world().objects())
-        if (o->activeSelf() && o->getComponent<Bullet>()) rounds.push_back(o->getComponent<Bullet>());
+        if (o->activeSelf() && o->getComponent<ArtShotgunRound>())
+            rounds.push_back(o->getComponent<ArtShotgunRound>());
     ASSERT_EQ(rounds.size(), 1u);
     EXPECT_EQ(rounds[0]->art.tryGet(), &art());
     EXPECT_EQ(rounds[0]->DiamondShop.tryGet(), art().diamondShop());

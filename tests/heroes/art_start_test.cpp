@@ -1,10 +1,10 @@
 #include "ArtLevel.h"
 
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Ticke.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -57,7 +57,7 @@ TEST_F(ArtStart, StoredStateAndShopFlagsAreLoadedIntoTheHeroAndItsShops) {
     EXPECT_EQ(upgrades().SkillAttack, 10);
     EXPECT_EQ(shop().timerRunnin1, 1);
     EXPECT_EQ(shop().timerRunnin2, 1);
-    EXPECT_EQ(obj("Diam")->getComponent<DiamondShop>()->timerRunninDiamond, 1);
+    EXPECT_EQ(obj("Diam")->getComponent<ArtDiamondShop>()->timerRunninDiamond, 1);
     // Health boost 100 -> 200, then level 3's raise with the boost: +50.
     EXPECT_EQ(art().health, 250);
     EXPECT_FLOAT_EQ(art().startHealth, 250.0f);
@@ -65,9 +65,9 @@ TEST_F(ArtStart, StoredStateAndShopFlagsAreLoadedIntoTheHeroAndItsShops) {
     EXPECT_FLOAT_EQ(art().startShield1, 1050.0f);
     EXPECT_FLOAT_EQ(art().divisor(0), 20.0f);
     EXPECT_FLOAT_EQ(art().divisor(30), 625.0f);
-    EXPECT_TRUE(obj("Art")->getComponent<Diam>() != nullptr);
-    EXPECT_EQ(obj("Art")->getComponents<Diam>().size(), 1u);
-    EXPECT_EQ(obj("Art")->getComponents<Ticke>().size(), 1u);
+    EXPECT_TRUE(obj("Art")->getComponent<DiamondWallet>() != nullptr);
+    EXPECT_EQ(obj("Art")->getComponents<DiamondWallet>().size(), 1u);
+    EXPECT_EQ(obj("Art")->getComponents<TicketWallet>().size(), 1u);
     EXPECT_FLOAT_EQ(obj("AddHealth(Audio)")->getComponent<AudioSource>()->getVolume(), 0.41f);
 }
 
@@ -84,7 +84,7 @@ TEST_F(ArtStart, RoundTemplateGainsItsBonusOnceAboveLevelNine) {
         SetUp();
         prefs.setInt("Level", c.level);
         GameObject& proto = engine.world().create("Proto");
-        Bullet& tpl = proto.addComponent<Bullet>();
+        ArtShotgunRound& tpl = proto.addComponent<ArtShotgunRound>();
         tpl.damage1 = c.templateDamage;
         proto.setActive(false);
         art().BL = &tpl;

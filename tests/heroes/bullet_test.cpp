@@ -16,8 +16,8 @@ protected:
         ArtLevel::SetUp();
     }
     // Fires one round the way the hero does and lets it start.
-    Bullet& fire(int damage = 70, Vec3 at = Vec3(0, 3, 0), Quat rot = Quat(1, 0, 0, 0)) {
-        Bullet& b = *engine.instantiate(roundTemplate(), at, rot).getComponent<Bullet>();
+    ArtShotgunRound& fire(int damage = 70, Vec3 at = Vec3(0, 3, 0), Quat rot = Quat(1, 0, 0, 0)) {
+        ArtShotgunRound& b = *engine.instantiate(roundTemplate(), at, rot).getComponent<ArtShotgunRound>();
         b.damage1 = damage;
         b.takeFrom(art());
         frames(1);
@@ -57,19 +57,19 @@ TEST_F(ArtBullet, DamageIsWorkedOutOnCreation) {
         frames(1);
         art().timer1Bullet = c.advertBoost; // as the shop advert grants it; stored by the frame
         frames(1);
-        Bullet& b = fire(c.damage);
+        ArtShotgunRound& b = fire(c.damage);
         EXPECT_EQ(b.damage1, c.expected);
         bool boosted = c.advertBoost == 1 || c.diamondBoost == 1;
         Color colour = b.gameObject().getComponent<SpriteRenderer>()->material().color;
-        EXPECT_EQ(colour == Bullet::kBoostColor, boosted);
+        EXPECT_EQ(colour == ArtShotgunRound::kBoostColor, boosted);
         EXPECT_EQ(prefs.getInt("damage1", -1), c.expected);
     }
 }
 
 TEST_F(ArtBullet, FliesAlongItsOwnRightAndLivesOneSecond) {
     frames(1);
-    Bullet& right = fire();
-    Bullet& left = fire(70, Vec3(0, 3, 0), glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0)));
+    ArtShotgunRound& right = fire();
+    ArtShotgunRound& left = fire(70, Vec3(0, 3, 0), glm::angleAxis(glm::radians(180.0f), Vec3(0, 1, 0)));
     Vec2 vr = right.gameObject().getComponent<Rigidbody2D>()->velocity();
     Vec2 vl = left.gameObject().getComponent<Rigidbody2D>()->velocity();
     EXPECT_NEAR(vr.x, 5.0f, 1e-4);

@@ -1,6 +1,6 @@
 #include "ArtLevel.h"
 
-#include "shared/wallets/Diam.h"
+#include "shared/wallets/DiamondWallet.h"
 
 namespace triada::testing {
 namespace {
@@ -19,13 +19,13 @@ TEST_F(BoostShops, FlagsLoadOnStartAndAreStoredEveryFrame) {
     EXPECT_EQ(shop1().timerRunnin4, 1);
     EXPECT_EQ(shop3().timerRunnin8, 2);
     EXPECT_EQ(shop4().timerRunnin10, 2);
-    EXPECT_EQ(obj("Diam")->getComponent<DiamondShop>()->timerRunninDiamond2, 1);
+    EXPECT_EQ(obj("Diam")->getComponent<ArtDiamondShop>()->timerRunninDiamond2, 1);
 
     shop().timerRunnin2 = 1;
     shop1().timerRunnin5 = 1;
     shop3().timerRunnin6 = 2;
     upgrades().Skill = 4;
-    obj("Diam")->getComponent<AllAbilites>()->timerRunninDiamond3 = 1;
+    obj("Diam")->getComponent<RegenerationShop>()->timerRunninDiamond3 = 1;
     frames(1);
     EXPECT_EQ(prefs.getInt("timerRunnin2", 0), 1);
     EXPECT_EQ(prefs.getInt("timerRunnin6", 0), 2);
@@ -59,9 +59,9 @@ TEST_F(BoostShops, DiamondShopTakesTheHerosWalletsAndStoresThem) {
     prefs.setInt("diam", 6);
     prefs.setInt("Money", 40);
     frames(2);
-    EXPECT_EQ(obj("Art")->getComponent<Diam>()->diam, 6);
-    EXPECT_EQ(obj("Art")->getComponent<Money>()->money, 40);
-    obj("Art")->getComponent<Diam>()->diam = 2;
+    EXPECT_EQ(obj("Art")->getComponent<DiamondWallet>()->diam, 6);
+    EXPECT_EQ(obj("Art")->getComponent<CoinWallet>()->money, 40);
+    obj("Art")->getComponent<DiamondWallet>()->diam = 2;
     frames(1);
     EXPECT_EQ(prefs.getInt("diam", 0), 2);
 }

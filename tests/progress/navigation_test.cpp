@@ -2,7 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/TypeRegistry.h"
-#include "progress/Map.h"
+#include "progress/SceneLinks.h"
 
 namespace triada::testing {
 
@@ -11,11 +11,11 @@ using NavigationTest = GameFixture;
 TEST_F(NavigationTest, EveryMapOperationLoadsItsSceneByName) {
     const TypeInfo* map = engine.types().find("Map");
     ASSERT_NE(map, nullptr);
-    ASSERT_EQ(map->methods.size(), Map::kRouteCount + 1) << "the routes and the way back to the hub";
+    ASSERT_EQ(map->methods.size(), SceneLinks::kRouteCount + 1) << "the routes and the way back to the hub";
     loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
-    Component* nav = obj("Nav")->getComponent<Map>();
-    for (size_t i = 0; i < Map::kRouteCount; ++i) {
-        const Map::Route& route = Map::kRoutes[i];
+    Component* nav = obj("Nav")->getComponent<SceneLinks>();
+    for (size_t i = 0; i < SceneLinks::kRouteCount; ++i) {
+        const SceneLinks::Route& route = SceneLinks::kRoutes[i];
         SCOPED_TRACE(route.operation);
         const MethodInfo* m = map->method(route.operation);
         ASSERT_NE(m, nullptr);
@@ -29,7 +29,7 @@ TEST_F(NavigationTest, EveryMapOperationLoadsItsSceneByName) {
         frames(1);
         EXPECT_EQ(engine.scenes().activeSceneName(), route.scene);
         loadJson(R"({"objects": [{"name": "Nav", "components": [{"type": "Map"}]}]})");
-        nav = obj("Nav")->getComponent<Map>();
+        nav = obj("Nav")->getComponent<SceneLinks>();
     }
 }
 
@@ -44,7 +44,7 @@ TEST_F(NavigationTest, BackToHubReturnsToTheHubTheScreenWasOpenedFrom) {
         frames(1);
         const MethodInfo* back = engine.types().find("Map")->method("BackToHub");
         ASSERT_NE(back, nullptr);
-        back->call(*obj("Navigation")->getComponent<Map>(), 0);
+        back->call(*obj("Navigation")->getComponent<SceneLinks>(), 0);
         frames(1);
         EXPECT_EQ(engine.scenes().activeSceneName(), std::string(hub) == "Map" ? "(1)" : hub);
     }

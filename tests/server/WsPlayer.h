@@ -49,7 +49,7 @@ public:
                           [&](auto& f) { return wire::CreateHelloDirect(f, "2", nickname.c_str(), wire::kProtocol); }));
     }
     // A state of an object this player owns, in the wire's frames.
-    void sendState(const NetState& s) { send(stream.encode(s)); }
+    void sendState(const NetState& s) { send(stream.encode(s, seconds())); }
     // The states of the bundles heard so far, decoded in order.
     std::vector<NetState> states() {
         for (; decoded_ < received.size(); ++decoded_)

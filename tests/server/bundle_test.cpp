@@ -54,7 +54,7 @@ struct Room5 {
     // Clients join in order, so client c is actor c.
     static int hero(ClientId c) { return static_cast<int>(c) * 1000 + 1; }
     void feed(ClientId c, const std::vector<uint8_t>& bytes) { logic.receive(c, bytes.data(), bytes.size(), now); }
-    void sendState(ClientId c, const NetState& s) { feed(c, streams[c].encode(s)); }
+    void sendState(ClientId c, const NetState& s) { feed(c, streams[c].encode(s, now)); }
     // Client `c` reads the bundles it got since last time; false when one could not be decoded
     // (it is left unread).
     bool read(ClientId c, std::vector<std::vector<NetState>>& heard) {
@@ -71,7 +71,7 @@ struct Room5 {
     // room flushes.
     template <class Make> void tick(const Make& make, const std::function<bool(ClientId)>& lost = {}) {
         for (ClientId c = 1; c <= 5; ++c) {
-            std::vector<uint8_t> frame = streams[c].encode(make(c));
+            std::vector<uint8_t> frame = streams[c].encode(make(c), now);
             if (!lost || !lost(c)) feed(c, frame);
         }
         now += 0.05;
@@ -183,6 +183,33 @@ TEST(Bundles, ChangesFromWhatTheMemberHeardSurviveLostBundles) {
     // Steady running after the first acknowledgements: a member's bundle is its header and a
     // byte marking the four steady states.
     EXPECT_EQ(room.out.bundles[5].back().size(), 3u);
+}
+
+TEST(Bundles, AnOwnerWhoseFramesTheRoomForgotIsToldSoAndSendsWhole) {
+    Room5 room;
+    // Client 4 sends at 10 Hz; three of its frames in a row are lost, so the room hears nothing of
+    // it for 0.4 s and forgets its frames, though the owner itself never fell silent.
+    const ClientId slow = 4;
+    auto lost = [](int t) { return t == 20 || t == 22 || t == 24; };
+    std::map<ClientId, std::vector<std::vector<NetState>>> heard;
+    for (int t = 1; t <= 40; ++t) {
+        for (ClientId c = 1; c <= 5; ++c) {
+            if (c == slow && t % 2) continue;
+            std::vector<uint8_t> frame = room.streams[c].encode(running(c, t), room.now);
+            if (c != slow || !lost(t)) room.feed(c, frame);
+        }
+        room.now += 0.05;
+        room.logic.flushBundles(room.now);
+        for (ClientId c = 1; c <= 5; ++c) room.read(c, heard[c]);
+    }
+    // Only the first frame after the loss is written against a forgotten one; the next bundle
+    // acknowledges none of the owner's, and its next state goes whole.
+    EXPECT_EQ(room.logic.stats().noBaseline, 1u);
+    std::set<int> after;
+    for (const auto& states : heard[5])
+        for (const NetState& s : states)
+            if (s.viewId == Room5::hero(slow)) after.insert(static_cast<int>(std::lround((s.position.x - 4) / 0.3f)));
+    for (int t = 28; t <= 40; t += 2) EXPECT_TRUE(after.count(t)) << "the state of tick " << t;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace triada::test {
@@ -77,6 +78,34 @@ TEST(Streams, AHitGoesToTheOwnerOfTheObjectOnly) {
     arena.net.pumpFor(0.15);
     EXPECT_TRUE(a.hits.empty());
     EXPECT_TRUE(c.hits.empty());
+}
+
+// An owner whose game hitched (a scene loading, a stalled thread) for longer than the server keeps
+// its frames writes its next state whole: nothing it sends after is dropped for a baseline the
+// server forgot, and the others hear it again at once.
+TEST(Streams, AnOwnerBackFromASilenceIsHeardAtOnce) {
+    Arena arena(3);
+    Peer& quiet = *arena.peers[2];
+    const int before = 20, silent = 9, after = 20;   // ticks of 50 ms: a silence of 0.45 s
+    auto next = std::chrono::steady_clock::now();
+    for (int t = 0; t < before + silent + after; ++t) {
+        bool quietSends = t < before || t >= before + silent;
+        for (Peer* p : arena.peers)
+            if (p != &quiet || quietSends) p->conn.sendState(Arena::state(Arena::hero(*p), static_cast<uint32_t>(t)));
+        next += std::chrono::milliseconds(50);
+        while (std::chrono::steady_clock::now() < next) arena.net.pumpOnce();
+    }
+    arena.net.pumpFor(0.2);
+    // A hitch of the test's own thread between the send and the server's read may cost one,
+    // recovered by the next bundle.
+    EXPECT_LE(arena.net.server().logic().stats().noBaseline, 1u);
+    for (int r = 0; r < 2; ++r) {
+        int heardAfter = 0;
+        for (const NetState& s : arena.peers[r]->states)
+            if (s.viewId == Arena::hero(quiet) && s.position.x >= static_cast<float>(before + silent)) ++heardAfter;
+        // Unreliable delivery on loopback: allow a state or two lost on the way.
+        EXPECT_GE(heardAfter, after - 2) << "receiver " << r;
+    }
 }
 
 TEST(Streams, ASpawnEventReachesEveryOtherMemberWithTheSender) {

@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "story_ui/UIScript.h"
+#include "story_ui/GameLevelPanels.h"
 
 #include <map>
 #include <string>
@@ -69,7 +69,7 @@ protected:
         scenes["HudLevel"] = level(heroType, heroChoice, time1);
         loadScene("HudLevel");
         frames(1);
-        ui = engine.world().findBehaviour<UIScript>();
+        ui = engine.world().findBehaviour<GameLevelPanels>();
         ads = engine.world().findBehaviour<AdsManager>();
         ASSERT_TRUE(ui && ads);
     }
@@ -91,7 +91,7 @@ protected:
 
     std::map<std::string, std::string> scenes;
     LocalAdNetwork* network = nullptr;
-    UIScript* ui = nullptr;
+    GameLevelPanels* ui = nullptr;
     AdsManager* ads = nullptr;
     float timeUnderAdvert = 0; // Time1 while the last watched advert was on screen
 };

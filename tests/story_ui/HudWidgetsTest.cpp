@@ -2,9 +2,9 @@
 
 #include "heroes/art/ArtScript.h"
 #include "platform/ui/Text.h"
-#include "story_ui/IgnoreUiRaycastWhenInactive.h"
-#include "story_ui/OR.h"
 #include "shared/ProgressText.h"
+#include "story_ui/ArenaHeroChoice.h"
+#include "story_ui/IgnoreUiRaycastWhenInactive.h"
 
 #include <optional>
 
@@ -60,7 +60,7 @@ TEST_F(HudWidgetsTest, CanvasShowsTheHudOfTheStoredArenaChoice) {
 
 TEST_F(HudWidgetsTest, OrStoresItsChoiceEveryFrame) {
     loadArenaHud(1);
-    obj("Choice")->getComponent<OR>()->Or = 0;
+    obj("Choice")->getComponent<ArenaHeroChoice>()->Or = 0;
     frames(1);
     EXPECT_EQ(prefs.getInt("Or", -1), 0);
 }

@@ -1,6 +1,6 @@
 #include "support/GameFixture.h"
 
-#include "heroes/projectiles/Gun.h"
+#include "heroes/projectiles/StandaloneGun.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/PointerDispatch.h"
 #include "platform/ui/Text.h"
@@ -69,7 +69,7 @@ TEST_F(PlacedBehaviours, TheAllyFiresWithTheShotgun) {
     loadScene("Art 1");
     frames(2);
     ASSERT_TRUE(obj("Krip")->activeSelf());
-    Gun* gun = obj("Krip")->getComponent<Gun>();
+    StandaloneGun* gun = obj("Krip")->getComponent<StandaloneGun>();
     ASSERT_NE(gun, nullptr);
     press("ReplButton", PointerPhase::Click); // the shotgun
     frames(2);

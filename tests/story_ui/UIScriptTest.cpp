@@ -120,7 +120,7 @@ struct ReviveCase {
     const char* name;
     const char* heroType;
     int choice;
-    std::function<void(UIScript&)> play;
+    std::function<void(GameLevelPanels&)> play;
     std::function<void(GameObject&, bool dead, int health, int missing)> set;
     std::function<std::tuple<bool, int, int>(GameObject&)> get;
 };
@@ -145,7 +145,7 @@ TEST_P(ReviveTest, HeroComesBackWithTheHealthItsLastHitTook) {
 
 INSTANTIATE_TEST_SUITE_P(
     Heroes, ReviveTest,
-    ::testing::Values(ReviveCase{"Art", "ArtScript", 0, [](UIScript& u) { u.Play(); },
+    ::testing::Values(ReviveCase{"Art", "ArtScript", 0, [](GameLevelPanels& u) { u.Play(); },
                                  [](GameObject& h, bool d, int hp, int m) {
                                      auto* a = h.getComponent<ArtScript>();
                                      a->death = d;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      auto* a = h.getComponent<ArtScript>();
                                      return std::make_tuple(a->death, a->health, a->health2);
                                  }},
-                      ReviveCase{"Kira", "KiraScript", 2, [](UIScript& u) { u.Play1(); },
+                      ReviveCase{"Kira", "KiraScript", 2, [](GameLevelPanels& u) { u.Play1(); },
                                  [](GameObject& h, bool d, int hp, int m) {
                                      auto* k = h.getComponent<KiraScript>();
                                      k->death1 = d;
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      auto* k = h.getComponent<KiraScript>();
                                      return std::make_tuple(k->death1, k->healthk, k->health2k);
                                  }},
-                      ReviveCase{"Fill", "FillScript", 3, [](UIScript& u) { u.Play3(); },
+                      ReviveCase{"Fill", "FillScript", 3, [](GameLevelPanels& u) { u.Play3(); },
                                  [](GameObject& h, bool d, int hp, int m) {
                                      auto* f = h.getComponent<FillScript>();
                                      f->death = d;
@@ -206,12 +206,12 @@ TEST_F(HudFixture, RestartReloadsTheLevelByItsBuildIndexAtNormalSpeed) {
 
 TEST_F(HudFixture, HubButtonsLeaveForTheirHubAtNormalSpeed) {
     struct Case {
-        std::function<void(UIScript&)> op;
+        std::function<void(GameLevelPanels&)> op;
         const char* scene;
     };
-    const Case cases[] = {{[](UIScript& u) { u.Menu(); }, "Menu"},
-                          {[](UIScript& u) { u.Menu1(); }, "Menu(1)"},
-                          {[](UIScript& u) { u.Menu3(); }, "Menu(3)"}};
+    const Case cases[] = {{[](GameLevelPanels& u) { u.Menu(); }, "Menu"},
+                          {[](GameLevelPanels& u) { u.Menu1(); }, "Menu(1)"},
+                          {[](GameLevelPanels& u) { u.Menu3(); }, "Menu(3)"}};
     for (const Case& c : cases) {
         useLevel("ArtScript", 0, 5);
         ui->Pause();

@@ -8,8 +8,6 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/prefs/PreferencesStore.h"
 
-#include <utility>
-
 namespace triada {
 
 void GeneratorFamily::start() {
@@ -49,21 +47,13 @@ void GeneratorFamily::update() {
     prefs().setInt(kind_.key, flag);
 }
 
-namespace {
-template <size_t I> void describeOne(TypeRegistry& r) {
-    using G = GeneratorOf<I>;
-    const GeneratorKind& k = kGeneratorKinds[I];
-    r.add<G>(k.typeName, [&k](TypeRegistry::Builder<G>& b) {
-        b.field(k.flagField, &GeneratorFamily::flag)
-            .method("AddEnergy", &GeneratorFamily::AddEnergy)
-            .method("Active", &GeneratorFamily::Active);
-    });
-}
-template <size_t... I> void describeEach(TypeRegistry& r, std::index_sequence<I...>) { (describeOne<I>(r), ...); }
-} // namespace
-
 void GeneratorFamily::describeAll(TypeRegistry& r) {
-    describeEach(r, std::make_index_sequence<kGeneratorKinds.size()>{});
+    for (const GeneratorKind& k : kGeneratorKinds)
+        r.addRow<GeneratorFamily>(k.typeName, k, [&k](TypeRegistry::Builder<GeneratorFamily>& b) {
+            b.field(k.flagField, &GeneratorFamily::flag)
+                .method("AddEnergy", &GeneratorFamily::AddEnergy)
+                .method("Active", &GeneratorFamily::Active);
+        });
 }
 
 } // namespace triada

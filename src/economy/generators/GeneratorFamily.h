@@ -31,7 +31,7 @@ inline constexpr std::array<GeneratorKind, 6> kGeneratorKinds = {{
     {"GeneratorC", "AddEnergyC", "AddEnergyC", true},
 }};
 
-// A level object the hero charges by touch: the first contact starts a 30 s charge (animator
+// A level object the hero charges by touch, one class for the six generators: the first contact starts a 30 s charge (animator
 // bool "Energy", the hum), after which the generator is charged for good (flag 1, stored under
 // its key; bools "Energy2" and, 1.15 s later and on every later start at once, "Active").
 // Leaving the scene before the charge ends cancels it.
@@ -48,24 +48,17 @@ public:
     void AddEnergy();
     void Active();
 
-    const GeneratorKind& kind() const { return kind_; }
-
-    // Registers the six kinds, each as its own type.
-    static void describeAll(TypeRegistry& r);
-
-protected:
     explicit GeneratorFamily(const GeneratorKind& kind) : kind_(kind) {}
 
+    const GeneratorKind& kind() const { return kind_; }
+
+    // Registers the six kinds, each under its name with its row.
+    static void describeAll(TypeRegistry& r);
+
 private:
-    const GeneratorKind& kind_;
+    GeneratorKind kind_;
     Ref<Animator> anim;
     Ref<AudioSource> Brrr;
-};
-
-// One generator of the family, by its row in the kind table.
-template <size_t I> class GeneratorOf : public GeneratorFamily {
-public:
-    GeneratorOf() : GeneratorFamily(kGeneratorKinds[I]) {}
 };
 
 } // namespace triada

@@ -1,13 +1,27 @@
 #include "economy/levels/ChapterLevelController.h"
 
 #include "platform/core/SceneManager.h"
-#include "world/LevelDoneCard.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/prefs/PreferencesStore.h"
+#include "world/LevelDoneCard.h"
+
+#include <array>
+#include <functional>
 
 namespace triada {
 
+const ChapterLevel kArtLevels{0, "LevelController", "LevelComplete", "Map", "isEndGame1", "LoadMainMap"};
+const ChapterLevel kKiraLevels{1, "LC1", "LevelComplete1", "Map1", "isEndGamee", "LoadMainMap1"};
+const ChapterLevel kFillLevels{2, "LC3", "LevelComplete3", "Map3", "isEndGamee3", "LoadMainMap3"};
+
+Ref<ChapterLevelController>& ChapterLevelController::registered(const ChapterLevel& chapter) {
+    static std::array<Ref<ChapterLevelController>, 3> slots;
+    return slots.at(chapter.chapter);
+}
+
 void ChapterLevelController::start() {
-    claimInstance();
+    Ref<ChapterLevelController>& slot = registered(chapter_);
+    if (!slot) slot = this;
     sceneIndex_ = scenes().activeBuildIndex();
     levelComplete_ = prefs().getInt(chapter_.recordKey, 0);
 }
@@ -22,5 +36,16 @@ void ChapterLevelController::complete() {
 void ChapterLevelController::returnToMap() { scenes().loadScene(chapter_.mapScene); }
 
 void ChapterLevelController::NextLevel() { scenes().loadScene(sceneIndex_ + 1); }
+
+void ChapterLevelController::describe(TypeRegistry& r) {
+    for (const ChapterLevel* chapter : {&kArtLevels, &kKiraLevels, &kFillLevels}) {
+        const ChapterLevel& c = *chapter;
+        r.addRow<ChapterLevelController>(c.typeName, std::cref(c), [&c](TypeRegistry::Builder<ChapterLevelController>& b) {
+            b.method(c.completeOp, &ChapterLevelController::complete)
+                .method(c.returnOp, &ChapterLevelController::returnToMap)
+                .method("NextLevel", &ChapterLevelController::NextLevel);
+        });
+    }
+}
 
 } // namespace triada

@@ -1,21 +1,28 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/Ref.h"
+#include "platform/core/TypeRegistry.h"
+
+#include <cstddef>
 
 namespace triada {
 
 // What differs between the three chapters' level controllers.
 struct ChapterLevel {
-    const char* typeName;   // registered class name
+    size_t chapter;         // 0 Art, 1 Kira, 2 Fill: the slot its controller registers in
+    const char* typeName;   // registered data name
     const char* recordKey;  // highest completed build index of the chapter
     const char* mapScene;   // the chapter map the level returns to
     const char* completeOp; // completion operation, called by the exit trigger
     const char* returnOp;   // the named timer that loads the map
 };
 
+// The three chapters' controllers, registered as `LevelController`, `LC1` and `LC3`.
+extern const ChapterLevel kArtLevels, kKiraLevels, kFillLevels;
+
 // The level controller of a game level, written once for the three chapters. The controller
-// that starts first in a scene registers itself in its class's static slot; the exit trigger
+// that starts first in a scene registers itself in its chapter's slot; the exit trigger
 // reaches it there. Completing records the level's build index when it beats the record and
 // returns to the chapter map 3 s later.
 class ChapterLevelController : public Behaviour {
@@ -34,19 +41,14 @@ public:
     int sceneIndex() const { return sceneIndex_; }
     int recordOnStart() const { return levelComplete_; }
 
-protected:
     explicit ChapterLevelController(const ChapterLevel& chapter) : chapter_(chapter) {}
-    // Registers this controller unless a live one is registered already.
-    virtual void claimInstance() = 0;
 
-    template <class T> static void describeChapter(TypeRegistry& r) {
-        const ChapterLevel& c = T::kChapter;
-        r.add<T>(c.typeName, [&c](TypeRegistry::Builder<T>& b) {
-            b.method(c.completeOp, &ChapterLevelController::complete)
-                .method(c.returnOp, &ChapterLevelController::returnToMap)
-                .method("NextLevel", &ChapterLevelController::NextLevel);
-        });
-    }
+    // The registered controller of the chapter's running level; reads as missing once its
+    // scene is gone.
+    static Ref<ChapterLevelController>& registered(const ChapterLevel& chapter);
+
+    // Registers the three controllers, each under its chapter's name.
+    static void describe(TypeRegistry& r);
 
 private:
     const ChapterLevel& chapter_;

@@ -2,15 +2,52 @@
 
 #include "shared/wallets/Wallet.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace triada {
+
+// Art levels 1-10 sit at build indices 1-10, levels 11-15 at 21-25.
+const ChapterMapKind kArtChapterMap{
+    "MainMenu",
+    "LevelComplete",
+    "levelComplete",
+    {"level2Btn", "level3Btn", "level4Btn", "level5Btn", "level6Btn", "level7Btn", "level8Btn", "level9Btn",
+     "level10Btn", "level11Btn", "level12Btn", "level13Btn", "level14Btn", "level15Btn"},
+    ChapterLevels{{1, 10}, {21, 25}},
+    false,
+};
+
+// Kira levels 1-10 sit at build indices 11-20, levels 11-15 at 31-35.
+const ChapterMapKind kKiraChapterMap{
+    "MainMenu1",
+    "LevelComplete1",
+    "levelComplete1",
+    {"level12Btn", "level13Btn", "level14Btn", "level15Btn", "level16Btn", "level17Btn", "level18Btn",
+     "level19Btn", "level20Btn", "level31Btn", "level32Btn", "level33Btn", "level34Btn", "level35Btn"},
+    ChapterLevels{{11, 20}, {31, 35}},
+    true,
+};
+
+// Fill levels 1-15 sit at build indices 41-55.
+const ChapterMapKind kFillChapterMap{
+    "MainMenu3",
+    "LevelComplete3",
+    nullptr, // the Fill map keeps its record to itself
+    {"level32Btn", "level33Btn", "level34Btn", "level35Btn", "level36Btn", "level37Btn", "level38Btn",
+     "level39Btn", "level40Btn", "level41Btn", "level42Btn", "level43Btn", "level44Btn", "level45Btn"},
+    ChapterLevels{{41, 55}},
+    true,
+};
+
 
 void ChapterMap::start() {
     EnSystem->Ener = SavedProgress(prefs()).get(save_keys::kEnergy, EnSystem->Ener);
@@ -19,11 +56,11 @@ void ChapterMap::start() {
 }
 
 void ChapterMap::update() {
-    triada::EnSystem& en = *EnSystem;
-    if (en.Ener <= triada::EnSystem::kFull - 1) {
+    triada::EnergySystem& en = *EnSystem;
+    if (en.Ener <= triada::EnergySystem::kFull - 1) {
         en.timerRuu = true;
         en.timerRu = 1;
-    } else if (en.Ener == triada::EnSystem::kFull) {
+    } else if (en.Ener == triada::EnergySystem::kFull) {
         en.timerRuu = false;
         en.timerRu = 0;
     }
@@ -31,7 +68,7 @@ void ChapterMap::update() {
 }
 
 void ChapterMap::LoadTo(int level) {
-    triada::EnSystem& en = *EnSystem;
+    triada::EnergySystem& en = *EnSystem;
     if (en.Ener <= 0) return;
     // Asked first: a level missing from the build order throws here and costs nothing.
     scenes().loadScene(level);
@@ -80,6 +117,34 @@ void ChapterMap::setButtons(int openCount) {
                                                          [&](const Ref<Button>& b) { return &b->gameObject() == &g; }))
                 showMarks(g, false, doneCount >= 1);
         }
+}
+
+void ChapterMap::describe(TypeRegistry& r) {
+    for (const ChapterMapKind* kind : {&kArtChapterMap, &kKiraChapterMap, &kFillChapterMap}) {
+        const ChapterMapKind& k = *kind;
+        r.addRow<ChapterMap>(k.typeName, std::cref(k), [&k](TypeRegistry::Builder<ChapterMap>& b) {
+            for (int i = 0; i < ChapterMapKind::kButtons; ++i) {
+                const char* name = k.buttonFields[i];
+                FieldInfo f;
+                f.name = name;
+                f.kind = FieldCodec<Ref<Button>>::kind();
+                f.load = [i, name](Component& c, const Json& j, LoadScope& s) {
+                    FieldCodec<Ref<Button>>::load(j, static_cast<ChapterMap&>(c).levelButtons[i], s, name);
+                };
+                f.dump = [i](const Component& c) {
+                    return FieldCodec<Ref<Button>>::dump(static_cast<const ChapterMap&>(c).levelButtons[i]);
+                };
+                b.info().fields.push_back(std::move(f));
+            }
+            if (k.recordField) b.field(k.recordField, &ChapterMap::levelComplete);
+            b.field("AM", &ChapterMap::AM)
+                .field("EnSystem", &ChapterMap::EnSystem)
+                .method("LoadTo", &ChapterMap::LoadTo)
+                .method("Reset", &ChapterMap::Reset)
+                .method("Run", &ChapterMap::Run);
+            if (k.refillButton) b.method("end1", &ChapterMap::end1);
+        });
+    }
 }
 
 } // namespace triada

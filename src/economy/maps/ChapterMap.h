@@ -2,11 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "economy/maps/ChapterLevels.h"
-#include "economy/maps/EnSystem.h"
+#include "economy/maps/EnergySystem.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/FieldCodec.h"
 #include "platform/core/Ref.h"
-#include "platform/core/TypeBuilder.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
 
 #include <array>
@@ -25,6 +24,9 @@ struct ChapterMapKind {
     bool refillButton; // offers end1()
 };
 
+// The three chapters' maps, registered as `MainMenu`, `MainMenu1` and `MainMenu3`.
+extern const ChapterMapKind kArtChapterMap, kKiraChapterMap, kFillChapterMap;
+
 // A chapter map, written once for the three chapters: fifteen level buttons of which the first
 // is always open and the others follow the completion record, a level start that costs one
 // energy unit, and a reset that wipes the store.
@@ -33,7 +35,7 @@ public:
     std::array<Ref<Button>, ChapterMapKind::kButtons> levelButtons;
     int levelComplete = 0;
     Ref<AdsManager> AM; // set in the scenes; the map itself shows no adverts
-    Ref<triada::EnSystem> EnSystem;
+    Ref<triada::EnergySystem> EnSystem;
 
     void start() override;
     void update() override;
@@ -47,43 +49,17 @@ public:
     // One more energy unit; the energy system's cap applies on its next frame.
     void end1();
 
-    const ChapterMapKind& kind() const { return kind_; }
-
-protected:
     explicit ChapterMap(const ChapterMapKind& kind) : kind_(kind) {}
 
-    template <class T> static void describeMap(TypeRegistry& r);
+    const ChapterMapKind& kind() const { return kind_; }
+
+    // Registers the three maps, each under its kind's name.
+    static void describe(TypeRegistry& r);
 
 private:
     void setButtons(int openCount);
 
     const ChapterMapKind& kind_;
 };
-
-template <class T> void ChapterMap::describeMap(TypeRegistry& r) {
-    const ChapterMapKind& k = T::kKind;
-    r.add<T>(k.typeName, [&k](TypeRegistry::Builder<T>& b) {
-        for (int i = 0; i < ChapterMapKind::kButtons; ++i) {
-            const char* name = k.buttonFields[i];
-            FieldInfo f;
-            f.name = name;
-            f.kind = FieldCodec<Ref<Button>>::kind();
-            f.load = [i, name](Component& c, const Json& j, LoadScope& s) {
-                FieldCodec<Ref<Button>>::load(j, static_cast<T&>(c).levelButtons[i], s, name);
-            };
-            f.dump = [i](const Component& c) {
-                return FieldCodec<Ref<Button>>::dump(static_cast<const T&>(c).levelButtons[i]);
-            };
-            b.info().fields.push_back(std::move(f));
-        }
-        if (k.recordField) b.field(k.recordField, &ChapterMap::levelComplete);
-        b.field("AM", &ChapterMap::AM)
-            .field("EnSystem", &ChapterMap::EnSystem)
-            .method("LoadTo", &ChapterMap::LoadTo)
-            .method("Reset", &ChapterMap::Reset)
-            .method("Run", &ChapterMap::Run);
-        if (k.refillButton) b.method("end1", &ChapterMap::end1);
-    });
-}
 
 } // namespace triada

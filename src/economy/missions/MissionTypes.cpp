@@ -1,19 +1,19 @@
 #include "economy/missions/MissionTypes.h"
 
 #include "economy/generators/GeneratorFamily.h"
-#include "economy/missions/Imagemiss.h"
 #include "economy/missions/Missions.h"
+#include "economy/missions/MissionsBadge.h"
 #include "economy/missions/MissionsButton.h"
-#include "economy/newyear/NEwYearPanel.h"
+#include "economy/newyear/NewYearPanel.h"
 
 namespace triada {
 
 void registerMissionTypes(TypeRegistry& r) {
     Missions::describe(r);
     MissionsButton::describe(r);
-    Imagemiss::describe(r);
+    MissionsBadge::describe(r);
     GeneratorFamily::describeAll(r);
-    NEwYearPanel::describe(r);
+    NewYearPanel::describe(r);
 }
 
 } // namespace triada

@@ -1,7 +1,5 @@
 #include "economy/missions/Missions.h"
 
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
@@ -9,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
 #include "shared/LevelHero.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
 
 namespace triada {
 
@@ -44,8 +44,8 @@ void Missions::takeObjects() {
     Kira = LevelHero::on(panel, Chapter::Kira);
     Fill = LevelHero::on(panel, Chapter::Fill);
     GameObject* hero = findWithTag("Player");
-    Money = hero ? hero->getComponent<::triada::Money>() : nullptr;
-    Diamond = hero ? hero->getComponent<Diam>() : nullptr;
+    Money = hero ? hero->getComponent<::triada::CoinWallet>() : nullptr;
+    Diamond = hero ? hero->getComponent<DiamondWallet>() : nullptr;
     if (!Art || !Kira || !Fill || !Money || !Diamond)
         Log::warning("Missions on '" + gameObject().name() +
                      "' start: needs ArtScript, KiraScript and FillScript on \"PanelMissions\" and the Money and "

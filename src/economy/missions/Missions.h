@@ -10,9 +10,9 @@
 
 namespace triada {
 
-class Diam;
+class DiamondWallet;
 class LevelHero;
-class Money;
+class CoinWallet;
 class Text;
 
 // The eleven missions: evaluated once when the panel first starts (enemies and guardians
@@ -62,8 +62,8 @@ private:
     Ref<LevelHero> Art;
     Ref<LevelHero> Kira;
     Ref<LevelHero> Fill;
-    Ref<::triada::Money> Money;
-    Ref<Diam> Diamond;
+    Ref<::triada::CoinWallet> Money;
+    Ref<DiamondWallet> Diamond;
 };
 
 } // namespace triada

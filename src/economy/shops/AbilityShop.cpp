@@ -1,11 +1,11 @@
 #include "economy/shops/AbilityShop.h"
 
 #include "platform/core/GameObject.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
 
 namespace triada {
 
@@ -14,8 +14,8 @@ void AbilityShop::takeWallets() {
     // The arena's networked hero is made after the scene starts: looked for again each frame.
     if (!hero) return;
     heroFound_ = true;
-    Diamond = hero->getComponent<Diam>();
-    Money = hero->getComponent<::triada::Money>();
+    Diamond = hero->getComponent<DiamondWallet>();
+    Money = hero->getComponent<::triada::CoinWallet>();
     if (!Diamond || !Money)
         Log::warning(std::string(typeName()) + " on '" + gameObject().name() + "': the hero '" + hero->name() +
                      "' tagged \"Player\" lacks the Diam or the Money wallet");

@@ -8,8 +8,8 @@
 
 namespace triada {
 
-class Diam;
-class Money;
+class DiamondWallet;
+class CoinWallet;
 
 // What the diamond shops share: on start they take the hero's diamond and coin wallets (on the
 // object tagged "Player") and load the stored counts into them; some of them also change
@@ -44,8 +44,8 @@ protected:
             b.action(e.op, [&e](T& shop) { shop.exchange(e); });
     }
 
-    Ref<Diam> Diamond;
-    Ref<::triada::Money> Money;
+    Ref<DiamondWallet> Diamond;
+    Ref<::triada::CoinWallet> Money;
 
 private:
     bool heroFound_ = false;

@@ -1,33 +1,33 @@
 #include "economy/shops/ShopTypes.h"
 
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/Amplification.h"
-#include "economy/shops/Amplification1.h"
-#include "economy/shops/Amplification3.h"
-#include "economy/shops/DiamondShop.h"
-#include "economy/shops/DiamondShop1.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/Shop4.h"
-#include "economy/shops/a.h"
-#include "economy/shops/shop2.h"
+#include "economy/shops/ArtDiamondShop.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/ArtUpgrades.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/FillUpgrades.h"
+#include "economy/shops/IdlePurchases.h"
+#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/KiraUpgrades.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
+#include "economy/shops/ShopHeroLevel.h"
 
 namespace triada {
 
 void registerShopTypes(TypeRegistry& r) {
-    Shop::describe(r);
-    Shop1::describe(r);
-    Shop3::describe(r);
-    Shop4::describe(r);
-    DiamondShop::describe(r);
-    AllAbilites::describe(r);
-    a::describe(r);
-    shop2::describe(r);
-    DiamondShop1::describe(r);
-    Amplification::describe(r);
-    Amplification1::describe(r);
-    Amplification3::describe(r);
+    BoostShop::describe(r);
+    RoundsShop::describe(r);
+    ArtPermanentBoosts::describe(r);
+    PermanentShotBoosts::describe(r);
+    ArtDiamondShop::describe(r);
+    RegenerationShop::describe(r);
+    IdlePurchases::describe(r);
+    ShopHeroLevel::describe(r);
+    KiraDiamondShop::describe(r);
+    ArtUpgrades::describe(r);
+    KiraUpgrades::describe(r);
+    FillUpgrades::describe(r);
 }
 
 } // namespace triada

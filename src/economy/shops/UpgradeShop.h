@@ -11,7 +11,7 @@
 namespace triada {
 
 class Image;
-class Money;
+class CoinWallet;
 class Text;
 
 // One upgrade row as data: the fields of the shop that hold it, its keys, its maximum level,
@@ -41,7 +41,7 @@ template <class S, size_t N> class UpgradeShop : public Behaviour {
 public:
     using Rows = std::array<UpgradeRow<S>, N>;
 
-    Ref<::triada::Money> Money;
+    Ref<::triada::CoinWallet> Money;
 
     void start() override;
     void update() override;

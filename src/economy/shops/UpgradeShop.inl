@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/maps/PlainNumber.h"
-#include "shared/wallets/Money.h"
+#include "shared/wallets/CoinWallet.h"
 #include "platform/core/GameObject.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Image.h"

@@ -1,22 +1,22 @@
 #include "economy/wallets/WalletTypes.h"
 
-#include "shared/wallets/Diam.h"
-#include "economy/wallets/DiamondScript.h"
-#include "shared/wallets/Money.h"
-#include "shared/wallets/Ticke.h"
-#include "economy/wallets/diamonD1.h"
-#include "economy/wallets/moneY1.h"
+#include "economy/wallets/ChancePickup.h"
+#include "economy/wallets/CoinPickup.h"
+#include "economy/wallets/DiamondPickup.h"
 #include "platform/core/TypeBuilder.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 namespace triada {
 
 void registerWalletTypes(TypeRegistry& r) {
-    Money::describe(r);
-    Diam::describe(r);
-    Ticke::describe(r);
-    DiamondScript::describe(r);
-    moneY1::describe(r);
-    diamonD1::describe(r);
+    CoinWallet::describe(r);
+    DiamondWallet::describe(r);
+    TicketWallet::describe(r);
+    ChancePickup::describe(r);
+    CoinPickup::describe(r);
+    DiamondPickup::describe(r);
 }
 
 } // namespace triada

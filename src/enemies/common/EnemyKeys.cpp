@@ -1,6 +1,6 @@
 #include "enemies/common/EnemyKeys.h"
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
@@ -16,7 +16,7 @@ void storeShared(PreferencesStore& p, float start1Health, int damage) {
     SavedProgress(p).set(save_keys::kEnemyDamage, damage);
 }
 
-int meleeBonus(PreferencesStore& p, Amplification* upgrades) {
+int meleeBonus(PreferencesStore& p, ArtUpgrades* upgrades) {
     if (!upgrades) return 0;
     upgrades->SkillAttack = SavedProgress(p).get(save_keys::kArtAttackSkill, upgrades->SkillAttack);
     int k = upgrades->SkillAttack;

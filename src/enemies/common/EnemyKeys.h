@@ -2,7 +2,7 @@
 
 namespace triada {
 
-class Amplification;
+class ArtUpgrades;
 class PreferencesStore;
 
 // Store keys every enemy touches.
@@ -15,7 +15,7 @@ void storeShared(PreferencesStore& p, float start1Health, int damage);
 // The Art chapter's melee bonus: "SkillAttack" is read into the upgrade holder (its value the
 // default) and levels 1-10 add 7 per level to a melee hit; other values add nothing. A missing
 // holder adds nothing.
-int meleeBonus(PreferencesStore& p, Amplification* upgrades);
+int meleeBonus(PreferencesStore& p, ArtUpgrades* upgrades);
 
 } // namespace enemy_keys
 

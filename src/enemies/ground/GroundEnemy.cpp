@@ -305,8 +305,8 @@ template <class Row> void GroundEnemy<Row>::setRun(bool on) {
     if (anim) anim->setBool("isRun", on);
 }
 
-template class GroundEnemy<EnemyRow>;
-template class GroundEnemy<Enemy1Row>;
-template class GroundEnemy<Enemy3Row>;
+template class GroundEnemy<ArtFighterRow>;
+template class GroundEnemy<KiraFighterRow>;
+template class GroundEnemy<FillFighterRow>;
 
 } // namespace triada

@@ -14,7 +14,7 @@
 
 namespace triada {
 
-class Amplification;
+class ArtUpgrades;
 class Animator;
 class AudioSource;
 class Rigidbody2D;
@@ -42,7 +42,7 @@ public:
     float flip1 = 180;
     Health health = 0;
     Ref<Hero> hero; // registered as the row's hero field: art, Kira, Fill
-    Ref<::triada::Amplification> Amplification; // Enemy only
+    Ref<::triada::ArtUpgrades> Amplification;   // Enemy only
     int Fly = 0;                                // Enemy only
     bool death = false;
     int Other = 0;

@@ -3,7 +3,7 @@
 // The ground fighters' registration, shared by Enemy, Enemy1 and Enemy3: one declaration of the
 // family's scene fields and operations, with the members' own ones chosen by their rows.
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "enemies/ground/GroundEnemy.h"
 #include "enemies/roles/RoleOperations.h"
 #include "platform/audio/AudioSource.h"

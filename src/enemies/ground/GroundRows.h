@@ -6,7 +6,7 @@ namespace triada {
 
 // Where the three ground fighters differ, on top of their chapter's row. Each member's rules are
 // the family's (GroundEnemy) except at these points.
-struct EnemyRow : ArtChapter {
+struct ArtFighterRow : ArtChapter {
     static constexpr const char* kType = "Enemy";
     static constexpr float kSpeed = 0;         // code default of `speed`
     static constexpr float kMeleeDeath = 0.7f; // delay of DestroyEnemy after a killing melee hit
@@ -32,7 +32,7 @@ struct EnemyRow : ArtChapter {
     static void strike(Hero& h, int damage) { h.TakeDamage(damage); }
 };
 
-struct Enemy1Row : KiraChapter {
+struct KiraFighterRow : KiraChapter {
     static constexpr const char* kType = "Enemy1";
     static constexpr float kSpeed = 4;
     static constexpr float kMeleeDeath = 0.7f;
@@ -55,7 +55,7 @@ struct Enemy1Row : KiraChapter {
     static void strike(Hero& h, int damage) { h.TakeDamage1(damage); }
 };
 
-struct Enemy3Row : FillChapter {
+struct FillFighterRow : FillChapter {
     static constexpr const char* kType = "Enemy3";
     static constexpr float kSpeed = 4;
     static constexpr float kMeleeDeath = 0.5f;

@@ -1,10 +1,9 @@
 #include "enemies/roles/FatherFrost.h"
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
-#include "enemies/ground/Enemy.h"
-#include "shared/LevelHero.h"
+#include "enemies/ground/ArtGroundFighter.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -12,6 +11,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "shared/LevelHero.h"
 
 namespace triada {
 
@@ -34,7 +34,7 @@ void play(const Ref<AudioSource>& s) {
 
 void FatherFrost::start() {
     GameObject* fighter = find(kFighterName);
-    Enemy = fighter ? fighter->getComponent<triada::Enemy>() : nullptr;
+    Enemy = fighter ? fighter->getComponent<triada::ArtGroundFighter>() : nullptr;
     Enemy.setLabel("Enemy (the Enemy on the scene object \"ДедМороз\")");
     if (GameObject* p = findWithTag("Player")) player = &p->transform();
     player.setLabel("player (the object tagged \"Player\")");
@@ -77,7 +77,7 @@ void FatherFrost::GoBack() { enemy_moves::returnStep(*this, *point, {flip, flip1
 
 // The fighter removed from the scene counts as dead: the gun falls silent.
 bool FatherFrost::fighterAlive() const {
-    const triada::Enemy* fighter = Enemy.tryGet();
+    const triada::ArtGroundFighter* fighter = Enemy.tryGet();
     return fighter && fighter->health > 0;
 }
 

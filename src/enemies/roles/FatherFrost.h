@@ -9,11 +9,11 @@
 
 namespace triada {
 
-class Amplification;
+class ArtUpgrades;
 class Animator;
 class LevelHero;
 class AudioSource;
-class Enemy;
+class ArtGroundFighter;
 class Rigidbody2D;
 
 // Father Frost's gun: it walks like a ground fighter of the Art chapter but has no health of
@@ -36,7 +36,7 @@ public:
     Ref<AudioSource> Attak1;
     Ref<AudioSource> Damagee;
     float a = 0;
-    Ref<triada::Amplification> Amplification;
+    Ref<triada::ArtUpgrades> Amplification;
     int Fly = 0;
     bool death = false;
     int Other = 0;
@@ -77,7 +77,7 @@ private:
     PatrolFlags flags_;
     bool attack = true;
     float ResetAttack = 0;
-    Ref<triada::Enemy> Enemy;
+    Ref<triada::ArtGroundFighter> Enemy;
     HitFlash flash_;
     bool removed_ = false;
 };

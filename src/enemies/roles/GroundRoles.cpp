@@ -298,11 +298,11 @@ template <class Row> std::unique_ptr<GroundRole<Row>> makeGroundRoles() {
     return std::make_unique<GroundRoles<Row>>();
 }
 
-template class GroundRoles<EnemyRow>;
-template class GroundRoles<Enemy1Row>;
-template class GroundRoles<Enemy3Row>;
-template std::unique_ptr<GroundRole<EnemyRow>> makeGroundRoles<EnemyRow>();
-template std::unique_ptr<GroundRole<Enemy1Row>> makeGroundRoles<Enemy1Row>();
-template std::unique_ptr<GroundRole<Enemy3Row>> makeGroundRoles<Enemy3Row>();
+template class GroundRoles<ArtFighterRow>;
+template class GroundRoles<KiraFighterRow>;
+template class GroundRoles<FillFighterRow>;
+template std::unique_ptr<GroundRole<ArtFighterRow>> makeGroundRoles<ArtFighterRow>();
+template std::unique_ptr<GroundRole<KiraFighterRow>> makeGroundRoles<KiraFighterRow>();
+template std::unique_ptr<GroundRole<FillFighterRow>> makeGroundRoles<FillFighterRow>();
 
 } // namespace triada

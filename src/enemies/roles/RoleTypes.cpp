@@ -1,15 +1,15 @@
 #include "enemies/roles/RoleTypes.h"
 
-#include "enemies/roles/Appeall.h"
 #include "enemies/roles/FatherFrost.h"
 #include "enemies/roles/Morgart.h"
+#include "enemies/roles/SnowmanSpawner.h"
 
 namespace triada {
 
 void registerRoleTypes(TypeRegistry& r) {
     Morgart::describe(r);
     FatherFrost::describe(r);
-    Appeall::describe(r);
+    SnowmanSpawner::describe(r);
 }
 
 } // namespace triada

@@ -1,6 +1,6 @@
 #include "enemies/slugs/SmallEnemy.h"
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "enemies/common/EnemyHealthBar.h"
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"

@@ -15,7 +15,7 @@
 
 namespace triada {
 
-class Amplification;
+class ArtUpgrades;
 class Animator;
 class AudioSource;
 class Rigidbody2D;
@@ -66,7 +66,7 @@ public:
     Ref<AudioSource> Attak1;
     Ref<AudioSource> Damagee;
     float a = 0;
-    Ref<::triada::Amplification> Amplification;
+    Ref<::triada::ArtUpgrades> Amplification;
     bool death = false;
     int Yad = 0;
     int Ice = 0;

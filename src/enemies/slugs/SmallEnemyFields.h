@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/shops/Amplification.h"
+#include "economy/shops/ArtUpgrades.h"
 #include "enemies/slugs/SmallEnemy.h"
 #include "platform/audio/AudioSource.h"
 

@@ -1,27 +1,23 @@
 #include "heroes/art/ArtScript.h"
 
-#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/Amplification.h"
-#include "economy/shops/DiamondShop.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/Shop4.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
-#include "shared/wallets/Ticke.h"
+#include "economy/shops/ArtDiamondShop.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/ArtUpgrades.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/art/ArtMoves.h"
 #include "heroes/art/ArtUpgrade.h"
 #include "heroes/art/DamageEntry.h"
 #include "heroes/common/HeroScene.h"
-#include "shared/HeroStat.h"
+#include "heroes/controls/HeroJump.h"
 #include "heroes/controls/JoystickController.h"
-#include "heroes/controls/ReplacementBtn.h"
+#include "heroes/controls/WeaponModeButton.h"
 #include "heroes/experience/ExperienceFields.h"
 #include "heroes/experience/ExperienceTable.h"
-#include "heroes/projectiles/Bullet.h"
+#include "heroes/projectiles/ArtShotgunRound.h"
 #include "platform/ads/AdService.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -36,7 +32,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
+#include "shared/HeroStat.h"
 #include "shared/LevelPanels.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 #include <algorithm>
 #include <string>
@@ -80,7 +80,7 @@ void ArtScript::start() {
     if (!BL && bullet) {
         GameObject& proto = *instantiate(bullet, transform().position());
         proto.setActive(false);
-        BL = proto.getComponent<Bullet>();
+        BL = proto.getComponent<ArtShotgunRound>();
     }
     if (BL && Level > kBulletTemplateLevel && BL->damage1 <= kBulletTemplateUpTo)
         BL->damage1 += kBulletTemplateBonus;
@@ -108,10 +108,10 @@ void ArtScript::start() {
     startBoosts();
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
-    DiamondShop = diam.getComponent<::triada::DiamondShop>();
+    DiamondShop = diam.getComponent<::triada::ArtDiamondShop>();
     DiamondShop->timerRunninDiamond =
         SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->timerRunninDiamond);
-    AllAbilites = diam.getComponent<::triada::AllAbilites>();
+    AllAbilites = diam.getComponent<::triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 
@@ -267,7 +267,7 @@ void ArtScript::UltAtt() {
 void ArtScript::Shoot() {
     Moves::shoot(*this, [this] {
         GameObject* round = instantiate(bullet, firePoint->position(), firePoint->rotation());
-        if (Bullet* shot = round ? round->getComponent<Bullet>() : nullptr) {
+        if (ArtShotgunRound* shot = round ? round->getComponent<ArtShotgunRound>() : nullptr) {
             shot->takeFrom(*this);
             if (BL && BL.tryGet() != shot) shot->damage1 = BL->damage1;
         }

@@ -17,20 +17,20 @@
 namespace triada {
 
 class AdsManager;
-class AllAbilites;
-class Amplification;
+class RegenerationShop;
+class ArtUpgrades;
 class Animator;
 class AudioSource;
-class Bullet;
-class DiamondShop;
+class ArtShotgunRound;
+class ArtDiamondShop;
 class JoystickController;
-class Money;
-class ReplacementBtn;
+class CoinWallet;
+class WeaponModeButton;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop3;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class ArtPermanentBoosts;
+class PermanentShotBoosts;
 class SpriteRenderer;
 class Text;
 class LevelPanels;
@@ -71,7 +71,7 @@ public:
     Ref<GameObject> BtnshopBullet;
     Ref<GameObject> b;
     Ref<GameObject> JB2;
-    Ref<::triada::Money> Money;
+    Ref<::triada::CoinWallet> Money;
     Ref<Rigidbody2D> rb;
     Ref<AudioSource> Shot1;
     Ref<AudioSource> Shot2;
@@ -89,18 +89,18 @@ public:
     std::array<int, kCounters> counters{};
     int Level = 1;
     Ref<Text> levelText;
-    Ref<ReplacementBtn> RB;
+    Ref<WeaponModeButton> RB;
     Ref<GameObject> ShotgunPanel;
     Ref<Transform> firePoint;
     Template bullet;
     Ref<GameObject> Replbtn;
     bool gun = true;
-    Ref<triada::Shop> shop;
-    Ref<triada::Shop1> shop1;
-    Ref<triada::Shop3> shop3;
-    Ref<triada::Shop4> shop4;
-    Ref<Bullet> BL;
-    Ref<::triada::Amplification> Amplification;
+    Ref<triada::BoostShop> shop;
+    Ref<triada::RoundsShop> shop1;
+    Ref<triada::ArtPermanentBoosts> shop3;
+    Ref<triada::PermanentShotBoosts> shop4;
+    Ref<ArtShotgunRound> BL;
+    Ref<::triada::ArtUpgrades> Amplification;
     Ref<JoystickController> joystick;
     Ref<AdsManager> AdsM;
     Ref<Text> ConHealth;
@@ -143,8 +143,8 @@ public:
     bool shieldRaised() const { return shield; }
     float horizontalInput() const { return moveInput; }
     float divisor(int counter) const { return FinishScore[counter]; }
-    ::triada::DiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
-    ::triada::AllAbilites* allAbilites() const { return AllAbilites.tryGet(); }
+    ::triada::ArtDiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
+    ::triada::RegenerationShop* allAbilites() const { return AllAbilites.tryGet(); }
     GameObject* krip() const { return Krip.tryGet(); }
 
     // The hero as the rest of the game sees it.
@@ -163,7 +163,7 @@ public:
     void loadAllyCredits() override;
     void storeAllyCredits() override;
     void refillAtCheckpoint() override;
-    ::triada::Amplification* attackUpgrade() const override { return Amplification.tryGet(); }
+    ::triada::ArtUpgrades* attackUpgrade() const override { return Amplification.tryGet(); }
 
     static void describe(TypeRegistry& r);
 
@@ -216,8 +216,8 @@ private:
     Ref<Animator> AddHealthAnim;
     Ref<AudioSource> AddHealthAudio;
     Ref<GameObject> AddHealth1;
-    Ref<::triada::DiamondShop> DiamondShop;
-    Ref<::triada::AllAbilites> AllAbilites;
+    Ref<::triada::ArtDiamondShop> DiamondShop;
+    Ref<::triada::RegenerationShop> AllAbilites;
     Ref<GameObject> Krip;
 
     PressWatch shieldPress_;

@@ -1,13 +1,13 @@
 #include "heroes/art/ArtTypes.h"
 
 #include "heroes/art/ArtScript.h"
-#include "heroes/projectiles/Bullet.h"
+#include "heroes/projectiles/ArtShotgunRound.h"
 
 namespace triada {
 
 void registerArtTypes(TypeRegistry& r) {
     ArtScript::describe(r);
-    Bullet::describe(r);
+    ArtShotgunRound::describe(r);
 }
 
 } // namespace triada

@@ -1,7 +1,7 @@
 #include "heroes/art/ArtUpgrade.h"
 
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/art/ArtScript.h"
 #include "platform/core/GameObject.h"
 

@@ -1,15 +1,15 @@
 #include "heroes/camera/CameraTypes.h"
 
-#include "heroes/camera/CamCont.h"
-#include "heroes/camera/CamCont1.h"
-#include "heroes/camera/Flip.h"
+#include "heroes/camera/ArenaCamera.h"
+#include "heroes/camera/FlipStore.h"
+#include "heroes/camera/LevelCamera.h"
 
 namespace triada {
 
 void registerCameraTypes(TypeRegistry& r) {
-    CamCont::describe(r);
-    CamCont1::describe(r);
-    Flip::describe(r);
+    LevelCamera::describe(r);
+    ArenaCamera::describe(r);
+    FlipStore::describe(r);
 }
 
 } // namespace triada

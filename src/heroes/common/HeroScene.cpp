@@ -1,7 +1,5 @@
 #include "heroes/common/HeroScene.h"
 
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Ticke.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -10,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
 #include "shared/LevelPanels.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 #include <stdexcept>
 
@@ -79,8 +79,8 @@ GameObject& showKripByGuardians(Behaviour& hero, int& scorEGuardian) {
 
 void addWallets(Behaviour& hero) {
     GameObject& g = hero.gameObject();
-    if (!g.getComponent<Diam>()) g.addComponent<Diam>();
-    if (!g.getComponent<Ticke>()) g.addComponent<Ticke>();
+    if (!g.getComponent<DiamondWallet>()) g.addComponent<DiamondWallet>();
+    if (!g.getComponent<TicketWallet>()) g.addComponent<TicketWallet>();
 }
 
 } // namespace triada::hero_scene

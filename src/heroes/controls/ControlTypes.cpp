@@ -1,21 +1,19 @@
 #include "heroes/controls/ControlTypes.h"
 
-#include "heroes/controls/BTN1.h"
-#include "heroes/controls/DopJump.h"
+#include "heroes/controls/HeroLift.h"
 #include "heroes/controls/JoystickController.h"
-#include "heroes/controls/ReplacementBtn.h"
-#include "heroes/controls/btnJ.h"
-#include "heroes/controls/btn.h"
+#include "heroes/controls/JumpButton.h"
+#include "heroes/controls/PressLift.h"
+#include "heroes/controls/WeaponModeButton.h"
 
 namespace triada {
 
 void registerControlTypes(TypeRegistry& r) {
     JoystickController::describe(r);
-    btn::describe(r);
-    BTN1::describe(r);
-    btnJ::describe(r);
-    ReplacementBtn::describe(r);
-    DopJump::describe(r);
+    PressLift::describe(r);
+    JumpButton::describe(r);
+    WeaponModeButton::describe(r);
+    HeroLift::describe(r);
 }
 
 } // namespace triada

@@ -1,6 +1,7 @@
 #include "heroes/controls/PressLift.h"
 
 #include "platform/core/Transform.h"
+#include "platform/core/TypeBuilder.h"
 
 namespace triada {
 
@@ -15,5 +16,10 @@ void shiftUp(Transform& t, float dy) {
 void PressLift::onPointerDown(const PointerEvent&) { shiftUp(transform(), kLift); }
 
 void PressLift::onPointerUp(const PointerEvent&) { shiftUp(transform(), -kLift); }
+
+void PressLift::describe(TypeRegistry& r) {
+    r.add<PressLift>("btn");
+    r.add<PressLift>("BTN1");
+}
 
 } // namespace triada

@@ -1,17 +1,20 @@
 #include "heroes/fill/FillBall.h"
 
-#include "economy/shops/Amplification3.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop4.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/FillUpgrades.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/fill/FillScript.h"
 #include "platform/core/Engine.h"
+#include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace triada {
 
@@ -97,6 +100,36 @@ void FillBall::onTriggerEnter(Collider2D& other) {
 
 void FillBall::destroyBullet() {
     destroy(gameObject());
+}
+
+namespace {
+using F = FillScript;
+using A = FillUpgrades;
+// The fire ball; the ice ball, which freezes the Enemy3 it hits; the Yad (poison) ball, which
+// poisons it; the energy ball, which passes through every Enemy3 in its way, hurting each; the
+// ReZero ball, which hangs where it was thrown and flies off in its third second.
+const std::array<std::pair<const char*, FillBallRule>, 5> kFillBalls = {{
+    {"Bullet31", {&A::FSkillBull1, "FSkillBull1", &F::FirBol, "FirBol", "TakeDamage1", true, 1.0f, false}},
+    {"Bullet32", {&A::FSkillBull2, "FSkillBull2", &F::IceBol, "IceBol", "TakeDamage2", true, 1.0f, false}},
+    {"Bullet33", {&A::FSkillBull3, "FSkillBull3", &F::YadBol, "YadBol", "TakeDamage3", true, 1.0f, false}},
+    {"Bullet34", {&A::FSkillBull4, "FSkillBull4", &F::EnergyBol, "EnergyBol", "TakeDamage1", false, 7.0f, false}},
+    {"Bullet35", {&A::FSkillBull5, "FSkillBull5", &F::ReZeroBol, "ReZeroBol", "TakeDamage1", true, 6.0f, true}},
+}};
+} // namespace
+
+void FillBall::describe(TypeRegistry& r) {
+    for (const auto& [name, rule] : kFillBalls)
+        r.addRow<FillBall>(name, rule, [](TypeRegistry::Builder<FillBall>& b) {
+            b.field("speed", &FillBall::speed)
+                .field("rb", &FillBall::rb)
+                .field("damage1", &FillBall::damage1)
+                .field("shop", &FillBall::shop)
+                .field("shop1", &FillBall::shop1)
+                .field("shop4", &FillBall::shop4)
+                .field("Fill", &FillBall::Fill)
+                .field("Amplification3", &FillBall::Amplification3)
+                .method("destroyBullet", &FillBall::destroyBullet);
+        });
 }
 
 } // namespace triada

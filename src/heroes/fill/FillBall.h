@@ -7,17 +7,17 @@
 
 namespace triada {
 
-class Amplification3;
+class FillUpgrades;
 class FillScript;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class PermanentShotBoosts;
 
 // What tells Fill's five balls apart: the upgrade and the hero counter that add to the damage,
 // how an Enemy3 is hit, how long the ball lives and whether it waits before it flies.
 struct FillBallRule {
-    int Amplification3::*upgrade;
+    int FillUpgrades::*upgrade;
     const char* upgradeKey;
     int FillScript::*counter;
     const char* counterKey;
@@ -27,7 +27,8 @@ struct FillBallRule {
     bool delayedLaunch;
 };
 
-// A ball thrown by Fill (Bullet31 ... Bullet35). On creation it works out its damage from the
+// A ball thrown by Fill, one class for the five balls `Bullet31` ... `Bullet35`, each with its
+// row of kFillBalls. On creation it works out its damage from the
 // damage boosts, the shot upgrades and the power Fill set for its kind; it hits the first enemy
 // it touches (the energy ball passes through Enemy3) and vanishes on ground or when its time
 // is up.
@@ -38,32 +39,32 @@ public:
     float speed = 0;
     Ref<Rigidbody2D> rb;
     int damage1 = 0;
-    Ref<Shop> shop;
-    Ref<Shop1> shop1;
-    Ref<Shop4> shop4;
+    Ref<BoostShop> shop;
+    Ref<RoundsShop> shop1;
+    Ref<PermanentShotBoosts> shop4;
     Ref<FillScript> Fill;
-    Ref<triada::Amplification3> Amplification3;
+    Ref<triada::FillUpgrades> Amplification3;
 
     void start() override;
     void update() override;
     void onTriggerEnter(Collider2D& other) override;
+
+    explicit FillBall(const FillBallRule& rule) : rule_(rule) {}
 
     const FillBallRule& rule() const { return rule_; }
     float timer() const { return Timer; }
     // The bonus of a hero counter: only the powers on the 15-step grid, 15 to 150, count.
     static int counterBonus(int power);
 
-protected:
-    explicit FillBall(const FillBallRule& rule) : rule_(rule) {}
+    // Registers the five balls, each under its data name with its row.
+    static void describe(TypeRegistry& r);
 
 private:
-    template <class T> friend void describeFillBall(TypeRegistry& r, const char* name);
-
     void destroyBullet();
     void launch();
     void adoptLevelReferences();
 
-    const FillBallRule& rule_;
+    FillBallRule rule_;
     float Timer = 0;
 };
 

@@ -1,18 +1,15 @@
 #include "heroes/fill/FillScript.h"
 
-#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/Shop4.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/IndexedFields.h"
 #include "heroes/common/Regeneration.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
-#include "shared/wallets/Ticke.h"
+#include "heroes/controls/HeroJump.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "platform/anim/Animator.h"
@@ -24,6 +21,9 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 #include <stdexcept>
 
@@ -108,7 +108,7 @@ void FillScript::start() {
     shop->timerRunnin2 = SavedProgress(prefs()).get(save_keys::kShopBoost3, shop->timerRunnin2);
     if (shop->timerRunnin2 == 1) energyStat().boost(kBoostEnergyAdd);
 
-    AllAbilites = hero_scene::required(*this, find("Diam"), "Diam").getComponent<triada::AllAbilites>();
+    AllAbilites = hero_scene::required(*this, find("Diam"), "Diam").getComponent<triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 

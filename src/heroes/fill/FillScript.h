@@ -16,16 +16,16 @@
 namespace triada {
 
 class AdsManager;
-class AllAbilites;
+class RegenerationShop;
 class Animator;
 class AudioSource;
 class JoystickController;
-class Money;
+class CoinWallet;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop3;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class ArtPermanentBoosts;
+class PermanentShotBoosts;
 class Text;
 class FillScript;
 
@@ -76,10 +76,10 @@ public:
     float startHealthf = 0;
     int startHealth1f = 0;
     int health2f = 0;
-    Ref<Shop> shop;
-    Ref<Shop1> shop1;
-    Ref<Shop3> shop3;
-    Ref<Shop4> shop4;
+    Ref<BoostShop> shop;
+    Ref<RoundsShop> shop1;
+    Ref<ArtPermanentBoosts> shop3;
+    Ref<PermanentShotBoosts> shop4;
     int Levelf = 1;
     Ref<Text> levelText;
     std::array<float, kLevels> FinishScore{}; // FinishScoref, FinishScore1f ... FinishScore29f
@@ -113,7 +113,7 @@ public:
     Ref<Transform> firePoint4;
     int NumberBull = 0;
     Ref<Text> ConHealthf;
-    Ref<triada::Money> Money;
+    Ref<triada::CoinWallet> Money;
     Ref<GameObject> Fier;
     Ref<GameObject> Ice;
     Ref<GameObject> Yad;
@@ -193,7 +193,7 @@ private:
     HitFlash flash_;
     int countHealthf_ = 0;
     HealEffect heal_;
-    Ref<triada::AllAbilites> AllAbilites;
+    Ref<triada::RegenerationShop> AllAbilites;
     Ref<GameObject> Krip;
 };
 

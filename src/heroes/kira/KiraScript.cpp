@@ -1,19 +1,16 @@
 #include "heroes/kira/KiraScript.h"
 
-#include "heroes/controls/HeroJump.h"
 #include "ads/AdsManager.h"
-#include "economy/shops/AllAbilites.h"
-#include "economy/shops/DiamondShop1.h"
-#include "economy/shops/Shop.h"
-#include "economy/shops/Shop1.h"
-#include "economy/shops/Shop3.h"
-#include "economy/shops/Shop4.h"
+#include "economy/shops/ArtPermanentBoosts.h"
+#include "economy/shops/BoostShop.h"
+#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/PermanentShotBoosts.h"
+#include "economy/shops/RegenerationShop.h"
+#include "economy/shops/RoundsShop.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/common/IndexedFields.h"
 #include "heroes/common/Regeneration.h"
-#include "shared/wallets/Diam.h"
-#include "shared/wallets/Money.h"
-#include "shared/wallets/Ticke.h"
+#include "heroes/controls/HeroJump.h"
 #include "heroes/controls/JoystickController.h"
 #include "heroes/experience/ExperienceTable.h"
 #include "heroes/kira/KiraMoves.h"
@@ -27,6 +24,9 @@
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
 #include "shared/ProgressText.h"
+#include "shared/wallets/CoinWallet.h"
+#include "shared/wallets/DiamondWallet.h"
+#include "shared/wallets/TicketWallet.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -108,10 +108,10 @@ void KiraScript::startHero() {
     Moves::startBoosts(*this, shop->timerRunnin1, shop->timerRunnin2);
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
-    DiamondShop1 = diam.getComponent<triada::DiamondShop1>();
+    DiamondShop1 = diam.getComponent<triada::KiraDiamondShop>();
     DiamondShop1->timerRunninDiamondk =
         SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
-    AllAbilites = diam.getComponent<triada::AllAbilites>();
+    AllAbilites = diam.getComponent<triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
 }

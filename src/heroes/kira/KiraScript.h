@@ -17,17 +17,17 @@
 namespace triada {
 
 class AdsManager;
-class AllAbilites;
+class RegenerationShop;
 class Animator;
 class AudioSource;
-class DiamondShop1;
+class KiraDiamondShop;
 class JoystickController;
-class Money;
+class CoinWallet;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop3;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class ArtPermanentBoosts;
+class PermanentShotBoosts;
 class Text;
 
 // The Kira hero: a shooter whose shots cost energy, with a speed burst, stealth and two clones
@@ -60,7 +60,7 @@ public:
     int timer1Bullet1 = 0;
     Ref<GameObject> BtnshopBullet1;
     Ref<GameObject> bb;
-    Ref<triada::Money> Money;
+    Ref<triada::CoinWallet> Money;
     Template bullet;
     Ref<Transform> firePoint;
     std::array<float, kLevels> FinishScore{}; // FinishScorek, FinishScore1k ... FinishScore20k
@@ -69,10 +69,10 @@ public:
     std::array<int, kLevels> counters{}; // sc, StSc, StSc1 ... StSc19
     bool newlevel = false;
     bool gun = true;
-    Ref<Shop> shop;
-    Ref<Shop1> shop1;
-    Ref<Shop3> shop3;
-    Ref<Shop4> shop4;
+    Ref<BoostShop> shop;
+    Ref<RoundsShop> shop1;
+    Ref<ArtPermanentBoosts> shop3;
+    Ref<PermanentShotBoosts> shop4;
     bool isGrounded = false;
     Ref<Transform> feetpos;
     float checkRadius = 0;
@@ -181,8 +181,8 @@ private:
     PressWatch gunPress_;
     int countKHealth_ = 0;
     HealEffect heal_;
-    Ref<triada::DiamondShop1> DiamondShop1;
-    Ref<triada::AllAbilites> AllAbilites;
+    Ref<triada::KiraDiamondShop> DiamondShop1;
+    Ref<triada::RegenerationShop> AllAbilites;
     int Shot = 0;
     int CountClone = kClonesPerLevel;
     Ref<GameObject> ButtonClone;

@@ -8,13 +8,13 @@
 
 namespace triada {
 
-class Amplification1;
-class DiamondShop1;
+class KiraUpgrades;
+class KiraDiamondShop;
 class KiraScript;
 class Rigidbody2D;
-class Shop;
-class Shop1;
-class Shop4;
+class BoostShop;
+class RoundsShop;
+class PermanentShotBoosts;
 
 // What a Kira shot is, in the levels and in the arena alike: its scene fields, the flight along
 // its right direction, the 1 s life and the damage its boosts make of the template's own.
@@ -26,12 +26,12 @@ public:
     float speed = 5;
     Ref<Rigidbody2D> rb;
     int damage1 = KiraShotDamage::kBase;
-    Ref<Shop> shop;
-    Ref<Shop1> shop1;
-    Ref<Shop4> shop4;
+    Ref<BoostShop> shop;
+    Ref<RoundsShop> shop1;
+    Ref<PermanentShotBoosts> shop4;
     Ref<KiraScript> Kira;
-    Ref<triada::Amplification1> Amplification1;
-    Ref<triada::DiamondShop1> DiamondShop1;
+    Ref<triada::KiraUpgrades> Amplification1;
+    Ref<triada::KiraDiamondShop> DiamondShop1;
 
     void update() override;
 

@@ -40,6 +40,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class TypeRegistry;
     friend class World;
     GameObject* owner_ = nullptr;
     const TypeInfo* type_ = nullptr;

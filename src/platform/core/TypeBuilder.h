@@ -52,11 +52,30 @@ private:
 
 template <class T>
 TypeInfo& TypeRegistry::add(std::string name, const std::function<void(Builder<T>&)>& describe) {
+    std::function<std::unique_ptr<T>()> make;
+    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
+        make = [] { return std::make_unique<T>(); };
+    return insert<T>(std::move(name), std::move(make), describe);
+}
+
+template <class T, class Row>
+TypeInfo& TypeRegistry::addRow(std::string name, Row row, const std::function<void(Builder<T>&)>& describe) {
+    return insert<T>(std::move(name), [row = std::move(row)] { return std::make_unique<T>(row); }, describe);
+}
+
+template <class T>
+TypeInfo& TypeRegistry::insert(std::string name, std::function<std::unique_ptr<T>()> make,
+                               const std::function<void(Builder<T>&)>& describe) {
     auto info = std::make_unique<TypeInfo>();
+    TypeInfo& ref = *info;
     info->name = name;
     info->cppType = typeid(T);
-    if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-        info->create = [] { return std::make_unique<T>(); };
+    if (make)
+        info->create = [make = std::move(make), &ref]() -> std::unique_ptr<Component> {
+            std::unique_ptr<Component> c = make();
+            c->type_ = &ref;
+            return c;
+        };
     // `&T::update` names Behaviour's own member unless T or a base between declares one; a
     // private or overloaded override fails the requires and counts as declared.
     if constexpr (std::is_base_of_v<Behaviour, T>) {
@@ -67,8 +86,7 @@ TypeInfo& TypeRegistry::add(std::string name, const std::function<void(Builder<T
     }
     Builder<T> b(*info);
     if (describe) describe(b);
-    TypeInfo& ref = *info;
-    byType_[typeid(T)] = &ref;
+    byType_.emplace(typeid(T), &ref);
     byName_[name] = std::move(info);
     return ref;
 }

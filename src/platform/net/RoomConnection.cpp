@@ -349,7 +349,7 @@ void RoomConnection::instantiate(const NetObjectInfo& o) {
 }
 
 void RoomConnection::sendState(const NetState& s) {
-    transmit(stream_.encode(s), false);
+    transmit(stream_.encode(s, steadySeconds()), false);
 }
 
 void RoomConnection::sendHit(int viewId, int damage) {

@@ -38,7 +38,9 @@ FrameState baseline(const FrameState& f) {
 }
 } // namespace
 
-std::vector<uint8_t> StateStream::encode(const NetState& s) {
+std::vector<uint8_t> StateStream::encode(const NetState& s, double now) {
+    if (sentAt_ && now - *sentAt_ > kWholeAfterSilence) serverHolds_.reset();
+    sentAt_ = now;
     UpFrame f;
     f.seq = ++seq_;
     f.state = frameState(s);
@@ -77,6 +79,10 @@ bool StateStream::decode(const uint8_t* data, size_t size, double now, std::vect
     }
     std::optional<FrameHead> head = readHead(data, size);
     if (!head || !head->bundle) return ++undecodable_, false;
+    // What the server holds of ours is news even in a bundle we cannot read; a bundle without it
+    // says the server holds none (it forgot them, or could not read our last frame), so the
+    // next state goes whole.
+    serverHolds_ = head->ack;
     uint32_t tick = nextAfter(heardTick_ ? *heardTick_ : kCounterPeriod, head->counter);
     const std::vector<FrameState>* base = nullptr;
     if (head->base && !(tick >= head->base && (base = heard_.get(tick - head->base)))) return ++undecodable_, false;
@@ -90,12 +96,12 @@ bool StateStream::decode(const uint8_t* data, size_t size, double now, std::vect
     heard_.put(tick, std::move(kept));
     if (!heardTick_ || tick > *heardTick_) heardTick_ = tick;
     heardAt_ = now;
-    if (b.ackSeq) serverHolds_ = *b.ackSeq;
     return true;
 }
 
 void StateStream::restart() {
     serverHolds_.reset();
+    sentAt_.reset();
     heardTick_.reset();
     heard_.clear();
 }

@@ -16,7 +16,8 @@ namespace triada {
 // room's tick.
 class StateStream {
 public:
-    std::vector<uint8_t> encode(const NetState& s);
+    // `now` (seconds) is when the state is sent: after a silence it goes whole.
+    std::vector<uint8_t> encode(const NetState& s, double now);
     // The states of a bundle heard at `now` (seconds); false (and nothing) when it is malformed
     // or its baseline is gone (forgotten after wire::kForgetAfter without a bundle).
     bool decode(const uint8_t* data, size_t size, double now, std::vector<NetState>& out);
@@ -27,6 +28,7 @@ public:
 private:
     uint32_t seq_ = wire::kCounterPeriod;   // past the first period, as the server's ticks
     std::optional<uint32_t> serverHolds_;           // low bits of our newest frame it holds
+    std::optional<double> sentAt_;                   // when the last frame went
     wire::FrameRing<wire::FrameState> sent_;
     std::optional<uint32_t> heardTick_;              // whole
     wire::FrameRing<std::vector<wire::FrameState>> heard_;

@@ -63,7 +63,7 @@ void LevelSceneBuilder::build(const Json& doc, const std::string& file) {
 bool LevelSceneBuilder::followsHero(const GameObject& o) const {
     if (o.compareTag("Player") || o.compareTag("MainCamera")) return true;
     for (auto& c : o.components()) {
-        const TypeInfo* t = engine_.types().find(std::type_index(typeid(*c)));
+        const TypeInfo* t = c->type();
         if (t && t->name == "ParallaxLayer") return true; // the backdrop is placed around the camera
     }
     return false;

@@ -49,7 +49,7 @@ std::optional<Json> vectorFromText(const std::string& s) {
 }
 
 const TypeInfo* typeOf(Engine& engine, const Component& c) {
-    return engine.types().find(std::type_index(typeid(c)));
+    return c.type() ? c.type() : engine.types().find(std::type_index(typeid(c)));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "story_ui/dialogue/DialogueManager.h"
 
-#include "enemies/ground/Enemy.h"
-#include "enemies/ground/Enemy1.h"
-#include "enemies/ground/Enemy3.h"
+#include "enemies/ground/ArtGroundFighter.h"
+#include "enemies/ground/FillGroundFighter.h"
+#include "enemies/ground/KiraGroundFighter.h"
 #include "enemies/roles/Morgart.h"
 #include "enemies/roles/RoleOperations.h"
 #include "platform/anim/Animator.h"
@@ -11,7 +11,7 @@
 #include "platform/core/TypeBuilder.h"
 #include "platform/ui/Text.h"
 #include "story_ui/dialogue/DialogueTrigger.h"
-#include "story_ui/hatching/PriorityStart.h"
+#include "story_ui/hatching/EggHatching.h"
 
 namespace triada {
 
@@ -69,13 +69,13 @@ void DialogueManager::DisplayNextSentence() {
 void DialogueManager::sendMorgartAway() {
     switch (player) {
     case 1:
-        rolesOf<EnemyRow>(*Enemy).AndGoBack(*Enemy);
+        rolesOf<ArtFighterRow>(*Enemy).AndGoBack(*Enemy);
         break;
     case 2:
-        rolesOf<Enemy1Row>(*Enemy1).AndGoBack(*Enemy1);
+        rolesOf<KiraFighterRow>(*Enemy1).AndGoBack(*Enemy1);
         break;
     case 3:
-        rolesOf<Enemy3Row>(*Enemy3).AndGoBack(*Enemy3);
+        rolesOf<FillFighterRow>(*Enemy3).AndGoBack(*Enemy3);
         break;
     default:
         break;
@@ -88,7 +88,7 @@ void DialogueManager::EndDialogue() {
 }
 
 void DialogueManager::Str() {
-    PriorityStart* hatching = engine().world().findBehaviour<PriorityStart>();
+    EggHatching* hatching = engine().world().findBehaviour<EggHatching>();
     if (!hatching) {
         Log::warning("DialogueManager on '" + gameObject().name() +
                      "' Str: the scene has no active PriorityStart to start the hatching");

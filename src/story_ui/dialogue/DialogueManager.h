@@ -12,9 +12,9 @@
 namespace triada {
 
 class Animator;
-class Enemy;
-class Enemy1;
-class Enemy3;
+class ArtGroundFighter;
+class KiraGroundFighter;
+class FillGroundFighter;
 class Morgart;
 class Text;
 
@@ -28,9 +28,9 @@ public:
     // The Morgart encounter: at the end of its conversation the chapter's figure walks off and
     // the manager leaves the scene with it.
     Ref<triada::Morgart> Morgart;
-    Ref<triada::Enemy> Enemy;
-    Ref<triada::Enemy1> Enemy1;
-    Ref<triada::Enemy3> Enemy3;
+    Ref<triada::ArtGroundFighter> Enemy;
+    Ref<triada::KiraGroundFighter> Enemy1;
+    Ref<triada::FillGroundFighter> Enemy3;
     int player = 0; // chapter of the scene: 1 Art, 2 Kira, 3 Fill
 
     void start() override;

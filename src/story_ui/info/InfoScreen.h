@@ -9,6 +9,7 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,26 +61,26 @@ public:
 
     const Layout& layout() const { return layout_; }
 
-protected:
-    template <class Screen> static void describeScreen(TypeRegistry& r, const Layout& layout) {
-        r.add<Screen>(layout.typeName, [&layout](TypeRegistry::Builder<Screen>& b) {
+    // Registers the screen under its layout's name; the layout must outlive the registry.
+    static void describe(TypeRegistry& r, const Layout& layout) {
+        r.addRow<InfoScreen>(layout.typeName, std::cref(layout), [&layout](TypeRegistry::Builder<InfoScreen>& b) {
             for (size_t i = 0; i < layout.entries.size(); ++i) {
                 const char* name = layout.entries[i].field;
                 FieldInfo f;
                 f.name = name;
                 f.kind = FieldCodec<Ref<GameObject>>::kind();
                 f.load = [i, name](Component& c, const Json& j, LoadScope& s) {
-                    FieldCodec<Ref<GameObject>>::load(j, static_cast<Screen&>(c).entries[i], s, name);
+                    FieldCodec<Ref<GameObject>>::load(j, static_cast<InfoScreen&>(c).entries[i], s, name);
                 };
                 f.dump = [i](const Component& c) {
-                    return FieldCodec<Ref<GameObject>>::dump(static_cast<const Screen&>(c).entries[i]);
+                    return FieldCodec<Ref<GameObject>>::dump(static_cast<const InfoScreen&>(c).entries[i]);
                 };
                 b.info().fields.push_back(std::move(f));
             }
             b.field(layout.heroField, &InfoScreen::hero);
             for (const auto& route : layout.routes) {
                 std::string scene = route.scene;
-                b.action(route.operation, [scene](Screen& s) { s.scenes().loadScene(scene); });
+                b.action(route.operation, [scene](InfoScreen& s) { s.scenes().loadScene(scene); });
             }
         });
     }
@@ -87,5 +88,9 @@ protected:
 private:
     const Layout& layout_;
 };
+
+// Registers the four information pages: Art's `Information` and `Information2`, Kira's `Info`
+// and Fill's `InfFill3`.
+void registerInfoScreens(TypeRegistry& r);
 
 } // namespace triada

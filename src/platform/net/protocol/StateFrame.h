@@ -50,6 +50,10 @@ inline constexpr uint32_t kMaxBaseBack = 7;
 // more frames may have gone by (the server makes at most 40 ticks a second), and the counters
 // could no longer tell them apart.
 inline constexpr double kForgetAfter = 0.3;
+// An owner that sent nothing for this long writes its next state whole: by the time the server
+// hears it, the server may have gone kForgetAfter without a frame and forgotten its baselines.
+// The margin is for the way there and a busy server's late reading.
+inline constexpr double kWholeAfterSilence = 0.2;
 inline constexpr size_t kMaxTriggers = 8;
 inline constexpr int kMaxTriggerPlace = 127;
 inline constexpr size_t kMaxValues = 16;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct MapLevel {
     int buildIndex = 0;
     int heroLevel = 1;
     int frames = 0; // enough to reach the exit and be back on the map
-    bool fights = true; // false: a level that keeps its earlier flat map and run for now
+    // What else the store starts with: the heal potions bought with the coins of the chapter's
+    // earlier levels, and the coins left over.
+    std::map<std::string, int> store;
     const Chapter* chapter = nullptr;
 };
 
@@ -57,7 +60,8 @@ std::vector<MapLevel> mapLevels() {
         l.buildIndex = r.at("buildIndex").get<int>();
         l.heroLevel = r.at("heroLevel").get<int>();
         l.frames = r.at("frames").get<int>();
-        l.fights = r.value("fights", true);
+        const nlohmann::json store = r.value("store", nlohmann::json::object());
+        for (const auto& [key, value] : store.items()) l.store[key] = value.get<int>();
         for (const Chapter& c : kChapters)
             if (l.scene.rfind(std::string(c.name) + " ", 0) == 0) l.chapter = &c;
         if (!l.chapter) throw std::runtime_error(path + ": run '" + l.scene + "' is of no chapter");
@@ -76,21 +80,24 @@ std::string label(const MapLevel& l) {
 
 class MapLevels : public E2eRun, public ::testing::WithParamInterface<MapLevel> {};
 
-// Following its playthrough from a store at the chapter's hero level, the hero reaches the exit,
-// which records the level and returns to the chapter map; unless the level keeps its earlier map,
-// it fights the foes in its way on the way (the kills "Врагов" shows are stored).
+// Following its playthrough from a store at the chapter's hero level (with the potions and coins a
+// player brings from the chapter's earlier levels), the hero reaches the exit,
+// which records the level and returns to the chapter map, fighting the foes in its way on the way
+// (the kills "Врагов" shows are stored).
 TEST_P(MapLevels, ItsFightingPlaythroughReachesTheExit) {
     const MapLevel& l = GetParam();
     const Chapter& c = *l.chapter;
     setStored("run", c.heroLevelKey, "int", std::to_string(l.heroLevel));
     setStored("run", c.firstCounterKey, "int", std::to_string(kFirstThreshold));
+    for (const auto& [key, value] : l.store) setStored("run", key, "int", std::to_string(value));
+    const int coinsBrought = l.store.count("Money") ? l.store.at("Money") : 0;
     nlohmann::json done = play("run", "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +
                                           " --input '" + TRIADA_E2E_LEVELS + "/" + l.scene + ".run.txt'");
     EXPECT_EQ(done["scene"], c.map);
     EXPECT_EQ(storedInt(done, c.recordKey), l.buildIndex);
     EXPECT_GE(storedInt(done, c.heroLevelKey), l.heroLevel);
-    if (l.fights) EXPECT_GE(storedInt(done, "ScorE"), 3) << "the playthrough fights the foes in its way";
-    EXPECT_GE(storedInt(done, "Money"), 10) << "the map's coins lie along the way";
+    EXPECT_GE(storedInt(done, "ScorE"), 3) << "the playthrough fights the foes in its way";
+    EXPECT_GE(storedInt(done, "Money"), coinsBrought + 10) << "the map's coins lie along the way";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapLevels, ::testing::ValuesIn(mapLevels()),
@@ -120,7 +127,7 @@ TEST_F(BlindRunner, FinishesAtMostThreeOfTheLevelsFromSixOn) {
     int tried = 0, finished = 0;
     std::string which;
     for (const MapLevel& l : mapLevels()) {
-        if (!l.fights || std::stoi(l.scene.substr(l.scene.find(' ') + 1)) < 6) continue;
+        if (std::stoi(l.scene.substr(l.scene.find(' ') + 1)) < 6) continue;
         ++tried;
         const std::string store = "blind" + std::to_string(tried);
         nlohmann::json end = play(store, "--scene '" + l.scene + "' --frames " + std::to_string(l.frames) +

@@ -105,11 +105,24 @@ ORDER = {"Art": lambda p: p, "Kira": lambda p: p[1:] + p[:1], "Fill": lambda p: 
 HIDDEN_ROOMS = {"Art": (7, 13), "Kira": (5, 11), "Fill": (9, 15)}
 # A level drawn from another seed than its name: the first whose way has enough heights and a
 # playthrough (playthrough.py --redraw).
-VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 8": 3, "Kira 11": 1}
-# Levels that keep their earlier flat map and run (not fighting) until the playthrough finder plays
-# through their composition at the chapter's hero level: course_to_tmj.py --all leaves them be.
-KEPT = {"Art 11", "Kira 15", "Fill 5", "Fill 6", "Fill 7", "Fill 8", "Fill 9", "Fill 10", "Fill 13"}
+VARIANTS = {"Art 13": 3, "Art 9": 1, "Fill 3": 1, "Fill 6": 1, "Fill 8": 3, "Fill 10": 3, "Kira 11": 1}
 DIAMOND_OFF_PATH = {"Art": (5, 7, 8, 12, 13), "Kira": (5, 8, 11, 12), "Fill": (5, 8, 9, 12, 15)}
+
+
+# The key of the heal potions each hero carries, their shop price and how many it holds at most.
+POTIONS = {"Art": "countHealth", "Kira": "countKHealth", "Fill": "countHealthf"}
+POTION_PRICE, POTIONS_HELD = 5, 9
+
+
+def starting_store(name):
+    """What a player brings into the level besides its hero level: the coins the chapter's
+    earlier map levels carry (levels 1 and 2, the chests and the kills' rewards left out, so no
+    more than a player who took everything has), spent on as many heal potions as the hero holds.
+    The keys and values its store starts with."""
+    ch, n = name.split()[0], int(name.split()[1])
+    coins = sum(COINS[ch][:n - FIRST_MAP])
+    potions = min(POTIONS_HELD, coins // POTION_PRICE)
+    return {"Money": coins - potions * POTION_PRICE, POTIONS[ch]: potions}
 
 
 def names():

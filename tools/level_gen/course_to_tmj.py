@@ -307,8 +307,7 @@ def build_index(name):
 
 def write_all():
     names = chapter_courses.names()
-    composed = [name for name in names if name not in chapter_courses.KEPT]
-    for name in composed:
+    for name in names:
         write_level(name, COURSES[name])
     path = os.path.join(ls.ASSETS, "build_order.json")
     with open(path, encoding="utf-8") as f:
@@ -317,7 +316,8 @@ def write_all():
     with open(path, "w", encoding="utf-8") as f:
         f.write("[\n" + ",\n".join('  {"index": %d, "scene": %s}' % (i, json.dumps(order[i], ensure_ascii=False))
                                    for i in sorted(order)) + "\n]\n")
-    # The runs the tests play: each level from a store at the hero level the chapter expects, for
+    # The runs the tests play: each level from a store at the hero level the chapter expects and
+    # with the potions bought with the coins its earlier levels carry, for
     # as many frames as its playthrough took when found (playthrough.py), else an estimate.
     runs_path = os.path.join(LEVELS, "runs.json")
     found = {}
@@ -325,11 +325,12 @@ def write_all():
         with open(runs_path, encoding="utf-8") as f:
             found = {r["scene"]: r["frames"] for r in json.load(f)["runs"]}
     runs = [{"scene": name, "buildIndex": build_index(name), "heroLevel": COURSES[name]["hero"],
-             "frames": found.get(name, run_frames(name, COURSES[name]))} | ({"fights": False} if name in chapter_courses.KEPT else {})
+             "store": chapter_courses.starting_store(name),
+             "frames": found.get(name, run_frames(name, COURSES[name]))}
             for name in names]
     ls.write(os.path.join(LEVELS, "routes.json"), {"comment": "The main path and secrets of each map level; "
                                                    "written by tools/level_gen/course_to_tmj.py --all.",
-                                                   "levels": {name: route_marks(COURSES[name]) for name in composed}})
+                                                   "levels": {name: route_marks(COURSES[name]) for name in names}})
     ls.write(runs_path, {"comment": "Written by tools/level_gen/course_to_tmj.py --all.",
                                                   "runs": runs})
 

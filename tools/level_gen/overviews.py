@@ -25,8 +25,6 @@ def level_line(name, marks):
     ch, n = name.split()[0], int(name.split()[1])
     row = chapter_courses.row(name)
     picture = name.replace(" ", "_") + ".png"
-    if marks is None:
-        return "| [%s](%s) | its earlier flat map, kept for now | - | - | - | - |" % (name, picture)
     heights = len({round(y * 2) for _, _, y in marks["path"]})
     extras = []
     if n in chapter_courses.HIDDEN_ROOMS[ch]:
@@ -46,13 +44,18 @@ def page(routed):
              "Overview pictures of levels 3 to 15 of each chapter (and level 1, drawn from its draft), written by",
              "`tools/level_gen/overviews.py`. Each map's main path is drawn in green and its secrets are framed",
              "in magenta; objects are outlined by kind (start green, exit blue, checkpoints cyan, coins yellow,",
-             "diamond and ticket purple, pits shaded red, foes orange).", ""]
+             "diamond and ticket purple, pits shaded red, foes orange).", "",
+             "Each level's fighting playthrough (`<level>.run.txt`, found by `tools/level_gen/playthrough.py`)",
+             "starts from the store a player brings to it: the hero level the chapter expects there, and the",
+             "coins the chapter's earlier map levels carry (from level 3 up to the one before; levels 1 and 2,",
+             "chests and kill rewards left out) spent on heal potions at 5 coins each, at most the 9 a hero",
+             "holds, the rest kept (`chapter_courses.starting_store`, written into levels/runs.json).", ""]
     for ch in chapter_courses.ROWS:
         lines += ["## %s" % ch, "", "![%s 1](%s_1.png)" % (ch, ch), "",
                   "| Level | Rooms, in order | Heights on the path | Foes | Secret areas | Also |",
                   "| --- | --- | --- | --- | --- | --- |"]
         names = [name for name in chapter_courses.names() if name.startswith(ch + " ")]
-        lines += [level_line(name, routed.get(name)) for name in names] + [""]
+        lines += [level_line(name, routed[name]) for name in names] + [""]
         for name in names:
             lines += ["### %s" % name, "", "![%s](%s.png)" % (name, name.replace(" ", "_")), ""]
     return "\n".join(lines)

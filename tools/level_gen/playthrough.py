@@ -6,8 +6,9 @@ level the chapter expects there.
     python3 tools/level_gen/playthrough.py --game build/src/app/triada --prefs build/tools/prefs_tool/triada-prefs [NAME...]
 
 Each step plays the script so far to its last frame, reads the state dump and chooses the next
-inputs: run right; stand and strike (Art swings, Kira shoots, Fill throws the fire ball) while a
-ground foe is in reach; jump where the level's main path leaves the ground. A jump that ends in a
+inputs (the store holding the hero level and the heal potions bought with the coins the
+chapter's earlier levels carry): run right; stand and strike (Art swings, Kira shoots, Fill throws the fire ball) while a
+ground foe is in reach; jump where the level's main path leaves the ground; low on health, drink a heal potion. A jump that ends in a
 pit or a death is tried again a few frames earlier or later. Writes assets/levels/<name>.run.txt
 and the run's frames into levels/runs.json.
 """
@@ -54,6 +55,11 @@ GIVE_UP = {"Art": 600, "Kira": 400, "Fill": 900}  # frames of fighting one foe b
 TRIES = ((False, 1.0), (True, 1.0), (False, 0.5))
 RUSH, RUSH_FRAMES = 1000, 300  # a retry that runs past the foes for a while after a jump
 REST_BELOW, REST_FRAMES = 0.6, 100  # a hero with less of its health left stands to heal, looking this often
+# A potion heals this much once so much is missing, less to full health: it is drunk once that
+# much is missing or the health is below this part of the most seen.
+LARGE_HEAL = {"Art": 125, "Kira": 70, "Fill": 125}
+DRINK_BELOW = 0.45
+POTION_GAP = 30  # frames between two potions
 GROUND_FOES = ("Enemy", "Enemy1", "Enemy3", "Enemyy", "Slugs", "Slugs1", "Slugs3")
 
 
@@ -62,13 +68,14 @@ class Game:
         self.game, self.prefs, self.name, self.work = game, prefs, name, work
         self.chapter = name.split()[0]
         self.hero_level = hero_level
+        self.store = ct.chapter_courses.starting_store(name)
 
     def play(self, lines, frames):
         store = os.path.join(self.work, "store.db")
         if os.path.exists(store):
             os.remove(store)
         level_key, counter_key = HERO_KEYS[self.chapter]
-        for key, value in ((level_key, self.hero_level), (counter_key, FIRST_THRESHOLD)):
+        for key, value in [(level_key, self.hero_level), (counter_key, FIRST_THRESHOLD)] + list(self.store.items()):
             subprocess.run([self.prefs, store, "set", key, "int", str(value)], check=True, capture_output=True)
         script = os.path.join(self.work, "script.txt")
         with open(script, "w") as f:
@@ -125,6 +132,7 @@ def plan(name, game, prefs, log=print, rush=False, patience=1.0):
         frame, moving, nxt, standing, last_x = 1, True, 0, 0, -1e9
         hurt, fighting, shielded, facing, rush_until = {}, {}, False, 1, 0
         top_health, rested_at = 0, None  # the most health seen; the health when a rest began
+        drank_at = -POTION_GAP
         jumps = sorted(course["jumps"])
         offsets = {}  # jump index -> the frame offsets tried, the last in use
         marks = []  # (frame, lines, moving, jump index) before each jump: where a retry starts
@@ -157,10 +165,15 @@ def plan(name, game, prefs, log=print, rush=False, patience=1.0):
                     raise RuntimeError("%s: lost at frame %d (x %.1f, y %.1f)" % (name, frame, st.x, st.y))
                 lines, frame, moving, nxt, facing, rush_until = lines[:n0], f0, mv, ji, 1, 0
                 shielded = held(lines, SHIELD[ch])
-                best_x, best_at = -1e9, frame
+                best_x, best_at, drank_at = -1e9, frame, -POTION_GAP
                 continue
             if st.x > best_x + 0.3:
                 best_x, best_at = st.x, frame
+            top_health = max(top_health, st.health)
+            low_now = st.health <= top_health - LARGE_HEAL[ch] or st.health < DRINK_BELOW * top_health
+            if low_now and frame - drank_at >= POTION_GAP:
+                lines.append("%d click PotionButton" % frame)  # a no-op once none are left
+                drank_at = frame
             # A foe the strikes do not hurt (a slug under Fill's fire balls), or not enough to end
             # it in a long while, is left behind.
             def ignored(fname, now):
@@ -207,7 +220,6 @@ def plan(name, game, prefs, log=print, rush=False, patience=1.0):
                 frame += STEP // 2
                 continue
             # Worn down with no foe near: stand and get health back, as long as standing does.
-            top_health = max(top_health, st.health)
             alone = all(abs(fx - st.x) > 8 or abs(fy - st.y) > 3 for fx, fy, *_ in st.foes)
             if st.grounded and alone and st.health < REST_BELOW * top_health and rested_at != -1:
                 if rested_at is not None and st.health <= rested_at:
@@ -316,14 +328,18 @@ def write(name, lines, frames, kills):
 
 
 def main():
+    global MAX_PLAYS
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--game", required=True)
     ap.add_argument("--prefs", required=True)
     ap.add_argument("--jobs", type=int, default=3)
     ap.add_argument("--redraw", type=int, default=0,
                     help="redraw a level the playthrough cannot finish from up to this many other seeds")
+    ap.add_argument("--plays", type=int, default=MAX_PLAYS,
+                    help="looks at the game one try may take (a long level of slow fights needs more)")
     ap.add_argument("names", nargs="*")
     args = ap.parse_args()
+    MAX_PLAYS = args.plays
     names = args.names or list(ct.chapter_courses.names())
     results, failed = {}, []
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
@@ -333,7 +349,7 @@ def main():
             try:
                 results[n] = fut.result()
                 write(n, *results[n])
-            except RuntimeError as e:
+            except (RuntimeError, subprocess.CalledProcessError) as e:  # a failed game run fails only its level
                 print(e, flush=True)
                 failed.append(n)
     print("%d of %d levels played through; failed: %s" % (len(results), len(names), ", ".join(failed) or "none"))

@@ -50,17 +50,16 @@ TEST(LevelShape, EveryMainPathRunsOnTheMapAndHasFiveHeights) {
         EXPECT_GE(heights.size(), 5u) << "surface heights on the main path";
         for (const auto& r : level.at("secrets")) EXPECT_LT(r[0].get<double>(), r[2].get<double>());
     }
-    // Every level whose run fights its way (all but those that keep their earlier map) has its way.
+    // Every level with a run has its way.
     std::ifstream runsIn(std::string(TRIADA_TEST_ASSETS) + "/levels/runs.json");
     ASSERT_TRUE(runsIn) << "levels/runs.json";
     const nlohmann::json runs = nlohmann::json::parse(runsIn);
-    int fighting = 0;
+    int played = 0;
     for (const auto& run : runs.at("runs")) {
-        if (!run.value("fights", true)) continue;
-        ++fighting;
+        ++played;
         EXPECT_TRUE(doc.at("levels").contains(run.at("scene"))) << run.at("scene") << " has no main path";
     }
-    EXPECT_EQ(levels, fighting) << "the levels composed of rooms";
+    EXPECT_EQ(levels, played) << "the levels composed of rooms";
     EXPECT_GT(levels, 0);
 }
 

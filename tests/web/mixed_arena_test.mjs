@@ -156,17 +156,18 @@ async function main() {
     const browserActor = [...heroes(own).keys()][0];
     console.log(`browser: actor ${browserActor}, hero at ${heroes(own).get(browserActor).position[0]}`);
 
-    // The desktop game joins over ENet and steps right; later it swings facing left for three
-    // seconds, then facing right for three (a turn is a step of a few frames), twice over: the
-    // melee reaches only in front, the browser's hero will stand on one side or the other, and on
-    // a busy machine the browser's walk up to it may take a while.
+    // The desktop game joins over ENet and steps right; later it walks a little left and swings
+    // facing left, then walks back right and swings facing right, twice over: the melee reaches
+    // only in front, the browser's hero will stand on one side or the other (a short walk turns the
+    // hero for certain and closes up to a neighbour on that side), and on a busy machine the
+    // browser's walk up to it may take a while.
     const script = join(work, 'desktop_input.txt');
     const swings = [];
     for (let round = 0; round < 2; ++round) {
       for (const [turn, dir] of [[560, -1], [720, 1]]) {
         const at = turn + round * 320;
-        swings.push(`${at} axis Horizontal ${dir}`, `${at + 3} axis Horizontal 0`,
-                    `${at + 5} down btnAttack`, `${at + 150} up btnAttack`);
+        swings.push(`${at} axis Horizontal ${dir}`, `${at + 15} axis Horizontal 0`,
+                    `${at + 17} down btnAttack`, `${at + 150} up btnAttack`);
       }
     }
     writeFileSync(script, ['40 click JoinButton', '360 axis Horizontal 1', '370 axis Horizontal 0',

@@ -1,8 +1,10 @@
 #include "support/GameFixture.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/TypeInfo.h"
+#include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/Image.h"
-#include "shared/Hero.h"
+#include "shared/LevelHero.h"
 #include "story_ui/GameLevelPanels.h"
 #include "story_ui/HeroHud.h"
 
@@ -64,6 +66,42 @@ TEST_F(HeroHudTest, TheHealthBarFollowsTheHeroThroughDamageAndAPotion) {
         EXPECT_FLOAT_EQ(bar("healthBar"), before);
         EXPECT_NE(bar("healthBar"), shown());
     }
+}
+
+// A fall ends the hero with its health untouched; the bar shows empty till it lives again.
+TEST_F(HeroHudTest, AFallEmptiesTheHealthBarTillTheHeroLivesAgain) {
+    for (const char* scene : {"Art 1", "Kira 1", "Fill 1"}) {
+        SCOPED_TRACE(scene);
+        loadScene(scene);
+        frames(2);
+        auto* hero = dynamic_cast<LevelHero*>(HeroHud::playedHero(*engine.world().findBehaviour<GameLevelPanels>()));
+        ASSERT_NE(hero, nullptr);
+        GameObject& zone = engine.world().create("Pit");
+        zone.setTag("DeathZone");
+        hero->onTriggerEnter(zone.addComponent<BoxCollider2D>());
+        frames(1);
+        EXPECT_TRUE(hero->dead());
+        EXPECT_GT(hero->healthStat().value, 0);
+        EXPECT_FLOAT_EQ(bar("healthBar"), 0.0f);
+        hero->revive();
+        frames(1);
+        EXPECT_FLOAT_EQ(bar("healthBar"), 1.0f);
+    }
+}
+
+// A bar the hero shows but the scene lacks is an error naming the hero and the bar, logged once.
+TEST_F(HeroHudTest, AMissingBarIsAnErrorNamingTheHeroAndTheBar) {
+    std::vector<std::string> lines;
+    Log::setSink([&](LogLevel, const std::string& m) { lines.push_back(m); });
+    loadScene("Kira 1");
+    frames(1);
+    engine.world().find("SheildBar")->setActive(false);
+    frames(3);
+    Log::setSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("KiraScript on 'Kira': no active scene object 'SheildBar' with an Image"),
+              std::string::npos)
+        << lines[0];
 }
 
 } // namespace

@@ -49,4 +49,6 @@ void SavedProgress::set(const SaveKeySeries<int>& series, std::size_t n, int val
 
 void SavedProgress::removeNamed(const char* name) { store_.deleteKey(name); }
 
+void SavedProgress::removeAll() { store_.deleteAll(); }
+
 } // namespace triada

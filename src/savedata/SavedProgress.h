@@ -31,6 +31,8 @@ public:
 
     // Deletes the key: a later read finds the caller's fallback.
     template <class T> void remove(SaveKey<T> key) { removeNamed(key.name); }
+    // Deletes every key, as a fresh install starts.
+    void removeAll();
 
 private:
     void removeNamed(const char* name);

@@ -63,7 +63,7 @@ struct KeyList {
 // number, a constant of its own), and a SaveKey written outside the list is a second spelling.
 TEST(SaveKeys, GameCodeReachesTheStoreOnlyThroughTheKeyList) {
     const fs::path src = TRIADA_SOURCE_DIR;
-    const std::regex storeCall(R"((\.|->)((get|set)(Int|Float|String)|deleteKey|hasKey)\()");
+    const std::regex storeCall(R"((\.|->)((get|set)(Int|Float|String)|deleteKey|deleteAll|hasKey)\()");
     const std::regex ownKey(R"(SaveKey(Series)?<[^>]*>\s*\w*\s*\{\s*")");
     int scanned = 0;
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
@@ -165,6 +165,8 @@ TEST(SaveKeys, EachKeyIsWrittenAndReadAsItsType) {
     progress.remove(save_keys::kEnergy);
     EXPECT_FALSE(store.hasKey("Ener"));
     EXPECT_EQ(progress.get(save_keys::kEnergy, 5), 5);
+    progress.removeAll();
+    EXPECT_TRUE(store.keys().empty());
 }
 
 TEST(SaveKeys, ASeriesMemberIsStoredUnderItsOwnNameAndNoneBeyondTheStoredOnes) {

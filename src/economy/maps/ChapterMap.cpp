@@ -7,7 +7,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
 #include <algorithm>
@@ -79,7 +78,7 @@ void ChapterMap::LoadTo(int level) {
 
 void ChapterMap::Reset() {
     setButtons(0);
-    prefs().deleteAll();
+    SavedProgress(prefs()).removeAll();
     // The scene's wallets would store the old coins again on their next frame: a reset starts
     // them over, as a fresh install would. Energy and its countdown stay as they are.
     for (Wallet* w : gameObject().engine().world().findBehaviours<Wallet>()) w->startOver();

@@ -1,6 +1,7 @@
 // The page on phone and desktop screens, in headless Chromium: the canvas draws at the device's
 // own pixels, the page's fullscreen button stands on none of the game's buttons or on-screen
-// controls (in a level after a touch, and on the map), and a portrait phone is asked to turn.
+// controls (in a level after a touch, and on the map) and goes fullscreen when tapped, and a
+// portrait phone is asked to turn.
 //
 // Usage: node page_fit_test.mjs WEB_BUILD_FOLDER [SCREENSHOT_FOLDER]
 // Exit codes: 0 passed, 1 failed, 77 no Chromium on this machine (the suite counts it skipped).
@@ -18,7 +19,7 @@ function check(condition, message) {
 
 // 2400x1080 phones at device pixel ratios 3 and 2, and three desktop windows.
 const screens = [
-  { name: 'phone-2400x1080-dpr3', width: 800, height: 360, scale: 3, touch: true },
+  { name: 'phone-2400x1080-dpr3', width: 800, height: 360, scale: 3, touch: true, fullscreen: true },
   { name: 'phone-2400x1080-dpr2', width: 1200, height: 540, scale: 2, touch: true },
   { name: 'desktop-1280x720', width: 1280, height: 720, scale: 1, touch: false },
   { name: 'desktop-1920x1080', width: 1920, height: 1080, scale: 1, touch: false },
@@ -74,6 +75,14 @@ async function main() {
                 `${s.name}, ${scene}: the fullscreen button at ${l.button.map(Math.round).join(' ')} is on screen and on no game control` +
                 (under.length ? ' (under it: ' + JSON.stringify(under) + ')' : ''));
           if (shots) await page.screenshot({ path: join(shots, `web-${s.name}-${scene.replace(' ', '')}.png`) });
+        }
+        if (s.fullscreen) {
+          // A tap on the button: the page goes fullscreen, the button goes, the canvas still fills it.
+          await page.tap('#fullscreen');
+          await page.waitForTimeout(500);
+          const after = await page.evaluate(() => [!!document.fullscreenElement,
+            getComputedStyle(document.getElementById('fullscreen')).display, Module.canvas.width, Module.canvas.height]);
+          check(after[0] && after[1] === 'none', `${s.name}: a tap on the button goes fullscreen and hides it (${after.join(' ')})`);
         }
       } finally {
         await close();

@@ -48,10 +48,12 @@ struct KeyList {
         const std::string text = readFile(fs::path(TRIADA_SOURCE_DIR) / "savedata" / "SaveKeys.h");
         KeyList list;
         const std::regex single(R"re(SaveKey<([\w:]+)> (k\w+)\{"([^"]+)"\})re");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), single); it != std::sregex_iterator(); ++it)
+        const std::sregex_iterator end;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), single); it != end; ++it)
             list.singles.push_back({(*it)[2], (*it)[1], (*it)[3]});
-        const std::regex series(R"re(SaveKeySeries<([\w:]+)> (k\w+)\{"([^"]+)", "([^"]+)", "([^"]*)", (\d+)\})re");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), series); it != std::sregex_iterator(); ++it)
+        const std::regex series(
+            R"re(SaveKeySeries<([\w:]+)> (k\w+)\{"([^"]+)", "([^"]+)", "([^"]*)", (\d+)\})re");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), series); it != end; ++it)
             list.series.push_back({(*it)[2], (*it)[1], (*it)[3], (*it)[4], (*it)[5], std::stoul((*it)[6])});
         return list;
     }

@@ -10,9 +10,10 @@
 
 namespace triada {
 
-const ChapterLevel kArtLevels{0, "LevelController", save_keys::kArtChapterRecord, "Map", "isEndGame1", "LoadMainMap"};
-const ChapterLevel kKiraLevels{1, "LC1", save_keys::kKiraChapterRecord, "Map1", "isEndGamee", "LoadMainMap1"};
-const ChapterLevel kFillLevels{2, "LC3", save_keys::kFillChapterRecord, "Map3", "isEndGamee3", "LoadMainMap3"};
+namespace K = save_keys;
+const ChapterLevel kArtLevels{0, "LevelController", K::kArtChapterRecord, "Map", "isEndGame1", "LoadMainMap"};
+const ChapterLevel kKiraLevels{1, "LC1", K::kKiraChapterRecord, "Map1", "isEndGamee", "LoadMainMap1"};
+const ChapterLevel kFillLevels{2, "LC3", K::kFillChapterRecord, "Map3", "isEndGamee3", "LoadMainMap3"};
 
 Ref<ChapterLevelController>& ChapterLevelController::registered(const ChapterLevel& chapter) {
     static std::array<Ref<ChapterLevelController>, 3> slots;

@@ -248,9 +248,7 @@ template <class Hero> struct ArtMoves {
     }
 
     // The stored counters come back every frame: enemies and the Krip ally add to them.
-    static void readCounters(Hero& h) {
-        ExperienceTable::art().loadCounters(h.prefs(), h.counters);
-    }
+    static void readCounters(Hero& h) { ExperienceTable::art().loadCounters(h.prefs(), h.counters); }
 
     static void storeProgress(Hero& h) {
         PreferencesStore& store = h.prefs();

@@ -7,8 +7,8 @@
 namespace triada {
 
 // Art's coin-shop boosts: each one's flag, the value it has while the boost is in force (1
-// while a timed one runs, 2 once a permanent one is bought) and what it adds on the hero's start. The room server reads the damage ones too, for
-// the strongest blow a member may claim.
+// while a timed one runs, 2 once a permanent one is bought) and what it adds on the hero's
+// start. The room server reads the damage ones too, for the strongest blow a member may claim.
 struct ArtShopBoosts {
     enum class Boosted { Health, Shield, Damage, Rounds };
     struct ShopBoost {

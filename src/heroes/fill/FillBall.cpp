@@ -110,13 +110,18 @@ namespace K = save_keys;
 // poisons it; the energy ball, which passes through every Enemy3 in its way, hurting each; the
 // ReZero ball, which hangs where it was thrown and flies off in its third second.
 const std::array<std::pair<const char*, FillBallRule>, 5> kFillBalls = {{
-    {"Bullet31", {&A::FSkillBull1, K::kFillBall1Skill, &F::FirBol, K::kFillFireBall, "TakeDamage1", true, 1.0f, false}},
-    {"Bullet32", {&A::FSkillBull2, K::kFillBall2Skill, &F::IceBol, K::kFillIceBall, "TakeDamage2", true, 1.0f, false}},
-    {"Bullet33", {&A::FSkillBull3, K::kFillBall3Skill, &F::YadBol, K::kFillPoisonBall, "TakeDamage3", true, 1.0f, false}},
+    {"Bullet31",
+     {&A::FSkillBull1, K::kFillBall1Skill, &F::FirBol, K::kFillFireBall, "TakeDamage1", true, 1.0f, false}},
+    {"Bullet32",
+     {&A::FSkillBull2, K::kFillBall2Skill, &F::IceBol, K::kFillIceBall, "TakeDamage2", true, 1.0f, false}},
+    {"Bullet33",
+     {&A::FSkillBull3, K::kFillBall3Skill, &F::YadBol, K::kFillPoisonBall, "TakeDamage3", true, 1.0f, false}},
     {"Bullet34",
-     {&A::FSkillBull4, K::kFillBall4Skill, &F::EnergyBol, K::kFillEnergyBall, "TakeDamage1", false, 7.0f, false}},
+     {&A::FSkillBull4, K::kFillBall4Skill, &F::EnergyBol, K::kFillEnergyBall, "TakeDamage1", false, 7.0f,
+      false}},
     {"Bullet35",
-     {&A::FSkillBull5, K::kFillBall5Skill, &F::ReZeroBol, K::kFillResetBall, "TakeDamage1", true, 6.0f, true}},
+     {&A::FSkillBull5, K::kFillBall5Skill, &F::ReZeroBol, K::kFillResetBall, "TakeDamage1", true, 6.0f,
+      true}},
 }};
 } // namespace
 

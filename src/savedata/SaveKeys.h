@@ -10,8 +10,8 @@ namespace triada {
 // reads as missing, so the type travels with the name.
 template <class T> struct SaveKey { const char* name; };
 
-// Every key the game reads or writes, single or in a series. The names are the
-// saved stores' own and never change: a player's store from an earlier release must load.
+// Every key the game reads or writes, single or in a series. The names are the saved stores'
+// own and never change: a player's store from an earlier release must load.
 namespace save_keys {
 
 // Wallets.
@@ -33,8 +33,8 @@ inline constexpr SaveKey<int> kGuardianScore{"ScorEGuardian"};
 inline constexpr SaveKey<int> kMissionsBadge{"ImgMis"};
 
 // Each hero's experience counters, one per rung of its ladder, which the enemies and the Krip
-// ally add to: "score", "StartScore", "StartScore1" ... for Art; "sc", "StSc" ... for Kira;
-// "scf", "StScf", "StSc1f" ... for Fill.
+// ally add to: "score", "StartScore", "StartScore1" ... for Art, which stores 25 of its 31;
+// "sc", "StSc" ... for Kira; "scf", "StScf", "StSc1f" ... for Fill.
 inline constexpr SaveKeySeries<int> kArtCounters{"score", "StartScore", "", 25};
 inline constexpr SaveKeySeries<int> kKiraCounters{"sc", "StSc", "", 21};
 inline constexpr SaveKeySeries<int> kFillCounters{"scf", "StSc", "f", 30};

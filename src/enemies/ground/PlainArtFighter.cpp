@@ -3,6 +3,7 @@
 #include "enemies/common/EnemyHealthBar.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/LevelScaling.h"
+#include "enemies/common/PatrolOperations.h"
 #include "enemies/common/RandomShield.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -153,19 +154,8 @@ void PlainArtFighter::describe(TypeRegistry& r) {
             .field("healthBarEnemy", &PlainArtFighter::healthBarEnemy)
             .field("shield", &PlainArtFighter::shield)
             .field("art", &PlainArtFighter::art)
-            .field("a", &PlainArtFighter::a)
-            .method("TakeDamage", &PlainArtFighter::TakeDamage)
-            .method("TakeDamage1", &PlainArtFighter::TakeDamage1)
-            .method("Attack", &PlainArtFighter::Attack)
-            .method("Angry", &PlainArtFighter::Angry)
-            .method("GoBack", &PlainArtFighter::GoBack)
-            .method("Jump", &PlainArtFighter::Jump)
-            .method("Chill", &PlainArtFighter::Chill)
-            .method("RandomEvent", &PlainArtFighter::RandomEvent)
-            .method("OffShield", &PlainArtFighter::OffShield)
-            .method("AttackReset", &PlainArtFighter::AttackReset)
-            .method("ResetMaterial", &PlainArtFighter::ResetMaterial)
-            .method("DestroyEnemy", &PlainArtFighter::DestroyEnemy);
+            .field("a", &PlainArtFighter::a);
+        describePatrolOperations(b);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "economy/shops/ArtUpgrades.h"
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
+#include "enemies/common/PatrolOperations.h"
 #include "enemies/common/RandomShield.h"
 #include "enemies/ground/ArtGroundFighter.h"
 #include "platform/anim/Animator.h"
@@ -167,19 +168,8 @@ void FatherFrost::describe(TypeRegistry& r) {
             .field("death", &FatherFrost::death)
             .field("Other", &FatherFrost::Other)
             .field("bullet", &FatherFrost::bullet)
-            .field("firePoint", &FatherFrost::firePoint)
-            .method("TakeDamage", &FatherFrost::TakeDamage)
-            .method("TakeDamage1", &FatherFrost::TakeDamage1)
-            .method("Attack", &FatherFrost::Attack)
-            .method("Angry", &FatherFrost::Angry)
-            .method("GoBack", &FatherFrost::GoBack)
-            .method("Jump", &FatherFrost::Jump)
-            .method("Chill", &FatherFrost::Chill)
-            .method("RandomEvent", &FatherFrost::RandomEvent)
-            .method("OffShield", &FatherFrost::OffShield)
-            .method("AttackReset", &FatherFrost::AttackReset)
-            .method("ResetMaterial", &FatherFrost::ResetMaterial)
-            .method("DestroyEnemy", &FatherFrost::DestroyEnemy);
+            .field("firePoint", &FatherFrost::firePoint);
+        describePatrolOperations(b);
     });
 }
 

@@ -68,11 +68,12 @@ private:
     ShieldRow row_;
 };
 
-// The table of the foes' shields.
+// The table of the foes' shields, by the columns of ShieldRow: `Other` keeps it down, a marked foe
+// drops it at its start, then what it stops of melee, shots and ice or poison.
 // The ground fighter of the Art chapter (Enemy): marked by `Other` or `FatherFrost` set to 1.
 inline constexpr RandomShield kArtFighterShield{
     {true, true, ShieldStop::Always, ShieldStop::Always, ShieldStop::Always}};
-// The ground fighters of the Kira and Fill chapters (Enemy1, Enemy3).
+// The ground fighters of the Kira and Fill chapters (Enemy1, Enemy3; ice and poison reach Enemy3 only).
 inline constexpr RandomShield kChapterFighterShield{
     {true, false, ShieldStop::Always, ShieldStop::Always, ShieldStop::Always}};
 // The plain melee enemy of the Art chapter (Enemyy): no `Other`, no ice or poison.

@@ -193,10 +193,6 @@ void Flyer::removed() {
     remove(false);
 }
 
-void Flyer::setRun(bool on) {
-    if (Animator* an = animator()) an->setBool("isRun", on);
-}
-
 namespace {
 template <Chapter C> void describeMember(TypeRegistry& r, const char* name, const FlyerRow& row) {
     r.add<FlyerOf<C>>(name, [&row](TypeRegistry::Builder<FlyerOf<C>>& b) {

@@ -277,7 +277,7 @@ void ArenaArtHero::TakeDamage(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
         die();
-        prefs().deleteKey(save_keys::kScore.name);
+        SavedProgress(prefs()).remove(save_keys::kScore);
     }
 }
 
@@ -286,7 +286,7 @@ HeroGauges ArenaArtHero::gauges() {
 }
 
 void ArenaArtHero::onTriggerEnter(Collider2D& other) {
-    if (fallInto(other)) prefs().deleteKey(save_keys::kScore.name);
+    if (fallInto(other)) SavedProgress(prefs()).remove(save_keys::kScore);
 }
 
 void ArenaArtHero::credit(int gain, int upTo) {

@@ -1,10 +1,8 @@
 #include "ShopScene.h"
 
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/BoostShop.h"
 #include "economy/shops/IdlePurchases.h"
-#include "economy/shops/KiraDiamondShop.h"
 #include "economy/shops/RegenerationShop.h"
 #include "economy/shops/RoundsShop.h"
 #include "platform/core/Time.h"

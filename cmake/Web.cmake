@@ -39,7 +39,7 @@ set(TRIADA_WEB_DIR "${CMAKE_SOURCE_DIR}/web")
 set(TRIADA_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXIT_RUNTIME=0
-  "-sEXPORTED_FUNCTIONS=['_main','_triada_state','_triada_ui_rect','_triada_flush_saves']"
+  "-sEXPORTED_FUNCTIONS=['_main','_triada_state','_triada_ui_rect','_triada_ui_footprint','_triada_flush_saves']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS','UTF8ToString','addRunDependency','removeRunDependency']"
   # read from a file: CMake would double the dollar signs of the names on the command line
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${TRIADA_WEB_DIR}/sdl-audio-helpers.json

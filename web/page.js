@@ -60,12 +60,59 @@
     window.addEventListener(type, resumeSound, { capture: true, passive: true });
   });
 
-  document.getElementById('fullscreen').addEventListener('click', function () {
+  // Fullscreen on request; a phone is then held landscape, as the game is laid out.
+  var fullscreen = document.getElementById('fullscreen');
+  fullscreen.addEventListener('click', function () {
     var root = document.documentElement;
     var ask = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (ask) ask.call(root).catch(function () {});
+    var asked = ask && ask.call(root);
+    if (asked && asked.then) {
+      asked.then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+      }).catch(function () {});
+    }
     canvas.focus();
   });
+
+  // The fullscreen button keeps off the game's own: of a few places along the edges it takes
+  // the first where the game draws nothing, else the first where nothing of the game is
+  // pressed, else it hides. The game's rectangles are in drawing pixels, the page's in CSS pixels.
+  var spots = [
+    function (w, h, s) { return [w - s - 8, 8]; },             // top right
+    function (w, h, s) { return [(w - s) / 2, h - s - 8]; },   // bottom centre
+    function (w, h, s) { return [w - s - 8, (h - s) / 2]; },   // right, halfway down
+    function (w, h, s) { return [8, (h - s) / 2]; },           // left, halfway down
+    function (w, h, s) { return [(w - s) / 2, 8]; }            // top centre
+  ];
+  function overlaps(at, size, rects, k) {
+    var gap = 6;
+    return rects.some(function (r) {
+      return at[0] - gap < (r[0] + r[2]) / k && r[0] / k < at[0] + size + gap &&
+             at[1] - gap < (r[1] + r[3]) / k && r[1] / k < at[1] + size + gap;
+    });
+  }
+  function placeFullscreen() {
+    if (!Module.triadaRunning || !Module._triada_ui_footprint) return;
+    var ui = JSON.parse(Module.UTF8ToString(Module._triada_ui_footprint()) || 'null');
+    if (!ui) return;
+    var w = window.innerWidth, h = window.innerHeight, size = fullscreen.offsetWidth || 40;
+    var k = canvas.width / (canvas.clientWidth || w) || 1;
+    function firstFree(rects) {
+      for (var i = 0; i < spots.length; ++i) {
+        var at = spots[i](w, h, size);
+        if (!overlaps(at, size, rects, k)) return at;
+      }
+      return null;
+    }
+    var place = firstFree(ui.controls.concat(ui.graphics)) || firstFree(ui.controls);
+    fullscreen.classList.toggle('hidden', !place);
+    if (place) {
+      fullscreen.style.left = Math.round(place[0]) + 'px';
+      fullscreen.style.top = Math.round(place[1]) + 'px';
+    }
+  }
+  setInterval(placeFullscreen, 250);
+  window.addEventListener('resize', placeFullscreen);
 
   // The tab goes to the background or the page is left: what was played is stored now.
   function flush() { if (Module._triada_flush_saves) Module._triada_flush_saves(); }

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiFootprint.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,33 @@ TEST(HudArea, TheLevelHudKeepsToATenthOfTheScreen) {
             EXPECT_GT(pic.share(), 0.03) << "the HUD is drawn at all";
             EXPECT_TRUE(pic.smallType.empty()) << pic.smallType.front();
         }
+}
+
+// What the web page keeps its button off: in a level the pause button, the joystick and the
+// action buttons are controls, the purse's plate and the bars are drawn, and the full-screen
+// dimmers of the closed panels count as neither.
+TEST(HudArea, TheFootprintTellsControlsFromWhatIsOnlyDrawn) {
+    AppOptions options;
+    options.width = 2400;
+    options.height = 1080;
+    HeadlessGame game(TRIADA_TEST_ASSETS, options);
+    game.engine.scenes().loadNow("Art 1");
+    game.engine.frame(0.02);
+    UiFootprint f = UiFootprint::of(game.engine.world(), {2400, 1080});
+    auto rectOf = [&](const char* name) {
+        GameObject* o = game.engine.world().find(name);
+        return o ? o->getComponent<RectTransform>()->screenRect() : UiRect{};
+    };
+    auto has = [](const std::vector<UiRect>& list, UiRect r) {
+        return r.width > 0 && std::find(list.begin(), list.end(), r) != list.end();
+    };
+    for (const char* control : {"PauseButton", "ShopButton", "Joystick", "JumpButton", "AttackButton", "PotionButton"})
+        EXPECT_TRUE(has(f.controls, rectOf(control))) << control;
+    for (const char* drawn : {"PursePlate", "LevelPlate", "MoneyTxT"}) {
+        EXPECT_TRUE(has(f.graphics, rectOf(drawn))) << drawn;
+        EXPECT_FALSE(has(f.controls, rectOf(drawn))) << drawn;
+    }
+    for (const UiRect& r : f.graphics) EXPECT_LT(r.width * r.height, 2400 * 1080 / 4);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/prefs/SqlitePreferencesStore.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiFootprint.h"
+#include "platform/ui/UiModule.h"
 
 #include <emscripten.h>
 #include <memory>
@@ -84,6 +86,22 @@ EMSCRIPTEN_KEEPALIVE const char* triada_ui_rect(const char* name) {
             break;
         }
     }
+    return running->answer.c_str();
+}
+
+// Where the game's UI stands now, in drawing pixels: {"controls": [[x, y, w, h], ...], "graphics":
+// [...]}, what a press works on and what is only drawn. The page keeps its own button off both.
+EMSCRIPTEN_KEEPALIVE const char* triada_ui_footprint() {
+    using namespace triada;
+    if (!running) return "null";
+    auto* ui = running->engine.module<UiModule>();
+    UiFootprint f = UiFootprint::of(running->engine.world(), ui ? ui->screenSize() : Vec2{1280, 720});
+    auto list = [](const std::vector<UiRect>& rects) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const UiRect& r : rects) out.push_back({r.x, r.y, r.width, r.height});
+        return out;
+    };
+    running->answer = nlohmann::json{{"controls", list(f.controls)}, {"graphics", list(f.graphics)}}.dump();
     return running->answer.c_str();
 }
 

@@ -167,8 +167,10 @@ void RenderModule::lateUpdate(Engine& engine) {
     Camera* cam = Camera::main(engine.world());
     if (!cam) return;
     Vec3 camPos = cam->transform().position();
+    cam->setViewportSize(impl_->screenSize());
+    Vec2 visible = cam->visibleSize();
     engine.world().forEachActive<ParallaxLayer>([&](ParallaxLayer& layer) {
-        if (layer.enabled()) layer.follow(camPos);
+        if (layer.enabled()) layer.follow(camPos, visible);
     });
 }
 

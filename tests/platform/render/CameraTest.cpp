@@ -55,5 +55,41 @@ TEST_F(CameraConversions, ParallaxLayersFollowCameraMovementByTheirFactor) {
     EXPECT_EQ(sky.transform().position(), Vec3(8, 4, 0));
 }
 
+// A sky that moves with the camera, painted 26 x 14 units and standing 3 units left of the
+// camera (as the level backdrops do), seen through screens of several shapes: it always
+// reaches past the edges of the view, and keeps its painted size where that already does.
+TEST(BackdropCover, AFactorOneLayerCoversTheViewAtEveryAspect) {
+    struct Case {
+        int w, h;
+        bool stretched;
+    };
+    for (Case c : {Case{1280, 720, false}, {1920, 1080, false}, {1366, 768, false}, {2400, 1080, true},
+                   {3440, 1440, true}, {1080, 2400, false}, {3000, 500, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        RenderFixture f{RenderModule::headless(c.w, c.h)};
+        f.camera->orthographicSize = 5.5f;
+        f.camera->transform().setPosition({-3, 0, -10});
+        SpriteRenderer& sky = f.sprite("Sky", "Sky", {-6, 1, 5});
+        sky.size = {26, 14};
+        sky.gameObject().addComponent<ParallaxLayer>().factor = 1.0f;
+        SpriteRenderer& hills = f.sprite("Hills", "Hills", {0, 0, 4});
+        hills.size = {20, 7};
+        hills.gameObject().addComponent<ParallaxLayer>().factor = 0.5f;
+        for (float x : {-3.0f, 40.0f, 41.5f}) {
+            f.camera->transform().setPosition({x, 2, -10});
+            f.frame();
+            Vec2 half = f.camera->visibleSize() * 0.5f;
+            Vec3 at = sky.transform().position();
+            EXPECT_LE(at.x - sky.size.x / 2, x - half.x);
+            EXPECT_GE(at.x + sky.size.x / 2, x + half.x);
+            EXPECT_LE(at.y - sky.size.y / 2, 2 - half.y);
+            EXPECT_GE(at.y + sky.size.y / 2, 2 + half.y);
+        }
+        EXPECT_EQ(sky.size.x > 26, c.stretched);
+        EXPECT_GE(sky.size.y, 14);
+        EXPECT_EQ(hills.size, Vec2(20, 7)) << "layers of the world keep their size";
+    }
+}
+
 } // namespace
 } // namespace triada

@@ -61,10 +61,13 @@ void paintButton(ArtCanvas& c) {
     c.roundRect(0, 0, 128, 42, 12, rgb(0xf08a2c));
     c.roundRect(6, 4, 116, 12, 6, rgb(0xf7b060));
 }
+// The disc under a round button's icon or sign: a dark body and a dark rim outside its light
+// ring, so the white icon and the ring read over a white cloud as well as over dark ground.
 void paintButtonRound(ArtCanvas& c) {
-    c.circle(32, 33, 30, rgb(0x1d2236, 0.6f));
-    c.circle(32, 31, 29, rgb(0xffffff, 0.35f));
-    c.ring(32, 31, 29, 3, rgb(0xffffff, 0.85f));
+    c.circle(32, 32, 31, rgb(0x141828, 0.45f));
+    c.circle(32, 32, 28, rgb(0x1d2236, 0.55f));
+    c.circle(32, 30, 25, rgb(0xffffff, 0.12f));
+    c.ring(32, 32, 28, 2.5f, rgb(0xffffff, 0.85f));
 }
 void paintJoystick(ArtCanvas& c) {
     c.circle(64, 64, 62, rgb(0xffffff, 0.18f));
@@ -110,9 +113,11 @@ void paintDone(ArtCanvas& c) {
     c.line(28, 44, 47, 21, 6, kIcon);
     c.outline(inkColor(), 1.4f);
 }
+// The pause button sits over the sky: its two bars stand on the round buttons' disc.
 void paintPause(ArtCanvas& c) {
-    c.roundRect(14, 10, 12, 44, 4, kIcon);
-    c.roundRect(38, 10, 12, 44, 4, kIcon);
+    paintButtonRound(c);
+    c.roundRect(21, 18, 8, 28, 2.5f, kIcon);
+    c.roundRect(35, 18, 8, 28, 2.5f, kIcon);
 }
 
 } // namespace

@@ -53,7 +53,8 @@ void ArenaKiraHero::start() {
     if (!owned()) return;
     Lev = SavedProgress(prefs()).get(save_keys::kKiraLevel, Lev);
     if (DiamondShop1)
-        DiamondShop1->abilityFlag = SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
+        DiamondShop1->abilityFlag =
+            SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
     if (AllAbilites)
         AllAbilites->timerRunninDiamond3 =
             SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);

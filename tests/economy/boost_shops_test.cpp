@@ -245,19 +245,24 @@ TEST_F(BoostShopTest, ShotReferencesTakeTheirOwnHerosDiamondShop) {
     };
     const Case cases[] = {
         {"Bullet1", "DiamondShop1", "DiamondShop1", "DiamondShop",
-         [](GameObject& o) -> const DiamondShop* { return o.getComponent<KiraBullet>()->DiamondShop1.tryGet(); }},
+         [](GameObject& o) -> const DiamondShop* {
+             return o.getComponent<KiraBullet>()->DiamondShop1.tryGet();
+         }},
         {"Bullet", "DiamondShop", "DiamondShop", "DiamondShop1",
-         [](GameObject& o) -> const DiamondShop* { return o.getComponent<ArtShotgunRound>()->DiamondShop.tryGet(); }},
+         [](GameObject& o) -> const DiamondShop* {
+             return o.getComponent<ArtShotgunRound>()->DiamondShop.tryGet();
+         }},
     };
     auto scene = [](const Case& c, const std::string& shops) {
         return R"({"objects": [{"name": "Diam", "components": [)" + shops + R"(]},
-            {"name": "Shot", "active": false, "components": [{"type": ")" + c.shot + R"(", ")" + c.field +
-               R"(": {"ref": "Diam"}}]}]})";
+            {"name": "Shot", "active": false, "components": [{"type": ")" +
+               c.shot + R"(", ")" + c.field + R"(": {"ref": "Diam"}}]}]})";
     };
     auto shop = [](const char* type) { return std::string(R"({"type": ")") + type + R"("})"; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shot);
-        for (const std::string& shops : {shop(c.other) + ", " + shop(c.own), shop(c.own) + ", " + shop(c.other)}) {
+        for (const std::string& shops :
+             {shop(c.other) + ", " + shop(c.own), shop(c.own) + ", " + shop(c.other)}) {
             loadJson(scene(c, shops));
             const DiamondShop* taken = c.shop(*obj("Shot"));
             ASSERT_NE(taken, nullptr) << shops;
@@ -268,7 +273,8 @@ TEST_F(BoostShopTest, ShotReferencesTakeTheirOwnHerosDiamondShop) {
             ADD_FAILURE() << "the other hero's shop was taken";
         } catch (const SceneDataError& e) {
             const std::string what = e.what();
-            for (const std::string word : {std::string("test.json"), std::string("'Shot'"), std::string("field '") + c.field})
+            for (const std::string word :
+                 {std::string("test.json"), std::string("'Shot'"), std::string("field '") + c.field})
                 EXPECT_NE(what.find(word), std::string::npos) << what << "\nlacks: " << word;
         }
     }

@@ -81,7 +81,8 @@ const char* kScene = R"json({"objects": [
 void ArtLevel::SetUp() {
     std::string scene = kScene;
     std::string shops;
-    for (const std::string& type : diamondShops) shops += R"({"type": ")" + type + R"("}, )";
+    for (const std::string& type : diamondShops)
+        shops += R"({"type": ")" + type + R"("}, )";
     scene.replace(scene.find("DIAMOND_SHOPS"), std::string("DIAMOND_SHOPS").size(), shops);
     loadJson(scene);
 }

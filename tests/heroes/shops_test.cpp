@@ -94,7 +94,8 @@ TEST_F(BesideKirasDiamondShop, ArtAndItsRoundsTakeArtsShop) {
     const DiamondShop* kiras = DiamondShop::of(*obj("Diam"), kKiraDiamondShop);
     ASSERT_NE(kiras, nullptr);
     EXPECT_EQ(kiras->abilityFlag + kiras->doubleShotsFlag, 0);
-    for (const char* key : {"timerRunninDiamondk", "timerRunninDiamond2k"}) EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
+    for (const char* key : {"timerRunninDiamondk", "timerRunninDiamond2k"})
+        EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
     EXPECT_EQ(prefs.getInt("timerRunninDiamond", 0), 1);
 }
 

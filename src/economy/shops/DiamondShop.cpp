@@ -12,24 +12,27 @@
 namespace triada {
 
 constexpr DiamondShopRow kArtDiamondShop{
-    "DiamondShop",
-    {{{"timeStartDiamond", "timerTextDiamond", "timerText11Diamond", "timerRunningDiamond", "timerRunninDiamond",
-       "ButtonDiamond", save_keys::kDiamondBoost1, save_keys::kDiamondBoost1Seconds},
-      {"timeStartDiamond2", "timerTextDiamond2", "timerText11Diamond2", "timerRunningDiamond2",
-       "timerRunninDiamond2", "ButtonDiamond2", save_keys::kDiamondBoost2, save_keys::kDiamondBoost2Seconds}}},
-    false,
-    false,
+    .typeName = "DiamondShop",
+    .slots = {{{"timeStartDiamond", "timerTextDiamond", "timerText11Diamond", "timerRunningDiamond",
+                "timerRunninDiamond", "ButtonDiamond", save_keys::kDiamondBoost1,
+                save_keys::kDiamondBoost1Seconds},
+               {"timeStartDiamond2", "timerTextDiamond2", "timerText11Diamond2", "timerRunningDiamond2",
+                "timerRunninDiamond2", "ButtonDiamond2", save_keys::kDiamondBoost2,
+                save_keys::kDiamondBoost2Seconds}}},
+    .slotBySlot = false,
+    .exchanges = false,
 };
 
 constexpr DiamondShopRow kKiraDiamondShop{
-    "DiamondShop1",
-    {{{"timeStartDiamondk", "timerTextDiamondk", "timerText11Diamondk", "timerRunningDiamondk",
-       "timerRunninDiamondk", "ButtonDiamondk", save_keys::kKiraDiamondBoost1, save_keys::kKiraDiamondBoost1Seconds},
-      {"timeStartDiamond2k", "timerTextDiamond2k", "timerText11Diamond2k", "timerRunningDiamond2k",
-       "timerRunninDiamond2k", "ButtonDiamond2k", save_keys::kKiraDiamondBoost2,
-       save_keys::kKiraDiamondBoost2Seconds}}},
-    true,
-    true,
+    .typeName = "DiamondShop1",
+    .slots = {{{"timeStartDiamondk", "timerTextDiamondk", "timerText11Diamondk", "timerRunningDiamondk",
+                "timerRunninDiamondk", "ButtonDiamondk", save_keys::kKiraDiamondBoost1,
+                save_keys::kKiraDiamondBoost1Seconds},
+               {"timeStartDiamond2k", "timerTextDiamond2k", "timerText11Diamond2k", "timerRunningDiamond2k",
+                "timerRunninDiamond2k", "ButtonDiamond2k", save_keys::kKiraDiamondBoost2,
+                save_keys::kKiraDiamondBoost2Seconds}}},
+    .slotBySlot = true,
+    .exchanges = true,
 };
 
 namespace {
@@ -42,7 +45,8 @@ struct Sale {
     const char* op;
     int price;
 };
-constexpr std::array<Sale, DiamondShopRow::kSlots> kSales = {{{"ButtonTimerDiamond", 4}, {"ButtonTimerDiamond2", 5}}};
+constexpr std::array<Sale, DiamondShopRow::kSlots> kSales = {
+    {{"ButtonTimerDiamond", 4}, {"ButtonTimerDiamond2", 5}}};
 
 // The fields of a slot in the order the rows declare them.
 using DeclareField = void (*)(Builder&, const Names&, const TimedSlot<D>&);
@@ -85,10 +89,12 @@ void DiamondShop::describeRow(Builder& b, const DiamondShopRow& row) {
     const auto slots = slotsOf(row);
     if (row.slotBySlot) {
         for (size_t s = 0; s < slots.size(); ++s)
-            for (DeclareField declare : kSlotFields) declare(b, row.slots[s], slots[s]);
+            for (DeclareField declare : kSlotFields)
+                declare(b, row.slots[s], slots[s]);
     } else {
         for (DeclareField declare : kSlotFields)
-            for (size_t s = 0; s < slots.size(); ++s) declare(b, row.slots[s], slots[s]);
+            for (size_t s = 0; s < slots.size(); ++s)
+                declare(b, row.slots[s], slots[s]);
     }
     boost_slots::describeBuys(b, slots);
     if (row.exchanges) describeExchanges(b);

@@ -109,7 +109,8 @@ void ArtScript::start() {
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop = ::triada::DiamondShop::of(diam, kArtDiamondShop);
-    DiamondShop->abilityFlag = SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->abilityFlag);
+    DiamondShop->abilityFlag =
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->abilityFlag);
     AllAbilites = diam.getComponent<::triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);

@@ -109,7 +109,8 @@ void KiraScript::startHero() {
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
     DiamondShop1 = DiamondShop::of(diam, kKiraDiamondShop);
-    DiamondShop1->abilityFlag = SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
+    DiamondShop1->abilityFlag =
+        SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
     AllAbilites = diam.getComponent<triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);

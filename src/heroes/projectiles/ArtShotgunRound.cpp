@@ -45,7 +45,8 @@ void ArtShotgunRound::start() {
     if (Amplification->Skill >= 1 && Amplification->Skill <= kSkillMax)
         damage1 += kSkillBonus * Amplification->Skill;
 
-    DiamondShop->doubleShotsFlag = SavedProgress(prefs()).get(save_keys::kDiamondBoost2, DiamondShop->doubleShotsFlag);
+    DiamondShop->doubleShotsFlag =
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost2, DiamondShop->doubleShotsFlag);
     art->timer1Bullet = SavedProgress(prefs()).get(save_keys::kArtAdvertBoost, art->timer1Bullet);
 
     if (art->timer1Bullet == 1 || DiamondShop->doubleShotsFlag == 1) {

@@ -142,7 +142,8 @@ template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<
         if (!c) sc.fail("object '" + path + "' has no component of the field's type");
         return c;
     }
-    static void load(const Json& j, Ref<T>& v, LoadScope& s, const char* name, const char* typeName = nullptr) {
+    static void load(const Json& j, Ref<T>& v, LoadScope& s, const char* name,
+                     const char* typeName = nullptr) {
         if (j.is_null()) return;
         std::string path = refPath(j, s);
         s.defer([&v, path, name, typeName](LoadScope& sc) {

@@ -17,7 +17,8 @@ public:
     // A scene-settable field. Members of a base class are accepted, so a family declares
     // its shared fields once.
     template <class F, class C> Builder& field(const char* name, F C::*member) {
-        return declare(name, member, [name](const Json& j, F& v, LoadScope& s) { FieldCodec<F>::load(j, v, s, name); });
+        return declare(name, member,
+                       [name](const Json& j, F& v, LoadScope& s) { FieldCodec<F>::load(j, v, s, name); });
     }
     // A reference to the component of class R that the named object carries under the data
     // name `typeName`, for a class that stands under several: an object may carry two of them.
@@ -50,8 +51,12 @@ private:
         FieldInfo f;
         f.name = name;
         f.kind = FieldCodec<F>::kind();
-        f.load = [member, load](Component& c, const Json& j, LoadScope& s) { load(j, static_cast<T&>(c).*member, s); };
-        f.dump = [member](const Component& c) { return FieldCodec<F>::dump(static_cast<const T&>(c).*member); };
+        f.load = [member, load](Component& c, const Json& j, LoadScope& s) {
+            load(j, static_cast<T&>(c).*member, s);
+        };
+        f.dump = [member](const Component& c) {
+            return FieldCodec<F>::dump(static_cast<const T&>(c).*member);
+        };
         info_.fields.push_back(std::move(f));
         return *this;
     }

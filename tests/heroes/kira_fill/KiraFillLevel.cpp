@@ -80,7 +80,8 @@ void KiraFillLevel::buildLevel() {
     make("ButtonClone", false);
     make("CountCloneText").addComponent<Text>();
     GameObject& diam = make("Diam");
-    for (const std::string& type : diamondShops) diam.attach(engine.types().find(type)->create());
+    for (const std::string& type : diamondShops)
+        diam.attach(engine.types().find(type)->create());
     diam.addComponent<RegenerationShop>();
     make("AddHealth_0").addComponent<Animator>();
     make("AddHealth(Audio)").addComponent<AudioSource>().clip = "jump";

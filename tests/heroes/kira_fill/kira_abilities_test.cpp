@@ -246,7 +246,8 @@ TEST_F(BesideArtsDiamondShop, KiraAndHerShotsTakeKirasShop) {
     const DiamondShop* arts = DiamondShop::of(*obj("Diam"), kArtDiamondShop);
     ASSERT_NE(arts, nullptr);
     EXPECT_EQ(arts->abilityFlag + arts->doubleShotsFlag, 0);
-    for (const char* key : {"timerRunninDiamond", "timerRunninDiamond2"}) EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
+    for (const char* key : {"timerRunninDiamond", "timerRunninDiamond2"})
+        EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
 }
 
 } // namespace

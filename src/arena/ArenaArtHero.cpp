@@ -279,13 +279,13 @@ void ArenaArtHero::TakeDamage(int damage) {
     Moves::wound(*this, damage);
     if (health <= 0) {
         die();
-        prefs().deleteKey(save_keys::kScore.name);
+        SavedProgress(prefs()).remove(save_keys::kScore);
     }
     showHealth();
 }
 
 void ArenaArtHero::onTriggerEnter(Collider2D& other) {
-    if (fallInto(other)) prefs().deleteKey(save_keys::kScore.name);
+    if (fallInto(other)) SavedProgress(prefs()).remove(save_keys::kScore);
 }
 
 void ArenaArtHero::credit(int gain, int upTo) {

@@ -32,12 +32,12 @@ void ArenaRoom::start() {
 }
 
 void ArenaRoom::Leave() {
-    prefs().deleteKey("DeathCount");
+    SavedProgress(prefs()).remove(save_keys::kArenaDeaths);
     roomOf(*this).LeaveRoom(true);
 }
 
 void ArenaRoom::OnLeftRoom() {
-    prefs().deleteKey("DeathCount");
+    SavedProgress(prefs()).remove(save_keys::kArenaDeaths);
     // The hero choice, not build index 10: that is the tenth Art level, reached here without
     // its unlock or the energy a level start costs.
     scenes().loadScene(kReturnScene);

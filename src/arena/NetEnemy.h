@@ -6,6 +6,7 @@
 #include "enemies/common/LevelScaling.h"
 #include "enemies/common/MeleeFighterFields.h"
 #include "enemies/common/PatrolFlags.h"
+#include "enemies/common/RandomShield.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -37,9 +38,6 @@ inline constexpr ScalingBand kArenaEnemyBands[] = {
 // the hero level up to which a projectile hit pays experience and what the hit does (Enem1, Enem2).
 template <class Kind> class NetEnemy : public Behaviour, public MeleeFighterFields {
 public:
-    static constexpr float kShieldFirst = 5.0f;
-    static constexpr float kShieldPeriod = 3.0f;
-    static constexpr int kShieldDraws = 3;
     static constexpr float kDeathDelay = 0.5f;
 
     float speed = 0;
@@ -54,7 +52,7 @@ public:
         start1Health = static_cast<float>(health);
         anim = gameObject().template getComponent<Animator>();
         rb = gameObject().template getComponent<Rigidbody2D>();
-        invokeRepeating(&NetEnemy::RandomEvent, kShieldFirst, kShieldPeriod);
+        kArenaFoeShield.start(*this, false);
         flash_.setup(gameObject());
     }
 
@@ -112,7 +110,7 @@ public:
 
     // The hero's melee: half damage; a one-strike enemy has no shield against it.
     void TakeDamage(int da1mage) {
-        if (Other != 0 || !shield) {
+        if (!kArenaFoeShield.stops(shield, ShieldHit::Melee, Other)) {
             if (Damagee) Damagee->play();
             health -= da1mage / 2;
             blink();
@@ -124,7 +122,7 @@ public:
     }
 
     void TakeDamage1(int damage1) {
-        if (!shield) {
+        if (!kArenaFoeShield.stops(shield, ShieldHit::Shot, Other)) {
             health -= damage1;
             blink();
             if (hero) hero->creditFoeHit(Kind::kLastLevelCredited);
@@ -135,16 +133,8 @@ public:
     void Jump() {
         if (rb) rb->setVelocity(Vec2(0, jumpForce));
     }
-    void RandomEvent() {
-        if (random().range(0, kShieldDraws) != 1) return;
-        shield = true;
-        if (anim) anim->setBool("Shield", true);
-        invoke(&NetEnemy::OffShield, kShieldSeconds);
-    }
-    void OffShield() {
-        shield = false;
-        if (anim) anim->setBool("Shield", false);
-    }
+    void RandomEvent() { kArenaFoeShield.draw(*this, anim.tryGet(), Other); }
+    void OffShield() { RandomShield::drop(*this, anim.tryGet()); }
     void AttackReset() { attack = true; }
     void ResetMaterial() {
         if (flash_.ready()) flash_.reset();

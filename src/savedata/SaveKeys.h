@@ -1,5 +1,7 @@
 #pragma once
 
+#include "savedata/SaveKeySeries.h"
+
 #include <string>
 
 namespace triada {
@@ -8,8 +10,8 @@ namespace triada {
 // reads as missing, so the type travels with the name.
 template <class T> struct SaveKey { const char* name; };
 
-// Every key the game reads or writes one at a time, and the boost shops' slots. The names are the
-// saved stores' own and never change: a player's store from an earlier release must load.
+// Every key the game reads or writes, single or in a series. The names are the saved stores'
+// own and never change: a player's store from an earlier release must load.
 namespace save_keys {
 
 // Wallets.
@@ -30,6 +32,40 @@ inline constexpr SaveKey<int> kScore{"ScorE"};
 inline constexpr SaveKey<int> kGuardianScore{"ScorEGuardian"};
 inline constexpr SaveKey<int> kMissionsBadge{"ImgMis"};
 
+// Each hero's experience counters, one per rung of its ladder, which the enemies and the Krip
+// ally add to: "score", "StartScore", "StartScore1" ... for Art, which stores 25 of its 31;
+// "sc", "StSc" ... for Kira; "scf", "StScf", "StSc1f" ... for Fill.
+inline constexpr SaveKeySeries<int> kArtCounters{"score", "StartScore", "", 25};
+inline constexpr SaveKeySeries<int> kKiraCounters{"sc", "StSc", "", 21};
+inline constexpr SaveKeySeries<int> kFillCounters{"scf", "StSc", "f", 30};
+
+// Each chapter's record: the highest build index of a level finished.
+inline constexpr SaveKey<int> kArtChapterRecord{"LevelComplete"};
+inline constexpr SaveKey<int> kKiraChapterRecord{"LevelComplete1"};
+inline constexpr SaveKey<int> kFillChapterRecord{"LevelComplete3"};
+
+// The missions' rewards, 1 once claimed.
+inline constexpr SaveKey<int> kMission1Claimed{"Rew1"};
+inline constexpr SaveKey<int> kMission2Claimed{"Rew2"};
+inline constexpr SaveKey<int> kMission3Claimed{"Rew33"};
+inline constexpr SaveKey<int> kMission4Claimed{"Rew4"};
+inline constexpr SaveKey<int> kMission5Claimed{"Rew5"};
+inline constexpr SaveKey<int> kMission6Claimed{"Rew66"};
+inline constexpr SaveKey<int> kMission7Claimed{"Rew7"};
+inline constexpr SaveKey<int> kMission8Claimed{"Rew88"};
+inline constexpr SaveKey<int> kMission9Claimed{"Rew9"};
+inline constexpr SaveKey<int> kMission10Claimed{"Rew10"};
+inline constexpr SaveKey<int> kMission11Claimed{"Rew111"};
+
+// The levels' generators, 1 once charged for good: `Generator`, `Generator2`, `Generator3`,
+// `GeneratorA`, `GeneraotrB` and `GeneratorC`.
+inline constexpr SaveKey<int> kGenerator1Charged{"AddEnergy1"};
+inline constexpr SaveKey<int> kGenerator2Charged{"AddEnergy2"};
+inline constexpr SaveKey<int> kGenerator3Charged{"AddEnergy3"};
+inline constexpr SaveKey<int> kGeneratorACharged{"AddEnergy11"};
+inline constexpr SaveKey<int> kGeneratorBCharged{"AddEnergy22"};
+inline constexpr SaveKey<int> kGeneratorCCharged{"AddEnergyC"};
+
 // Health and energy a hero starts a level with, and its potions.
 inline constexpr SaveKey<float> kArtStartHealth{"startHealth"};
 inline constexpr SaveKey<float> kArtStartShield{"startShield"};
@@ -47,6 +83,13 @@ inline constexpr SaveKey<int> kArtMeleeDamage{"da1mage"};
 inline constexpr SaveKey<int> kEnemyDamage{"damage"};
 inline constexpr SaveKey<float> kEnemyStartHealth{"start1Health"};
 inline constexpr SaveKey<int> kArtBulletDamage{"damage1"};
+
+// The enemies' own: a flyer's flight (1 cruising at its height, 0 while it drops), stored by every flyer each
+// frame; the Morgart encounter's puppet flag and count of released puppets killed, shared by
+// its figures.
+inline constexpr SaveKey<int> kFlyerGoUp{"GoUp"};
+inline constexpr SaveKey<int> kMorgartPuppetsHeld{"PuppetMorgarts"};
+inline constexpr SaveKey<int> kMorgartPuppetsKilled{"NumberEnemy"};
 
 // Upgrades bought in the upgrade shops: the level bought and the price of the next.
 inline constexpr SaveKey<int> kArtGunSkill{"Skill"};
@@ -71,6 +114,7 @@ inline constexpr SaveKey<int> kFillBall5Skill{"FSkillBull5"};
 inline constexpr SaveKey<int> kFillBall5Price{"FMonBull5"};
 inline constexpr SaveKey<int> kFillEnergyBall{"EnergyBol"};
 inline constexpr SaveKey<int> kFillFireBall{"FirBol"};
+inline constexpr SaveKey<int> kFillIceBall{"IceBol"};
 inline constexpr SaveKey<int> kFillPoisonBall{"YadBol"};
 inline constexpr SaveKey<int> kFillResetBall{"ReZeroBol"};
 

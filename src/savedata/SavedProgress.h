@@ -2,6 +2,7 @@
 
 #include "savedata/SaveKeys.h"
 
+#include <cstddef>
 #include <string>
 
 namespace triada {
@@ -23,7 +24,19 @@ public:
     void set(SaveKey<float> key, float value);
     void set(SaveKey<std::string> key, std::string value);
 
+    // Member `n` of a series; a member past the series' stored count throws std::out_of_range,
+    // as its name is no key of the list.
+    int get(const SaveKeySeries<int>& series, std::size_t n, int fallback = 0) const;
+    void set(const SaveKeySeries<int>& series, std::size_t n, int value);
+
+    // Deletes the key: a later read finds the caller's fallback.
+    template <class T> void remove(SaveKey<T> key) { removeNamed(key.name); }
+    // Deletes every key, as a fresh install starts.
+    void removeAll();
+
 private:
+    void removeNamed(const char* name);
+
     PreferencesStore& store_;
 };
 

@@ -41,7 +41,7 @@ TEST_F(GeneratorTest, EveryGeneratorIsChargedForGoodThirtySecondsAfterTheHerosTo
         SCOPED_TRACE(k.typeName);
         prefs.deleteAll();
         open(k);
-        EXPECT_EQ(prefs.getInt(k.key, -1), 0);
+        EXPECT_EQ(prefs.getInt(k.key.name, -1), 0);
         touch();
         EXPECT_TRUE(anim().getBool("Energy"));
         if (k.hums) {
@@ -54,7 +54,7 @@ TEST_F(GeneratorTest, EveryGeneratorIsChargedForGoodThirtySecondsAfterTheHerosTo
         run(0.3, 0.1);
         EXPECT_EQ(behaviour().flag, 1);
         EXPECT_TRUE(anim().getBool("Energy2"));
-        EXPECT_EQ(prefs.getInt(k.key, -1), 1);
+        EXPECT_EQ(prefs.getInt(k.key.name, -1), 1);
         EXPECT_FALSE(anim().getBool("Active")) << "active 1.15 s after the charge";
         if (k.hums) EXPECT_FALSE(hum()->isPlaying());
         run(1.2, 0.1);

@@ -66,10 +66,10 @@ TEST_F(ChapterMapTest, CompletionRecordUnlocksTheButtonsOfTheChapterInOrder) {
     for (const UnlockRow& row : rows) {
         SCOPED_TRACE(std::string(row.kind->typeName) + " record " + std::to_string(row.record));
         prefs.deleteAll();
-        prefs.setInt(row.kind->recordKey, row.record);
+        prefs.setInt(row.kind->recordKey.name, row.record);
         // A record of another chapter must not leak in.
         for (const char* other : {"LevelComplete", "LevelComplete1", "LevelComplete3"})
-            if (std::string(other) != row.kind->recordKey) prefs.setInt(other, 25);
+            if (std::string(other) != row.kind->recordKey.name) prefs.setInt(other, 25);
         ChapterMap& map = openMap(*row.kind, 5);
         EXPECT_EQ(map.levelComplete, row.record);
         EXPECT_EQ(openCount(*row.kind), row.open);

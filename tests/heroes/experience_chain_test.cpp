@@ -190,11 +190,11 @@ TEST(ExperienceChain, CounterAndDivisorNamesFollowEachHerosSeries) {
     const ExperienceTable& art = ExperienceTable::art();
     EXPECT_EQ(art.counterCount(), 31u);
     EXPECT_EQ(art.persistedCounters(), 25u);
-    EXPECT_EQ(art.counterKey(0), "score");
-    EXPECT_EQ(art.counterKey(1), "StartScore");
-    EXPECT_EQ(art.counterKey(2), "StartScore1");
-    EXPECT_EQ(art.counterKey(24), "StartScore23");
-    EXPECT_EQ(art.counterKey(30), "StartScore29");
+    EXPECT_EQ(art.counterName(0), "score");
+    EXPECT_EQ(art.counterName(1), "StartScore");
+    EXPECT_EQ(art.counterName(2), "StartScore1");
+    EXPECT_EQ(art.counterName(24), "StartScore23");
+    EXPECT_EQ(art.counterName(30), "StartScore29");
     EXPECT_EQ(art.divisorField(0), "FinishScore");
     EXPECT_EQ(art.divisorField(30), "FinishScore30");
     EXPECT_FLOAT_EQ(art.divisor(17), 400.0f);
@@ -203,18 +203,18 @@ TEST(ExperienceChain, CounterAndDivisorNamesFollowEachHerosSeries) {
 
     const ExperienceTable& kira = ExperienceTable::kira();
     EXPECT_EQ(kira.counterCount(), 21u);
-    EXPECT_EQ(kira.counterKey(0), "sc");
-    EXPECT_EQ(kira.counterKey(1), "StSc");
-    EXPECT_EQ(kira.counterKey(20), "StSc19");
+    EXPECT_EQ(kira.counterName(0), "sc");
+    EXPECT_EQ(kira.counterName(1), "StSc");
+    EXPECT_EQ(kira.counterName(20), "StSc19");
     EXPECT_EQ(kira.divisorField(0), "FinishScorek");
     EXPECT_EQ(kira.divisorField(20), "FinishScore20k");
 
     const ExperienceTable& fill = ExperienceTable::fill();
     EXPECT_EQ(fill.counterCount(), 30u);
-    EXPECT_EQ(fill.counterKey(0), "scf");
-    EXPECT_EQ(fill.counterKey(1), "StScf");
-    EXPECT_EQ(fill.counterKey(2), "StSc1f");
-    EXPECT_EQ(fill.counterKey(29), "StSc28f");
+    EXPECT_EQ(fill.counterName(0), "scf");
+    EXPECT_EQ(fill.counterName(1), "StScf");
+    EXPECT_EQ(fill.counterName(2), "StSc1f");
+    EXPECT_EQ(fill.counterName(29), "StSc28f");
     EXPECT_EQ(fill.divisorField(29), "FinishScore29f");
 }
 

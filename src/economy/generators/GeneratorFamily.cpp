@@ -6,7 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -19,7 +19,7 @@ void GeneratorFamily::start() {
             Log::warning(std::string(kind_.typeName) + " on '" + gameObject().name() +
                          "' start: no object \"Brrr\" with an AudioSource; it charges silently");
     }
-    flag = prefs().getInt(kind_.key, flag);
+    flag = SavedProgress(prefs()).get(kind_.key, flag);
     if (flag == 1 && anim) anim->setBool("Active", true);
 }
 
@@ -44,7 +44,7 @@ void GeneratorFamily::update() {
         invoke(&GeneratorFamily::Active, kActiveDelay);
         if (Brrr) Brrr->stop();
     }
-    prefs().setInt(kind_.key, flag);
+    SavedProgress(prefs()).set(kind_.key, flag);
 }
 
 void GeneratorFamily::describeAll(TypeRegistry& r) {

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "savedata/SaveKeys.h"
 
 #include <array>
 #include <cstddef>
@@ -18,17 +19,17 @@ class Collider2D;
 struct GeneratorKind {
     const char* typeName;
     const char* flagField;
-    const char* key;
+    SaveKey<int> key;
     bool hums;
 };
 
 inline constexpr std::array<GeneratorKind, 6> kGeneratorKinds = {{
-    {"Generator", "AddEnergy1", "AddEnergy1", false},
-    {"Generator2", "AddEnergy2", "AddEnergy2", true},
-    {"Generator3", "AddEnergy3", "AddEnergy3", true},
-    {"GeneratorA", "AddEnergy11", "AddEnergy11", true},
-    {"GeneraotrB", "AddEnergy22", "AddEnergy22", true},
-    {"GeneratorC", "AddEnergyC", "AddEnergyC", true},
+    {"Generator", "AddEnergy1", save_keys::kGenerator1Charged, false},
+    {"Generator2", "AddEnergy2", save_keys::kGenerator2Charged, true},
+    {"Generator3", "AddEnergy3", save_keys::kGenerator3Charged, true},
+    {"GeneratorA", "AddEnergy11", save_keys::kGeneratorACharged, true},
+    {"GeneraotrB", "AddEnergy22", save_keys::kGeneratorBCharged, true},
+    {"GeneratorC", "AddEnergyC", save_keys::kGeneratorCCharged, true},
 }};
 
 // A level object the hero charges by touch, one class for the six generators: the first contact starts a 30 s charge (animator

@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeBuilder.h"
-#include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 #include "world/LevelDoneCard.h"
 
 #include <array>
@@ -10,9 +10,10 @@
 
 namespace triada {
 
-const ChapterLevel kArtLevels{0, "LevelController", "LevelComplete", "Map", "isEndGame1", "LoadMainMap"};
-const ChapterLevel kKiraLevels{1, "LC1", "LevelComplete1", "Map1", "isEndGamee", "LoadMainMap1"};
-const ChapterLevel kFillLevels{2, "LC3", "LevelComplete3", "Map3", "isEndGamee3", "LoadMainMap3"};
+namespace K = save_keys;
+const ChapterLevel kArtLevels{0, "LevelController", K::kArtChapterRecord, "Map", "isEndGame1", "LoadMainMap"};
+const ChapterLevel kKiraLevels{1, "LC1", K::kKiraChapterRecord, "Map1", "isEndGamee", "LoadMainMap1"};
+const ChapterLevel kFillLevels{2, "LC3", K::kFillChapterRecord, "Map3", "isEndGamee3", "LoadMainMap3"};
 
 Ref<ChapterLevelController>& ChapterLevelController::registered(const ChapterLevel& chapter) {
     static std::array<Ref<ChapterLevelController>, 3> slots;
@@ -23,12 +24,12 @@ void ChapterLevelController::start() {
     Ref<ChapterLevelController>& slot = registered(chapter_);
     if (!slot) slot = this;
     sceneIndex_ = scenes().activeBuildIndex();
-    levelComplete_ = prefs().getInt(chapter_.recordKey, 0);
+    levelComplete_ = SavedProgress(prefs()).get(chapter_.recordKey, 0);
 }
 
 void ChapterLevelController::complete() {
     // Replaying an earlier level never lowers the record; the start value stays as read.
-    if (levelComplete_ < sceneIndex_) prefs().setInt(chapter_.recordKey, sceneIndex_);
+    if (levelComplete_ < sceneIndex_) SavedProgress(prefs()).set(chapter_.recordKey, sceneIndex_);
     invoke(&ChapterLevelController::returnToMap, kReturnDelay);
     LevelDoneCard::show(engine());
 }

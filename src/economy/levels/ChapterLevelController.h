@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "savedata/SaveKeys.h"
 
 #include <cstddef>
 
@@ -12,7 +13,7 @@ namespace triada {
 struct ChapterLevel {
     size_t chapter;         // 0 Art, 1 Kira, 2 Fill: the slot its controller registers in
     const char* typeName;   // registered data name
-    const char* recordKey;  // highest completed build index of the chapter
+    SaveKey<int> recordKey; // highest completed build index of the chapter
     const char* mapScene;   // the chapter map the level returns to
     const char* completeOp; // completion operation, called by the exit trigger
     const char* returnOp;   // the named timer that loads the map

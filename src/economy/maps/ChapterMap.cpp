@@ -7,7 +7,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/TypeBuilder.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ namespace triada {
 // Art levels 1-10 sit at build indices 1-10, levels 11-15 at 21-25.
 const ChapterMapKind kArtChapterMap{
     "MainMenu",
-    "LevelComplete",
+    save_keys::kArtChapterRecord,
     "levelComplete",
     {"level2Btn", "level3Btn", "level4Btn", "level5Btn", "level6Btn", "level7Btn", "level8Btn", "level9Btn",
      "level10Btn", "level11Btn", "level12Btn", "level13Btn", "level14Btn", "level15Btn"},
@@ -29,7 +28,7 @@ const ChapterMapKind kArtChapterMap{
 // Kira levels 1-10 sit at build indices 11-20, levels 11-15 at 31-35.
 const ChapterMapKind kKiraChapterMap{
     "MainMenu1",
-    "LevelComplete1",
+    save_keys::kKiraChapterRecord,
     "levelComplete1",
     {"level12Btn", "level13Btn", "level14Btn", "level15Btn", "level16Btn", "level17Btn", "level18Btn",
      "level19Btn", "level20Btn", "level31Btn", "level32Btn", "level33Btn", "level34Btn", "level35Btn"},
@@ -40,7 +39,7 @@ const ChapterMapKind kKiraChapterMap{
 // Fill levels 1-15 sit at build indices 41-55.
 const ChapterMapKind kFillChapterMap{
     "MainMenu3",
-    "LevelComplete3",
+    save_keys::kFillChapterRecord,
     nullptr, // the Fill map keeps its record to itself
     {"level32Btn", "level33Btn", "level34Btn", "level35Btn", "level36Btn", "level37Btn", "level38Btn",
      "level39Btn", "level40Btn", "level41Btn", "level42Btn", "level43Btn", "level44Btn", "level45Btn"},
@@ -51,7 +50,7 @@ const ChapterMapKind kFillChapterMap{
 
 void ChapterMap::start() {
     EnSystem->Ener = SavedProgress(prefs()).get(save_keys::kEnergy, EnSystem->Ener);
-    levelComplete = prefs().getInt(kind_.recordKey, 0);
+    levelComplete = SavedProgress(prefs()).get(kind_.recordKey, 0);
     setButtons(kind_.levels.unlockedBy(levelComplete));
 }
 
@@ -79,7 +78,7 @@ void ChapterMap::LoadTo(int level) {
 
 void ChapterMap::Reset() {
     setButtons(0);
-    prefs().deleteAll();
+    SavedProgress(prefs()).removeAll();
     // The scene's wallets would store the old coins again on their next frame: a reset starts
     // them over, as a fresh install would. Energy and its countdown stay as they are.
     for (Wallet* w : gameObject().engine().world().findBehaviours<Wallet>()) w->startOver();
@@ -102,7 +101,7 @@ void showMarks(GameObject& button, bool locked, bool done) {
 
 void ChapterMap::setButtons(int openCount) {
     // Levels 1 to `doneCount` are done: a record unlocks the level after the one it names.
-    const int record = prefs().getInt(kind_.recordKey, 0);
+    const int record = SavedProgress(prefs()).get(kind_.recordKey, 0);
     const auto& order = kind_.levels.buildIndices();
     const int doneCount = kind_.levels.unlockedBy(record) + (!order.empty() && record >= order.back() ? 1 : 0);
     for (int i = 0; i < ChapterMapKind::kButtons; ++i) {

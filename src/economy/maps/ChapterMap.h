@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "savedata/SaveKeys.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ struct ChapterMapKind {
     static constexpr int kButtons = 14;
 
     const char* typeName;
-    const char* recordKey;   // the chapter's completion record
+    SaveKey<int> recordKey;  // the chapter's completion record
     const char* recordField; // scene name of the record field; null keeps it private
     std::array<const char*, kButtons> buttonFields; // levels 2 to 15, in unlock order
     ChapterLevels levels;

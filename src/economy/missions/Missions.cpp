@@ -24,17 +24,17 @@ std::string numbered(const char* stem, size_t i) { return stem + std::to_string(
 } // namespace
 
 const std::array<Missions::Mission, Missions::kCount> Missions::kMissions = {{
-    {"reward1", C::Kills, 100, 100, 0, "Rew1"},
-    {"reward2", C::Kills, 200, 150, 0, "Rew2"},
-    {"reward3", C::Guardians, 5, 0, 15, "Rew33"},
-    {"reward4", C::Kills, 400, 250, 0, "Rew4"},
-    {"reward5", C::Kills, 500, 400, 0, "Rew5"},
-    {"reward6", C::Guardians, 15, 0, 25, "Rew66"},
-    {"reward7", C::ArtLevel, 31, 600, 35, "Rew7"},
-    {"reward8", C::KiraLevel, 22, 400, 25, "Rew88"},
-    {"reward9", C::FillLevel, 30, 600, 35, "Rew9"},
-    {"reward10", C::Kills, 1000, 1700, 0, "Rew10"},
-    {"reward11", C::Guardians, 50, 0, 250, "Rew111"},
+    {"reward1", C::Kills, 100, 100, 0, save_keys::kMission1Claimed},
+    {"reward2", C::Kills, 200, 150, 0, save_keys::kMission2Claimed},
+    {"reward3", C::Guardians, 5, 0, 15, save_keys::kMission3Claimed},
+    {"reward4", C::Kills, 400, 250, 0, save_keys::kMission4Claimed},
+    {"reward5", C::Kills, 500, 400, 0, save_keys::kMission5Claimed},
+    {"reward6", C::Guardians, 15, 0, 25, save_keys::kMission6Claimed},
+    {"reward7", C::ArtLevel, 31, 600, 35, save_keys::kMission7Claimed},
+    {"reward8", C::KiraLevel, 22, 400, 25, save_keys::kMission8Claimed},
+    {"reward9", C::FillLevel, 30, 600, 35, save_keys::kMission9Claimed},
+    {"reward10", C::Kills, 1000, 1700, 0, save_keys::kMission10Claimed},
+    {"reward11", C::Guardians, 50, 0, 250, save_keys::kMission11Claimed},
 }};
 
 void Missions::takeObjects() {
@@ -63,7 +63,7 @@ void Missions::start() {
     if (Kira) Kira->level() = SavedProgress(p).get(save_keys::kKiraLevel, Kira->level());
     if (Fill) Fill->level() = SavedProgress(p).get(save_keys::kFillLevel, Fill->level());
     for (const Ref<GameObject>& r : rewards_) setActive(r, false);
-    for (size_t i = 0; i < kCount; ++i) claimed_[i] = p.getInt(kMissions[i].key, claimed_[i]);
+    for (size_t i = 0; i < kCount; ++i) claimed_[i] = SavedProgress(p).get(kMissions[i].claimed, claimed_[i]);
     // The badge says a reward is waiting: it is lit by this evaluation alone, so it goes out
     // once everything reached has been claimed.
     ImgMis = 0;
@@ -87,7 +87,7 @@ void Missions::start() {
 void Missions::update() {
     for (size_t i = 0; i < kCount; ++i) {
         if (claimed_[i] == 1) setActive(marks_[i], true);
-        prefs().setInt(kMissions[i].key, claimed_[i]);
+        SavedProgress(prefs()).set(kMissions[i].claimed, claimed_[i]);
     }
     SavedProgress(prefs()).set(save_keys::kMissionsBadge, ImgMis);
 }
@@ -99,7 +99,7 @@ void Missions::claim(size_t i) {
     if (m.coins) Money->money += m.coins;
     if (m.diamonds) Diamond->diam += m.diamonds;
     claimed_[i] = 1;
-    prefs().setInt(m.key, 1);
+    SavedProgress(prefs()).set(m.claimed, 1);
     setActive(rewards_[i], false);
     bool waiting = false;
     for (size_t j = 0; j < kCount; ++j) waiting = waiting || claimable(j);

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "savedata/SaveKeys.h"
 
 #include <array>
 #include <cstddef>
@@ -31,7 +32,7 @@ public:
         int target;
         int coins;
         int diamonds;
-        const char* key; // claimed flag
+        SaveKey<int> claimed; // 1 once the reward is paid
     };
     static const std::array<Mission, kCount> kMissions;
 

@@ -11,13 +11,12 @@ class Transform;
 
 // The scene fields and the pace of a patrolling melee enemy, the same for the chapters' ground
 // fighters and the arena's enemies: the hop, the patrol and chase radii, the strike circle and its damage, the
-// health bar and the shield, the strike sounds and the close range `a` inside which it strikes
-// standing. Health stays with the enemy: its kind differs between the chapters.
+// health bar and the shield (its timing: RandomShield), the strike sounds and the close range `a` inside
+// which it strikes standing. Health stays with the enemy: its kind differs between the chapters.
 struct MeleeFighterFields {
     static constexpr float kChaseSpeed = 4.0f;  // units a second
     static constexpr float kReturnSpeed = 2.0f; // back to the patrol point
     static constexpr float kStrikeReload = 2.0f;
-    static constexpr float kShieldSeconds = 2.0f;
 
     float jumpForce = 0;
     int positionOfPatrol = 0;

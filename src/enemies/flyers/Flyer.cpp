@@ -9,7 +9,6 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
 
 #include <algorithm>
@@ -60,8 +59,6 @@ constexpr float kHeroReach = 2.0f; // no hero collider lies farther than this fr
 constexpr float kRandomEventFirst = 5.0f;
 constexpr float kRandomEventPeriod = 3.0f;
 constexpr int kDropDraws = 10; // one draw in ten starts a drop
-
-const std::string kGoUpKey = "GoUp";
 
 } // namespace
 
@@ -189,15 +186,11 @@ void Flyer::explode() {
 
 void Flyer::storeOwn() {
     SavedProgress(prefs()).set(save_keys::kEnemyStartHealth, start1Health);
-    prefs().setInt(kGoUpKey, GoUp);
+    SavedProgress(prefs()).set(save_keys::kFlyerGoUp, GoUp);
 }
 
 void Flyer::removed() {
     remove(false);
-}
-
-void Flyer::setRun(bool on) {
-    if (Animator* an = animator()) an->setBool("isRun", on);
 }
 
 namespace {

@@ -59,7 +59,6 @@ protected:
 
 private:
     void explode();
-    void setRun(bool on);
     bool touchesHero() const;
 
     const FlyerRow& flyer_;

@@ -6,6 +6,7 @@
 #include "enemies/common/IceAndPoison.h"
 #include "enemies/common/LevelScaling.h"
 #include "enemies/common/PatrolFlags.h"
+#include "enemies/common/RandomShield.h"
 #include "enemies/ground/GroundRows.h"
 #include "enemies/roles/GroundRoles.h"
 #include "platform/anim/Animator.h"
@@ -20,9 +21,6 @@
 namespace triada {
 
 namespace {
-constexpr float kShieldFirst = 5.0f;
-constexpr float kShieldPeriod = 3.0f;
-constexpr int kShieldDraws = 3; // one draw in three raises it
 constexpr float kCooldownLow = 0.5f;
 constexpr float kCooldownHigh = 2.0f;
 
@@ -45,10 +43,8 @@ template <class Row> void GroundEnemy<Row>::start() {
     }
     anim = gameObject().template getComponent<Animator>();
     rb = gameObject().template getComponent<Rigidbody2D>();
-    invokeRepeating(&GroundEnemy::RandomEvent, kShieldFirst, kShieldPeriod);
+    Row::kShield.start(*this, Other == 1 || FatherFrost == 1);
     flash_.setup(gameObject());
-    if constexpr (Row::kShieldOffWhenOther)
-        if (Other == 1 || FatherFrost == 1) shield = false;
     if (hero)
         hero->loadFoeCredits();
     else
@@ -205,20 +201,15 @@ template <class Row> void GroundEnemy<Row>::onTriggerStay(Collider2D& other) {
 }
 
 template <class Row> void GroundEnemy<Row>::RandomEvent() {
-    if (random().range(0, kShieldDraws) == 1 && Other == 0) {
-        shield = true;
-        if (anim) anim->setBool("Shield", true);
-        invoke(&GroundEnemy::OffShield, kShieldSeconds);
-    }
+    Row::kShield.draw(*this, anim.tryGet(), Other);
 }
 
 template <class Row> void GroundEnemy<Row>::OffShield() {
-    shield = false;
-    if (anim) anim->setBool("Shield", false);
+    RandomShield::drop(*this, anim.tryGet());
 }
 
 template <class Row> void GroundEnemy<Row>::TakeDamage(int da1mage) {
-    if (shield || !alive()) return;
+    if (Row::kShield.stops(shield, ShieldHit::Melee) || !alive()) return;
     if constexpr (Row::kMeleeSound) play(Damagee);
     if constexpr (Row::kMeleeBonus) da1mage += enemy_keys::meleeBonus(prefs(), Amplification.tryGet());
     health -= static_cast<Health>(da1mage / 2);
@@ -227,7 +218,7 @@ template <class Row> void GroundEnemy<Row>::TakeDamage(int da1mage) {
 }
 
 template <class Row> void GroundEnemy<Row>::TakeDamage1(int damage1) {
-    if (shield || !alive()) return;
+    if (Row::kShield.stops(shield, ShieldHit::Shot) || !alive()) return;
     if constexpr (Row::kShotSound) play(Damagee);
     health -= static_cast<Health>(damage1);
     blink();
@@ -247,10 +238,11 @@ template <class Row> void GroundEnemy<Row>::TakeDamage3(int damage3) {
 // An ice or poison hit: the state starts even on a shielded enemy, which takes no damage. There
 // is no flash.
 template <class Row> void GroundEnemy<Row>::coldHit(int& state, void (GroundEnemy::*end)(), int damage) {
-    if (!shield && !alive()) return;
+    const bool shielded = Row::kShield.stops(shield, ShieldHit::Cold);
+    if (!shielded && !alive()) return;
     state = 1;
     invoke(end, ice_and_poison::kSeconds);
-    if (shield) return;
+    if (shielded) return;
     play(Damagee);
     health -= static_cast<Health>(damage);
     EddScore();

@@ -4,6 +4,7 @@
 // family's scene fields and operations, with the members' own ones chosen by their rows.
 
 #include "economy/shops/ArtUpgrades.h"
+#include "enemies/common/PatrolOperations.h"
 #include "enemies/ground/GroundEnemy.h"
 #include "enemies/roles/RoleOperations.h"
 #include "platform/audio/AudioSource.h"
@@ -38,18 +39,7 @@ template <class Row> template <class T> void GroundEnemy<Row>::describeFamily(Ty
         .field("GoShotAttack", &E::GoShotAttack)
         .field("GuardianAttack", &E::GuardianAttack);
     if constexpr (Row::kClone) b.field("CloneKira", &E::CloneKira);
-    b.method("TakeDamage", &E::TakeDamage)
-        .method("TakeDamage1", &E::TakeDamage1)
-        .method("Attack", &E::Attack)
-        .method("Angry", &E::Angry)
-        .method("GoBack", &E::GoBack)
-        .method("Jump", &E::Jump)
-        .method("Chill", &E::Chill)
-        .method("RandomEvent", &E::RandomEvent)
-        .method("OffShield", &E::OffShield)
-        .method("AttackReset", &E::AttackReset)
-        .method("ResetMaterial", &E::ResetMaterial)
-        .method("DestroyEnemy", &E::DestroyEnemy);
+    describePatrolOperations(b);
     if constexpr (Row::kStrikesKira) b.method("Attack1", &E::Attack1);
     describeRoleOperations<Row>(b);
     if constexpr (Row::kIceAndPoison) {

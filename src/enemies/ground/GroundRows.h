@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/common/ChapterRow.h"
+#include "enemies/common/RandomShield.h"
 
 namespace triada {
 
@@ -18,7 +19,7 @@ struct ArtFighterRow : ArtChapter {
     static constexpr bool kFly = true;         // `Fly` throws the body down on death
     static constexpr bool kClone = false;      // Kira's clone mode exists
     static constexpr bool kStrikesKira = true; // Attack1 exists
-    static constexpr bool kShieldOffWhenOther = true;
+    static constexpr const RandomShield& kShield = kArtFighterShield;
     static constexpr int kGuardianAbove = 6; // hero level above which a guardian gets kGuardianHigh
     static constexpr int kGuardianLow = 2700;
     static constexpr int kGuardianHigh = 3700;
@@ -44,7 +45,7 @@ struct KiraFighterRow : KiraChapter {
     static constexpr bool kFly = false;
     static constexpr bool kClone = true;
     static constexpr bool kStrikesKira = true;
-    static constexpr bool kShieldOffWhenOther = false;
+    static constexpr const RandomShield& kShield = kChapterFighterShield;
     static constexpr int kGuardianAbove = 4;
     static constexpr int kGuardianLow = 2300;
     static constexpr int kGuardianHigh = 3700;
@@ -67,7 +68,7 @@ struct FillFighterRow : FillChapter {
     static constexpr bool kFly = false;
     static constexpr bool kClone = false;
     static constexpr bool kStrikesKira = false;
-    static constexpr bool kShieldOffWhenOther = false;
+    static constexpr const RandomShield& kShield = kChapterFighterShield;
     static constexpr int kGuardianAbove = 6;
     static constexpr int kGuardianLow = 2700;
     static constexpr int kGuardianHigh = 3700;

@@ -3,6 +3,8 @@
 #include "enemies/common/EnemyHealthBar.h"
 #include "enemies/common/EnemyMoves.h"
 #include "enemies/common/LevelScaling.h"
+#include "enemies/common/PatrolOperations.h"
+#include "enemies/common/RandomShield.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -19,10 +21,6 @@ namespace {
 constexpr float kChaseSpeed = 4.0f;
 constexpr float kReturnSpeed = 2.0f;
 constexpr float kStrikeReload = 2.0f;
-constexpr float kShieldFirst = 5.0f;
-constexpr float kShieldPeriod = 3.0f;
-constexpr float kShieldSeconds = 2.0f;
-constexpr int kShieldDraws = 3;
 } // namespace
 
 void PlainArtFighter::start() {
@@ -30,7 +28,7 @@ void PlainArtFighter::start() {
     if (GameObject* p = findWithTag("Player")) player = &p->transform();
     anim = gameObject().getComponent<Animator>();
     rb = gameObject().getComponent<Rigidbody2D>();
-    invokeRepeating(&PlainArtFighter::RandomEvent, kShieldFirst, kShieldPeriod);
+    kPlainArtFighterShield.start(*this, false);
     flash_.setup(gameObject());
     if (!art)
         Log::warning("Enemyy on '" + gameObject().name() +
@@ -80,17 +78,17 @@ void PlainArtFighter::Attack() {
 }
 
 void PlainArtFighter::TakeDamage(int damage) {
-    hurt(damage / 2);
+    hurt(damage / 2, ShieldHit::Melee);
 }
 
 void PlainArtFighter::TakeDamage1(int damage1) {
-    hurt(damage1);
+    hurt(damage1, ShieldHit::Shot);
 }
 
 // A shield stops the damage; the death test runs whatever the shield. A dead Enemyy pays nothing,
 // so starting its removal again is harmless.
-void PlainArtFighter::hurt(int amount) {
-    if (!shield) {
+void PlainArtFighter::hurt(int amount, ShieldHit hit) {
+    if (!kPlainArtFighterShield.stops(shield, hit)) {
         health -= amount;
         if (anim) anim->setTrigger("Hurt");
         if (flash_.ready()) {
@@ -120,15 +118,11 @@ void PlainArtFighter::onTriggerEnter(Collider2D& other) {
 }
 
 void PlainArtFighter::RandomEvent() {
-    if (random().range(0, kShieldDraws) != 1) return;
-    shield = true;
-    if (anim) anim->setBool("Shield", true);
-    invoke(&PlainArtFighter::OffShield, kShieldSeconds);
+    kPlainArtFighterShield.draw(*this, anim.tryGet(), 0);
 }
 
 void PlainArtFighter::OffShield() {
-    shield = false;
-    if (anim) anim->setBool("Shield", false);
+    RandomShield::drop(*this, anim.tryGet());
 }
 
 void PlainArtFighter::ResetMaterial() {
@@ -160,19 +154,8 @@ void PlainArtFighter::describe(TypeRegistry& r) {
             .field("healthBarEnemy", &PlainArtFighter::healthBarEnemy)
             .field("shield", &PlainArtFighter::shield)
             .field("art", &PlainArtFighter::art)
-            .field("a", &PlainArtFighter::a)
-            .method("TakeDamage", &PlainArtFighter::TakeDamage)
-            .method("TakeDamage1", &PlainArtFighter::TakeDamage1)
-            .method("Attack", &PlainArtFighter::Attack)
-            .method("Angry", &PlainArtFighter::Angry)
-            .method("GoBack", &PlainArtFighter::GoBack)
-            .method("Jump", &PlainArtFighter::Jump)
-            .method("Chill", &PlainArtFighter::Chill)
-            .method("RandomEvent", &PlainArtFighter::RandomEvent)
-            .method("OffShield", &PlainArtFighter::OffShield)
-            .method("AttackReset", &PlainArtFighter::AttackReset)
-            .method("ResetMaterial", &PlainArtFighter::ResetMaterial)
-            .method("DestroyEnemy", &PlainArtFighter::DestroyEnemy);
+            .field("a", &PlainArtFighter::a);
+        describePatrolOperations(b);
     });
 }
 

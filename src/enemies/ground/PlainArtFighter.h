@@ -1,6 +1,7 @@
 #pragma once
 
 #include "enemies/common/PatrolFlags.h"
+#include "enemies/common/RandomShield.h"
 #include "heroes/common/HitFlash.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -61,7 +62,7 @@ public:
     static void describe(TypeRegistry& r);
 
 private:
-    void hurt(int amount);
+    void hurt(int amount, ShieldHit hit);
     void setRun(bool on);
 
     Ref<Animator> anim;

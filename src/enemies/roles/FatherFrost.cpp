@@ -3,6 +3,8 @@
 #include "economy/shops/ArtUpgrades.h"
 #include "enemies/common/EnemyKeys.h"
 #include "enemies/common/EnemyMoves.h"
+#include "enemies/common/PatrolOperations.h"
+#include "enemies/common/RandomShield.h"
 #include "enemies/ground/ArtGroundFighter.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -20,10 +22,6 @@ constexpr float kChaseSpeed = 4.0f;
 constexpr float kReturnSpeed = 2.0f;
 constexpr float kCooldownLow = 0.2f;
 constexpr float kCooldownHigh = 2.0f;
-constexpr float kShieldFirst = 5.0f;
-constexpr float kShieldPeriod = 3.0f;
-constexpr float kShieldSeconds = 2.0f;
-constexpr int kShieldDraws = 3;
 constexpr float kZoneDeath = 0.5f;
 constexpr float kFallSpeed = 5.0f;
 
@@ -40,9 +38,8 @@ void FatherFrost::start() {
     player.setLabel("player (the object tagged \"Player\")");
     anim = gameObject().getComponent<Animator>();
     rb = gameObject().getComponent<Rigidbody2D>();
-    invokeRepeating(&FatherFrost::RandomEvent, kShieldFirst, kShieldPeriod);
+    kFatherFrostShield.start(*this, Other == 1);
     flash_.setup(gameObject());
-    if (Other == 1) shield = false;
 }
 
 void FatherFrost::update() {
@@ -111,25 +108,23 @@ void FatherFrost::Jump() {
 }
 
 void FatherFrost::RandomEvent() {
-    if (random().range(0, kShieldDraws) == 1 && Other == 0) {
-        shield = true;
-        if (anim) anim->setBool("Shield", true);
-        invoke(&FatherFrost::OffShield, kShieldSeconds);
-    }
+    kFatherFrostShield.draw(*this, anim.tryGet(), Other);
 }
 
 void FatherFrost::OffShield() {
-    shield = false;
-    if (anim) anim->setBool("Shield", false);
+    RandomShield::drop(*this, anim.tryGet());
 }
 
 void FatherFrost::TakeDamage(int) {
+    if (kFatherFrostShield.stops(shield, ShieldHit::Melee)) return;
     play(Damagee);
     enemy_keys::meleeBonus(prefs(), Amplification.tryGet()); // reads the attack upgrade in
     blink();
 }
 
-void FatherFrost::TakeDamage1(int) { blink(); }
+void FatherFrost::TakeDamage1(int) {
+    if (!kFatherFrostShield.stops(shield, ShieldHit::Shot)) blink();
+}
 
 void FatherFrost::blink() {
     if (!flash_.ready()) return;
@@ -173,19 +168,8 @@ void FatherFrost::describe(TypeRegistry& r) {
             .field("death", &FatherFrost::death)
             .field("Other", &FatherFrost::Other)
             .field("bullet", &FatherFrost::bullet)
-            .field("firePoint", &FatherFrost::firePoint)
-            .method("TakeDamage", &FatherFrost::TakeDamage)
-            .method("TakeDamage1", &FatherFrost::TakeDamage1)
-            .method("Attack", &FatherFrost::Attack)
-            .method("Angry", &FatherFrost::Angry)
-            .method("GoBack", &FatherFrost::GoBack)
-            .method("Jump", &FatherFrost::Jump)
-            .method("Chill", &FatherFrost::Chill)
-            .method("RandomEvent", &FatherFrost::RandomEvent)
-            .method("OffShield", &FatherFrost::OffShield)
-            .method("AttackReset", &FatherFrost::AttackReset)
-            .method("ResetMaterial", &FatherFrost::ResetMaterial)
-            .method("DestroyEnemy", &FatherFrost::DestroyEnemy);
+            .field("firePoint", &FatherFrost::firePoint);
+        describePatrolOperations(b);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "enemies/roles/Morgart.h"
 
 #include "platform/core/TypeBuilder.h"
-#include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 namespace triada {
 
@@ -11,26 +11,26 @@ constexpr int kArtHoldCount = 3;
 
 // Each run of a level with the encounter holds the puppets again and counts from 0.
 void Morgart::start() {
-    PuppetMorgarts = prefs().getInt(kPuppetsKey, PuppetMorgarts);
+    PuppetMorgarts = SavedProgress(prefs()).get(save_keys::kMorgartPuppetsHeld, PuppetMorgarts);
     if (PuppetMorgarts != 0) return;
     setPuppets(1);
     NumberEnemy = 0;
-    prefs().setInt(kCountKey, 0);
+    SavedProgress(prefs()).set(save_keys::kMorgartPuppetsKilled, 0);
 }
 
 void Morgart::update() {
-    PuppetMorgarts = prefs().getInt(kPuppetsKey, PuppetMorgarts);
-    NumberEnemy = prefs().getInt(kCountKey, NumberEnemy);
+    PuppetMorgarts = SavedProgress(prefs()).get(save_keys::kMorgartPuppetsHeld, PuppetMorgarts);
+    NumberEnemy = SavedProgress(prefs()).get(save_keys::kMorgartPuppetsKilled, NumberEnemy);
 }
 
 void Morgart::setPuppets(int v) {
     PuppetMorgarts = v;
-    prefs().setInt(kPuppetsKey, v);
+    SavedProgress(prefs()).set(save_keys::kMorgartPuppetsHeld, v);
 }
 
 void Morgart::addKill() {
     NumberEnemy += 1;
-    prefs().setInt(kCountKey, NumberEnemy);
+    SavedProgress(prefs()).set(save_keys::kMorgartPuppetsKilled, NumberEnemy);
 }
 
 bool Morgart::holding(bool artChapter) const {

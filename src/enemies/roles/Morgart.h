@@ -10,9 +10,6 @@ namespace triada {
 // is stored at once and every figure reads both keys back each frame.
 class Morgart : public Behaviour {
 public:
-    static constexpr const char* kPuppetsKey = "PuppetMorgarts";
-    static constexpr const char* kCountKey = "NumberEnemy";
-
     int Morgartt = 0;       // 1: stands until it is wounded
     int PuppetMorgarts = 0; // 1: the puppets are held
     int ThisMorgart = 0;    // 1: never fights; walks off once the puppets are released

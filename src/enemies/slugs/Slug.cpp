@@ -110,10 +110,6 @@ void Slug::removed() {
     remove(true);
 }
 
-void Slug::setRun(bool on) {
-    if (Animator* an = animator()) an->setBool("isRun", on);
-}
-
 namespace {
 template <Chapter C> void describeMember(TypeRegistry& r, const char* name, const SmallEnemyRow& row) {
     r.add<SlugOf<C>>(name, [&row](TypeRegistry::Builder<SlugOf<C>>& b) {

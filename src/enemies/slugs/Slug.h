@@ -31,9 +31,6 @@ protected:
     void storeOwn() override;
     void deathSequence(Hit how) override;
     void removed() override;
-
-private:
-    void setRun(bool on);
 };
 
 // One member per chapter; the rows in Slug.cpp tell them apart.

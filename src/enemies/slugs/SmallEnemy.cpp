@@ -144,6 +144,10 @@ void SmallEnemy::dieAfter(float seconds) {
     invoke(&SmallEnemy::DestroyEnemy, seconds);
 }
 
+void SmallEnemy::setRun(bool on) {
+    if (anim) anim->setBool("isRun", on);
+}
+
 void SmallEnemy::keepInPlace(const Ref<Transform>& spot) {
     if (spot && spot->parent() == &transform()) spot->setParent(nullptr, true);
 }

@@ -121,6 +121,8 @@ protected:
     void remove(bool countsKill);
     void dieAfter(float seconds);
     Animator* animator() const { return anim.tryGet(); }
+    // The animator's "isRun" flag: walking or crawling, else standing.
+    void setRun(bool on);
     Rigidbody2D* body() const { return rb.tryGet(); }
     static void play(const Ref<AudioSource>& source);
 

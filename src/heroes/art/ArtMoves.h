@@ -74,7 +74,7 @@ template <class Hero> struct ArtMoves {
         for (size_t i = 0; i < kShopBoosts.size(); ++i) {
             const ShopBoost& bo = kShopBoosts[i];
             int& flag = *flags[i];
-            flag = h.prefs().getInt(bo.key, flag);
+            flag = SavedProgress(h.prefs()).get(bo.key, flag);
             if (flag == bo.inForce) boost(h, bo.what, bo.amount);
         }
     }
@@ -248,16 +248,11 @@ template <class Hero> struct ArtMoves {
     }
 
     // The stored counters come back every frame: enemies and the Krip ally add to them.
-    static void readCounters(Hero& h) {
-        const ExperienceTable& xp = ExperienceTable::art();
-        for (size_t i = 0; i < xp.persistedCounters(); ++i)
-            h.counters[i] = h.prefs().getInt(xp.counterKey(i), h.counters[i]);
-    }
+    static void readCounters(Hero& h) { ExperienceTable::art().loadCounters(h.prefs(), h.counters); }
 
     static void storeProgress(Hero& h) {
         PreferencesStore& store = h.prefs();
-        const ExperienceTable& xp = ExperienceTable::art();
-        for (size_t i = 0; i < xp.persistedCounters(); ++i) store.setInt(xp.counterKey(i), h.counters[i]);
+        ExperienceTable::art().storeCounters(store, h.counters);
         SavedProgress(store).set(save_keys::kArtLevel, h.Level);
         SavedProgress(store).set(save_keys::kArtStartHealth, h.startHealth);
         SavedProgress(store).set(save_keys::kArtStartShield, h.startShield);

@@ -18,7 +18,7 @@ struct ExperienceStep {
 
 // What the chain needs of a hero: its level field, its celebration flag and its counters in
 // the order of the table's rungs (the hero keeps them as one array, registered as the named
-// fields "score", "StartScore" ... by ExperienceTable::counterKey).
+// fields "score", "StartScore" ... by ExperienceTable::counterName).
 struct HeroExperience {
     int& level;
     bool& newlevel;

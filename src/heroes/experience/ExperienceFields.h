@@ -15,7 +15,7 @@ void describeCounters(TypeRegistry::Builder<T>& b, std::array<int, N> T::*member
                       const ExperienceTable& table) {
     for (size_t i = 0; i < N && i < table.counterCount(); ++i) {
         FieldInfo f;
-        f.name = table.counterKey(i);
+        f.name = table.counterName(i);
         f.kind = FieldCodec<int>::kind();
         f.load = [member, i](Component& c, const Json& j, LoadScope& s) {
             FieldCodec<int>::load(j, (static_cast<T&>(c).*member)[i], s, nullptr);

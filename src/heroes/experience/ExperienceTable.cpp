@@ -1,6 +1,6 @@
 #include "heroes/experience/ExperienceTable.h"
 
-#include "platform/prefs/PreferencesStore.h"
+#include "savedata/SavedProgress.h"
 
 #include <array>
 
@@ -38,40 +38,40 @@ constexpr std::array<ExperienceStep, 30> kFill = {{
 
 } // namespace
 
+// Kira and Fill store a counter per rung; Art stores its first 25.
+static_assert(save_keys::kArtCounters.count <= kArt.size());
+static_assert(save_keys::kKiraCounters.count == kKira.size());
+static_assert(save_keys::kFillCounters.count == kFill.size());
+
 const ExperienceTable& ExperienceTable::art() {
-    static const ExperienceTable t(ExperienceChain(kArt), {"score", "StartScore", "", ""}, 25);
+    static const ExperienceTable t(ExperienceChain(kArt), save_keys::kArtCounters, "");
     return t;
 }
 
 const ExperienceTable& ExperienceTable::kira() {
-    static const ExperienceTable t(ExperienceChain(kKira), {"sc", "StSc", "", "k"}, kKira.size());
+    static const ExperienceTable t(ExperienceChain(kKira), save_keys::kKiraCounters, "k");
     return t;
 }
 
 const ExperienceTable& ExperienceTable::fill() {
-    static const ExperienceTable t(ExperienceChain(kFill), {"scf", "StSc", "f", "f"}, kFill.size());
+    static const ExperienceTable t(ExperienceChain(kFill), save_keys::kFillCounters, "f");
     return t;
-}
-
-std::string ExperienceTable::counterKey(size_t i) const {
-    if (i == 0) return std::string(names_.first);
-    std::string key(names_.prefix);
-    if (i > 1) key += std::to_string(i - 1);
-    return key + std::string(names_.suffix);
 }
 
 std::string ExperienceTable::divisorField(size_t i) const {
     std::string name = "FinishScore";
     if (i > 0) name += std::to_string(i);
-    return name + std::string(names_.divisorSuffix);
+    return name + std::string(divisorSuffix_);
 }
 
 void ExperienceTable::loadCounters(PreferencesStore& p, std::span<int> counters) const {
-    for (size_t i = 0; i < persistedCounters(); ++i) counters[i] = p.getInt(counterKey(i), counters[i]);
+    SavedProgress progress(p);
+    for (size_t i = 0; i < persistedCounters(); ++i) counters[i] = progress.get(counters_, i, counters[i]);
 }
 
 void ExperienceTable::storeCounters(PreferencesStore& p, std::span<const int> counters) const {
-    for (size_t i = 0; i < persistedCounters(); ++i) p.setInt(counterKey(i), counters[i]);
+    SavedProgress progress(p);
+    for (size_t i = 0; i < persistedCounters(); ++i) progress.set(counters_, i, counters[i]);
 }
 
 } // namespace triada

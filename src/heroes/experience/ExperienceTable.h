@@ -1,6 +1,7 @@
 #pragma once
 
 #include "heroes/experience/ExperienceChain.h"
+#include "savedata/SaveKeySeries.h"
 
 #include <cstddef>
 #include <span>
@@ -12,8 +13,9 @@ namespace triada {
 class PreferencesStore;
 
 // A hero's experience ladder with the names its counters and bar divisors go by. Counter i is
-// stored under counterKey(i) (the field of the same name) and its bar divisor is the hero's
-// float field divisorField(i). Only the first `persistedCounters` counters are stored.
+// the hero's field counterName(i), stored as member i of the hero's counter series in save_keys
+// (only the series' stored members are kept), and its bar divisor is the hero's float field
+// divisorField(i).
 //
 //   Art:  "score", "StartScore", "StartScore1" … "StartScore29"; "FinishScore" … "FinishScore30"
 //   Kira: "sc", "StSc", "StSc1" … "StSc19"; "FinishScorek", "FinishScore1k" … "FinishScore20k"
@@ -33,8 +35,8 @@ public:
 
     const ExperienceChain& chain() const { return chain_; }
     size_t counterCount() const { return chain_.counterCount(); }
-    size_t persistedCounters() const { return persisted_; }
-    std::string counterKey(size_t i) const;
+    size_t persistedCounters() const { return counters_.count; }
+    std::string counterName(size_t i) const { return counters_.name(i); }
     std::string divisorField(size_t i) const;
     // The rung's divisor, the value the hero gives divisorField(i) on start.
     float divisor(size_t i) const { return chain_.steps()[i].divisor; }
@@ -43,18 +45,12 @@ public:
     void storeCounters(PreferencesStore& p, std::span<const int> counters) const;
 
 private:
-    struct Names {
-        std::string_view first;  // counter 0
-        std::string_view prefix; // counters 1.. : prefix, then prefix + (i - 1), then suffix
-        std::string_view suffix;
-        std::string_view divisorSuffix;
-    };
-    ExperienceTable(ExperienceChain chain, Names names, size_t persisted)
-        : chain_(chain), names_(names), persisted_(persisted) {}
+    ExperienceTable(ExperienceChain chain, SaveKeySeries<int> counters, std::string_view divisorSuffix)
+        : chain_(chain), counters_(counters), divisorSuffix_(divisorSuffix) {}
 
     ExperienceChain chain_;
-    Names names_;
-    size_t persisted_;
+    SaveKeySeries<int> counters_;
+    std::string_view divisorSuffix_;
 };
 
 } // namespace triada

@@ -66,10 +66,10 @@ void FillBall::start() {
     Amplification3->FSkill = SavedProgress(p).get(save_keys::kFillSkill, Amplification3->FSkill);
     damage1 += skillBonus(Amplification3->FSkill);
     int& own = Amplification3.get().*rule_.upgrade;
-    own = p.getInt(rule_.upgradeKey, own);
+    own = SavedProgress(p).get(rule_.upgradeKey, own);
     damage1 += skillBonus(own);
     int& power = Fill.get().*rule_.counter;
-    power = p.getInt(rule_.counterKey, power);
+    power = SavedProgress(p).get(rule_.counterKey, power);
     damage1 += counterBonus(power);
 }
 
@@ -105,15 +105,23 @@ void FillBall::destroyBullet() {
 namespace {
 using F = FillScript;
 using A = FillUpgrades;
+namespace K = save_keys;
 // The fire ball; the ice ball, which freezes the Enemy3 it hits; the Yad (poison) ball, which
 // poisons it; the energy ball, which passes through every Enemy3 in its way, hurting each; the
 // ReZero ball, which hangs where it was thrown and flies off in its third second.
 const std::array<std::pair<const char*, FillBallRule>, 5> kFillBalls = {{
-    {"Bullet31", {&A::FSkillBull1, "FSkillBull1", &F::FirBol, "FirBol", "TakeDamage1", true, 1.0f, false}},
-    {"Bullet32", {&A::FSkillBull2, "FSkillBull2", &F::IceBol, "IceBol", "TakeDamage2", true, 1.0f, false}},
-    {"Bullet33", {&A::FSkillBull3, "FSkillBull3", &F::YadBol, "YadBol", "TakeDamage3", true, 1.0f, false}},
-    {"Bullet34", {&A::FSkillBull4, "FSkillBull4", &F::EnergyBol, "EnergyBol", "TakeDamage1", false, 7.0f, false}},
-    {"Bullet35", {&A::FSkillBull5, "FSkillBull5", &F::ReZeroBol, "ReZeroBol", "TakeDamage1", true, 6.0f, true}},
+    {"Bullet31",
+     {&A::FSkillBull1, K::kFillBall1Skill, &F::FirBol, K::kFillFireBall, "TakeDamage1", true, 1.0f, false}},
+    {"Bullet32",
+     {&A::FSkillBull2, K::kFillBall2Skill, &F::IceBol, K::kFillIceBall, "TakeDamage2", true, 1.0f, false}},
+    {"Bullet33",
+     {&A::FSkillBull3, K::kFillBall3Skill, &F::YadBol, K::kFillPoisonBall, "TakeDamage3", true, 1.0f, false}},
+    {"Bullet34",
+     {&A::FSkillBull4, K::kFillBall4Skill, &F::EnergyBol, K::kFillEnergyBall, "TakeDamage1", false, 7.0f,
+      false}},
+    {"Bullet35",
+     {&A::FSkillBull5, K::kFillBall5Skill, &F::ReZeroBol, K::kFillResetBall, "TakeDamage1", true, 6.0f,
+      true}},
 }};
 } // namespace
 

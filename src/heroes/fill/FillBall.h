@@ -4,6 +4,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/TypeRegistry.h"
+#include "savedata/SaveKeys.h"
 
 namespace triada {
 
@@ -18,9 +19,9 @@ class PermanentShotBoosts;
 // how an Enemy3 is hit, how long the ball lives and whether it waits before it flies.
 struct FillBallRule {
     int FillUpgrades::*upgrade;
-    const char* upgradeKey;
+    SaveKey<int> upgradeKey;
     int FillScript::*counter;
-    const char* counterKey;
+    SaveKey<int> counterKey;
     const char* enemy3Operation;
     bool removedByEnemy3;
     float lifetime;

@@ -75,8 +75,8 @@ std::span<const FillBallKind> FillScript::ballKinds() {
     return kinds;
 }
 
-const std::array<std::string, FillScript::kLevels>& FillScript::counterKeys() {
-    static const auto names = tableNames<kLevels>(ExperienceTable::fill(), &ExperienceTable::counterKey);
+const std::array<std::string, FillScript::kLevels>& FillScript::counterNames() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::fill(), &ExperienceTable::counterName);
     return names;
 }
 
@@ -141,7 +141,7 @@ void FillScript::Flip() {
 void FillScript::update() {
     if (death) return;
     for (int i = 0; i < kLevels; ++i)
-        counters[i] = prefs().getInt(counterKeys()[i], 0);
+        counters[i] = SavedProgress(prefs()).get(save_keys::kFillCounters, i, 0);
     ScoRE->text = std::to_string(ScorE);
     for (const FillBallKind& k : ballKinds())
         this->*k.powerInt = static_cast<int>(this->*k.power);
@@ -211,7 +211,7 @@ void FillScript::AdS() {
 void FillScript::writeKeys() {
     PreferencesStore& p = prefs();
     for (int i = 0; i < kLevels; ++i)
-        p.setInt(counterKeys()[i], counters[i]);
+        SavedProgress(p).set(save_keys::kFillCounters, i, counters[i]);
     SavedProgress(p).set(save_keys::kFillLevel, Levelf);
     SavedProgress(p).set(save_keys::kFillStartHealth, startHealthf);
     SavedProgress(p).set(save_keys::kFillStartEnergy, startEnergyf);
@@ -405,7 +405,7 @@ void FillScript::describe(TypeRegistry& r) {
             .field("Levelf", &FillScript::Levelf)
             .field("levelText", &FillScript::levelText);
         describeIndexed(b, &FillScript::FinishScore, divisorNames());
-        describeIndexed(b, &FillScript::counters, counterKeys());
+        describeIndexed(b, &FillScript::counters, counterNames());
         b.field("newlevel", &FillScript::newlevel)
             .field("energy1f", &FillScript::energy1f)
             .field("startEnergyf", &FillScript::startEnergyf)

@@ -159,7 +159,7 @@ public:
     void refillAtCheckpoint() override;
 
     static std::span<const FillBallKind> ballKinds();
-    static const std::array<std::string, kLevels>& counterKeys();
+    static const std::array<std::string, kLevels>& counterNames();
     static const std::array<std::string, kLevels>& divisorNames();
     static void describe(TypeRegistry& r);
 

@@ -94,14 +94,13 @@ template <class Hero> struct KiraMoves {
 
     // The first `stored` counters of Kira's ladder come back every frame (enemies add to them).
     static void readCounters(Hero& h, size_t stored) {
-        const ExperienceTable& xp = ExperienceTable::kira();
-        for (size_t i = 0; i < stored; ++i) h.counters[i] = h.prefs().getInt(xp.counterKey(i), 0);
+        SavedProgress p(h.prefs());
+        for (size_t i = 0; i < stored; ++i) h.counters[i] = p.get(save_keys::kKiraCounters, i, 0);
     }
 
     static void storeProgress(Hero& h, size_t stored) {
         PreferencesStore& p = h.prefs();
-        const ExperienceTable& xp = ExperienceTable::kira();
-        for (size_t i = 0; i < stored; ++i) p.setInt(xp.counterKey(i), h.counters[i]);
+        for (size_t i = 0; i < stored; ++i) SavedProgress(p).set(save_keys::kKiraCounters, i, h.counters[i]);
         SavedProgress(p).set(save_keys::kKiraLevel, h.Lev);
         SavedProgress(p).set(save_keys::kKiraStartHealth, h.startHealthk);
         SavedProgress(p).set(save_keys::kKiraStartEnergy, h.startEnergy);

@@ -57,8 +57,8 @@ template <class T> void adopt(Ref<T>& ref, World& world) {
 
 } // namespace
 
-const std::array<std::string, KiraScript::kLevels>& KiraScript::counterKeys() {
-    static const auto names = tableNames<kLevels>(ExperienceTable::kira(), &ExperienceTable::counterKey);
+const std::array<std::string, KiraScript::kLevels>& KiraScript::counterNames() {
+    static const auto names = tableNames<kLevels>(ExperienceTable::kira(), &ExperienceTable::counterName);
     return names;
 }
 
@@ -442,7 +442,7 @@ void KiraScript::describe(TypeRegistry& r) {
             .field("firePoint", &KiraScript::firePoint);
         describeIndexed(b, &KiraScript::FinishScore, divisorNames());
         b.field("Lev", &KiraScript::Lev).field("levelText", &KiraScript::levelText);
-        describeIndexed(b, &KiraScript::counters, counterKeys());
+        describeIndexed(b, &KiraScript::counters, counterNames());
         KiraStats::describeEnergy(b);
         b.field("newlevel", &KiraScript::newlevel).field("gun", &KiraScript::gun);
         KiraStats::describeHealth(b);

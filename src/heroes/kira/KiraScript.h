@@ -137,7 +137,7 @@ public:
     void storeFoeCredits() override;
     void refillAtCheckpoint() override;
 
-    static const std::array<std::string, kLevels>& counterKeys();
+    static const std::array<std::string, kLevels>& counterNames();
     static const std::array<std::string, kLevels>& divisorNames();
     static void describe(TypeRegistry& r);
 

@@ -1,7 +1,7 @@
 #include "arena/ArenaKiraHero.h"
 
 #include "arena/KiraArenaRoom.h"
-#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/RegenerationShop.h"
 #include "heroes/common/HeroScene.h"
 #include "heroes/experience/ExperienceFields.h"
@@ -46,15 +46,15 @@ void ArenaKiraHero::start() {
     startEnergy = static_cast<float>(energy1);
     startEnergy1 = energy1;
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
-    DiamondShop1 = diam.getComponent<::triada::KiraDiamondShop>();
+    DiamondShop1 = DiamondShop::of(diam, kKiraDiamondShop);
     AllAbilites = diam.getComponent<::triada::RegenerationShop>();
     // The player's progress and purchases are in this client's store: only its own hero reads
     // them; the other players' copies show what their owners' clients send.
     if (!owned()) return;
     Lev = SavedProgress(prefs()).get(save_keys::kKiraLevel, Lev);
     if (DiamondShop1)
-        DiamondShop1->timerRunninDiamondk =
-            SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
+        DiamondShop1->abilityFlag =
+            SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
     if (AllAbilites)
         AllAbilites->timerRunninDiamond3 =
             SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);

@@ -10,7 +10,7 @@
 namespace triada {
 
 class RegenerationShop;
-class KiraDiamondShop;
+class DiamondShop;
 class CoinWallet;
 
 // The networked Kira hero of the arena: Kira's run, jump, energy shots and speed burst on the
@@ -75,7 +75,7 @@ private:
     Ref<Text> levelText;
     Ref<GameObject> gunBtn;
     PressWatch gunPress_;
-    Ref<::triada::KiraDiamondShop> DiamondShop1;
+    Ref<::triada::DiamondShop> DiamondShop1;
     Ref<::triada::RegenerationShop> AllAbilites;
     int healthBoost_ = 0; // the coin shop's timed health and energy boosts, read on start
     int energyBoost_ = 0;

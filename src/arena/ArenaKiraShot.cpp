@@ -2,7 +2,7 @@
 
 #include "arena/ArenaKiraHero.h"
 #include "economy/shops/BoostShop.h"
-#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/KiraUpgrades.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RoundsShop.h"
@@ -38,7 +38,7 @@ void ArenaKiraShot::start() {
     adopt(shop, world);
     adopt(shop4, world);
     adopt(Amplification1, world);
-    adopt(DiamondShop1, world);
+    if (!DiamondShop1) DiamondShop1 = DiamondShop::find(world, kKiraDiamondShop);
     if (rb) rb->setVelocity(flight());
     // The damage matters on the shooter's client only, where the boosts are the shooter's own.
     if (!mine()) return;
@@ -49,7 +49,7 @@ void ArenaKiraShot::start() {
     boosts.skill = SavedProgress(p).get(save_keys::kKiraSkill, Amplification1 ? Amplification1->KSkill : 0);
     bool advert = SavedProgress(p).get(save_keys::kKiraAdvertBoost, 0) == 1;
     bool diamond = SavedProgress(p).get(save_keys::kKiraDiamondBoost2,
-                                        DiamondShop1 ? DiamondShop1->timerRunninDiamond2k : 0) == 1;
+                                        DiamondShop1 ? DiamondShop1->doubleShotsFlag : 0) == 1;
     boosts.doubled = advert && diamond;
     boosts.doubler = SavedProgress(p).get(save_keys::kShop4Boost2, shop4 ? shop4->timerRunnin10 : 0);
     damage1 = damageFor(damage1, boosts);

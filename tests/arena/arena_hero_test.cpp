@@ -1,5 +1,6 @@
 #include "arena/ArenaArtHero.h"
 #include "arena/ArenaKiraHero.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/RegenerationShop.h"
 #include "heroes/projectiles/ArtShotgunRound.h"
 #include "platform/core/Log.h"
@@ -228,6 +229,23 @@ TEST_F(ArenaHeroTest, ArtsRoundsFlyTheWayTheHeroFaces) {
             EXPECT_LT(lastRoundSpeed(), 0) << "facing left";
         else
             EXPECT_GT(lastRoundSpeed(), 0) << "facing right";
+    }
+}
+
+// The arenas carry Art's diamond shop and Kira's on one object, Art's first: Kira takes her own
+// and loads her flag into it, and Art's flag stays as it was.
+TEST_F(ArenaHeroTest, KiraTakesHerOwnDiamondShopBesideArts) {
+    for (const char* arena : {"Arcades", "Arcades 1"}) {
+        SCOPED_TRACE(arena);
+        prefs.deleteAll();
+        prefs.setInt("timerRunninDiamondk", 1);
+        enter<ArenaKiraHero>(arena, 1);
+        const DiamondShop* kiras = DiamondShop::of(*obj("Diam"), kKiraDiamondShop);
+        const DiamondShop* arts = DiamondShop::of(*obj("Diam"), kArtDiamondShop);
+        ASSERT_TRUE(kiras && arts);
+        EXPECT_EQ(kiras->abilityFlag, 1);
+        EXPECT_EQ(arts->abilityFlag, 0);
+        EXPECT_EQ(prefs.getInt("timerRunninDiamond", 0), 0);
     }
 }
 

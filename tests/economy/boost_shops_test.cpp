@@ -1,12 +1,14 @@
 #include "ShopScene.h"
 
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/BoostShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/IdlePurchases.h"
-#include "economy/shops/KiraDiamondShop.h"
 #include "economy/shops/RegenerationShop.h"
 #include "economy/shops/RoundsShop.h"
+#include "heroes/projectiles/ArtShotgunRound.h"
+#include "heroes/projectiles/KiraBullet.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "shared/wallets/CoinWallet.h"
@@ -226,6 +228,54 @@ TEST_F(BoostShopTest, DiamondsChangeIntoCoinsOnlyWhenEnoughAreHeld) {
             press(shop, c.op);
             EXPECT_EQ(obj("Hero")->getComponent<DiamondWallet>()->diam, 0);
             EXPECT_EQ(obj("Hero")->getComponent<CoinWallet>()->money, 10 + c.coins);
+        }
+    }
+}
+
+// A shot's diamond shop field names an object. With both heroes' shops on it, whichever comes
+// first, the field takes its own hero's; an object with only the other hero's is an error that
+// names the file, the object and the field.
+TEST_F(BoostShopTest, ShotReferencesTakeTheirOwnHerosDiamondShop) {
+    struct Case {
+        const char* shot;
+        const char* field;
+        const char* own;
+        const char* other;
+        const DiamondShop* (*shop)(GameObject&);
+    };
+    const Case cases[] = {
+        {"Bullet1", "DiamondShop1", "DiamondShop1", "DiamondShop",
+         [](GameObject& o) -> const DiamondShop* {
+             return o.getComponent<KiraBullet>()->DiamondShop1.tryGet();
+         }},
+        {"Bullet", "DiamondShop", "DiamondShop", "DiamondShop1",
+         [](GameObject& o) -> const DiamondShop* {
+             return o.getComponent<ArtShotgunRound>()->DiamondShop.tryGet();
+         }},
+    };
+    auto scene = [](const Case& c, const std::string& shops) {
+        return R"({"objects": [{"name": "Diam", "components": [)" + shops + R"(]},
+            {"name": "Shot", "active": false, "components": [{"type": ")" +
+               c.shot + R"(", ")" + c.field + R"(": {"ref": "Diam"}}]}]})";
+    };
+    auto shop = [](const char* type) { return std::string(R"({"type": ")") + type + R"("})"; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        for (const std::string& shops :
+             {shop(c.other) + ", " + shop(c.own), shop(c.own) + ", " + shop(c.other)}) {
+            loadJson(scene(c, shops));
+            const DiamondShop* taken = c.shop(*obj("Shot"));
+            ASSERT_NE(taken, nullptr) << shops;
+            EXPECT_STREQ(taken->typeName(), c.own) << shops;
+        }
+        try {
+            loadJson(scene(c, shop(c.other)));
+            ADD_FAILURE() << "the other hero's shop was taken";
+        } catch (const SceneDataError& e) {
+            const std::string what = e.what();
+            for (const std::string word :
+                 {std::string("test.json"), std::string("'Shot'"), std::string("field '") + c.field})
+                EXPECT_NE(what.find(word), std::string::npos) << what << "\nlacks: " << word;
         }
     }
 }

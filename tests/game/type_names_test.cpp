@@ -109,6 +109,7 @@ TEST(TypeNames, FamiliesAreOneClassWithARowPerDataName) {
         {"Information", "Information2"},
         {"Generator", "Generator2", "Generator3", "GeneratorA", "GeneraotrB", "GeneratorC"},
         {"LoadMenu", "LoadMenu1", "LoadMenu3"},
+        {"DiamondShop", "DiamondShop1"},
     };
     for (const auto& family : families) {
         const TypeInfo* first = registry().find(family.front());

@@ -4,6 +4,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <string>
+
 namespace triada::testing {
 
 namespace {
@@ -12,7 +14,7 @@ const char* kScene = R"json({"objects": [
    "components": [{"type": "BoxCollider2D", "size": [40, 1]}]},
   {"name": "Shops", "components": [{"type": "Shop"}, {"type": "Shop1"}, {"type": "Shop3"}, {"type": "Shop4"},
                                    {"type": "Amplification"}]},
-  {"name": "Diam", "components": [{"type": "DiamondShop"}, {"type": "AllAbilites"}]},
+  {"name": "Diam", "components": [DIAMOND_SHOPS{"type": "AllAbilites"}]},
   {"name": "Krip", "active": false},
   {"name": "AddHealth_0", "components": [{"type": "Animator"}]},
   {"name": "AddHealth(Audio)", "components": [{"type": "AudioSource"}]},
@@ -77,7 +79,12 @@ const char* kScene = R"json({"objects": [
 } // namespace
 
 void ArtLevel::SetUp() {
-    loadJson(kScene);
+    std::string scene = kScene;
+    std::string shops;
+    for (const std::string& type : diamondShops)
+        shops += R"({"type": ")" + type + R"("}, )";
+    scene.replace(scene.find("DIAMOND_SHOPS"), std::string("DIAMOND_SHOPS").size(), shops);
+    loadJson(scene);
 }
 
 void ArtLevel::hold(const char* button, bool down) {

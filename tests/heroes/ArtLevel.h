@@ -2,10 +2,10 @@
 
 #include "support/GameFixture.h"
 
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/ArtUpgrades.h"
 #include "economy/shops/BoostShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RegenerationShop.h"
 #include "economy/shops/RoundsShop.h"
@@ -17,6 +17,9 @@
 #include "platform/core/Template.h"
 #include "platform/ui/Image.h"
 #include "shared/wallets/CoinWallet.h"
+
+#include <string>
+#include <vector>
 
 namespace triada::testing {
 
@@ -30,6 +33,9 @@ protected:
     static constexpr unsigned kEnemyMask = 1u << 9;
 
     void SetUp() override;
+
+    // The diamond shops on "Diam", in order, by data name: a fixture may set them in its constructor.
+    std::vector<std::string> diamondShops = {"DiamondShop"};
 
     ArtScript& art() { return *obj("Art")->getComponent<ArtScript>(); }
     BoostShop& shop() { return *obj("Shops")->getComponent<BoostShop>(); }

@@ -57,7 +57,7 @@ TEST_F(ArtStart, StoredStateAndShopFlagsAreLoadedIntoTheHeroAndItsShops) {
     EXPECT_EQ(upgrades().SkillAttack, 10);
     EXPECT_EQ(shop().timerRunnin1, 1);
     EXPECT_EQ(shop().timerRunnin2, 1);
-    EXPECT_EQ(obj("Diam")->getComponent<ArtDiamondShop>()->timerRunninDiamond, 1);
+    EXPECT_EQ(DiamondShop::of(*obj("Diam"), kArtDiamondShop)->abilityFlag, 1);
     // Health boost 100 -> 200, then level 3's raise with the boost: +50.
     EXPECT_EQ(art().health, 250);
     EXPECT_FLOAT_EQ(art().startHealth, 250.0f);

@@ -7,6 +7,12 @@ namespace {
 
 class BoostShops : public ArtLevel {};
 
+// Kira's diamond shop on "Diam" before Art's, as one object may carry both.
+class BesideKirasDiamondShop : public ArtLevel {
+protected:
+    BesideKirasDiamondShop() { diamondShops = {"DiamondShop1", "DiamondShop"}; }
+};
+
 TEST_F(BoostShops, FlagsLoadOnStartAndAreStoredEveryFrame) {
     prefs.setInt("timerRunnin", 1);
     prefs.setInt("timerRunnin4", 1);
@@ -19,7 +25,7 @@ TEST_F(BoostShops, FlagsLoadOnStartAndAreStoredEveryFrame) {
     EXPECT_EQ(shop1().timerRunnin4, 1);
     EXPECT_EQ(shop3().timerRunnin8, 2);
     EXPECT_EQ(shop4().timerRunnin10, 2);
-    EXPECT_EQ(obj("Diam")->getComponent<ArtDiamondShop>()->timerRunninDiamond2, 1);
+    EXPECT_EQ(DiamondShop::of(*obj("Diam"), kArtDiamondShop)->doubleShotsFlag, 1);
 
     shop().timerRunnin2 = 1;
     shop1().timerRunnin5 = 1;
@@ -64,6 +70,33 @@ TEST_F(BoostShops, DiamondShopTakesTheHerosWalletsAndStoresThem) {
     obj("Art")->getComponent<DiamondWallet>()->diam = 2;
     frames(1);
     EXPECT_EQ(prefs.getInt("diam", 0), 2);
+}
+
+// The hero and its rounds take Art's shop, not the first one on the object, and load Art's
+// flags into it: Kira's shop and her stored flags are left as they were.
+TEST_F(BesideKirasDiamondShop, ArtAndItsRoundsTakeArtsShop) {
+    prefs.setInt("timerRunninDiamond", 1);
+    prefs.setInt("timerRunninDiamond2", 1);
+    art().bullet = roundTemplate();
+    frames(1);
+    ASSERT_NE(art().diamondShop(), nullptr);
+    EXPECT_STREQ(art().diamondShop()->typeName(), "DiamondShop");
+    EXPECT_EQ(art().diamondShop()->abilityFlag, 1);
+    hold("GunBtn", true);
+    frames(1);
+    ArtShotgunRound* round = nullptr;
+    for (auto& o : engine.world().objects())
+        if (o->activeSelf() && o->getComponent<ArtShotgunRound>()) round = o->getComponent<ArtShotgunRound>();
+    ASSERT_NE(round, nullptr);
+    ASSERT_TRUE(round->DiamondShop);
+    EXPECT_STREQ(round->DiamondShop->typeName(), "DiamondShop");
+    frames(1);
+    const DiamondShop* kiras = DiamondShop::of(*obj("Diam"), kKiraDiamondShop);
+    ASSERT_NE(kiras, nullptr);
+    EXPECT_EQ(kiras->abilityFlag + kiras->doubleShotsFlag, 0);
+    for (const char* key : {"timerRunninDiamondk", "timerRunninDiamond2k"})
+        EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
+    EXPECT_EQ(prefs.getInt("timerRunninDiamond", 0), 1);
 }
 
 } // namespace

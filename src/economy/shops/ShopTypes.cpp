@@ -1,12 +1,11 @@
 #include "economy/shops/ShopTypes.h"
 
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/ArtUpgrades.h"
 #include "economy/shops/BoostShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/FillUpgrades.h"
 #include "economy/shops/IdlePurchases.h"
-#include "economy/shops/KiraDiamondShop.h"
 #include "economy/shops/KiraUpgrades.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RegenerationShop.h"
@@ -20,11 +19,10 @@ void registerShopTypes(TypeRegistry& r) {
     RoundsShop::describe(r);
     ArtPermanentBoosts::describe(r);
     PermanentShotBoosts::describe(r);
-    ArtDiamondShop::describe(r);
+    DiamondShop::describe(r);
     RegenerationShop::describe(r);
     IdlePurchases::describe(r);
     ShopHeroLevel::describe(r);
-    KiraDiamondShop::describe(r);
     ArtUpgrades::describe(r);
     KiraUpgrades::describe(r);
     FillUpgrades::describe(r);

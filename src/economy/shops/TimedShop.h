@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <type_traits>
 
 namespace triada {
@@ -17,27 +18,35 @@ struct TimedShopKind {
     bool storesWallets; // the hero's wallets are stored every frame (diamond shops)
 };
 
-// The timed shops written once: `S` lists its slots (`S::kSlots`) and says what it pays with
-// (`S::purse()`); `Base` is `Behaviour`, or `AbilityShop` for a shop that takes the hero's
-// wallets on start. On start the flags load and the texts show the seconds; every frame the
-// displays follow the flags and the countdowns run and are stored.
+// The timed shops written once: `S` lists its slots (`S::kSlots`, or its own `slots()` when
+// they differ between its data names) and says what it pays with (`S::purse()`); `Base` is
+// `Behaviour`, or `AbilityShop` for a shop that takes the hero's wallets on start. On start the
+// flags load and the texts show the seconds; every frame the displays follow the flags and the
+// countdowns run and are stored.
 template <class S, class Base> class TimedShop : public Base {
 public:
     void start() override {
         if constexpr (kTakesWallets) Base::takeWallets();
-        boost_slots::loadFlags<S, TimedSlot<S>>(self(), this->prefs(), S::kSlots);
-        for (size_t i = 0; i < S::kKind.textsOnStart; ++i) boost_slots::showSeconds(self(), S::kSlots[i]);
+        boost_slots::loadFlags<S, TimedSlot<S>>(self(), this->prefs(), self().slots());
+        for (size_t i = 0; i < S::kKind.textsOnStart; ++i)
+            boost_slots::showSeconds(self(), self().slots()[i]);
     }
     void update() override {
         if constexpr (kTakesWallets) {
             Base::followHero();
             if (S::kKind.storesWallets) Base::storeWallets();
         }
-        boost_slots::showTimed<S>(self(), S::kSlots);
-        boost_slots::countDown<S>(self(), S::kSlots, S::kKind.idleSeconds, this->time().deltaTime(), this->prefs());
+        boost_slots::showTimed<S>(self(), self().slots());
+        boost_slots::countDown<S>(self(), self().slots(), S::kKind.idleSeconds, this->time().deltaTime(),
+                                  this->prefs());
     }
     // Buys timed slot `slot` (0-based, in the order of the buy operations).
-    void buy(size_t slot) { boost_slots::buyTimed(self(), S::kSlots[slot], S::kKind.idleSeconds, self().purse()); }
+    void buy(size_t slot) {
+        boost_slots::buyTimed(self(), self().slots()[slot], S::kKind.idleSeconds, self().purse());
+    }
+    // The slots of a shop whose slots are the same under every data name; a shop whose slots
+    // differ by row hides this with its own.
+    static std::span<const TimedSlot<S>> slots() { return S::kSlots; }
 
 private:
     static constexpr bool kTakesWallets = std::is_base_of_v<AbilityShop, Base>;

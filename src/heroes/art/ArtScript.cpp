@@ -1,10 +1,10 @@
 #include "heroes/art/ArtScript.h"
 
 #include "ads/AdsManager.h"
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/ArtUpgrades.h"
 #include "economy/shops/BoostShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RegenerationShop.h"
 #include "economy/shops/RoundsShop.h"
@@ -107,9 +107,9 @@ void ArtScript::start() {
     startBoosts();
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
-    DiamondShop = diam.getComponent<::triada::ArtDiamondShop>();
-    DiamondShop->timerRunninDiamond =
-        SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->timerRunninDiamond);
+    DiamondShop = ::triada::DiamondShop::of(diam, kArtDiamondShop);
+    DiamondShop->abilityFlag =
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost1, DiamondShop->abilityFlag);
     AllAbilites = diam.getComponent<::triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
@@ -188,7 +188,7 @@ void ArtScript::update() {
         Upgrade();
     }
     showWeaponMode();
-    if (TimerWave || (DiamondShop && DiamondShop->timerRunninDiamond == 1)) btnWave->setActive(D);
+    if (TimerWave || (DiamondShop && DiamondShop->abilityFlag == 1)) btnWave->setActive(D);
     if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     setText(ConHealth, decimal(countHealth));
 

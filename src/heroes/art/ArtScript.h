@@ -22,7 +22,7 @@ class ArtUpgrades;
 class Animator;
 class AudioSource;
 class ArtShotgunRound;
-class ArtDiamondShop;
+class DiamondShop;
 class JoystickController;
 class CoinWallet;
 class WeaponModeButton;
@@ -143,7 +143,7 @@ public:
     bool shieldRaised() const { return shield; }
     float horizontalInput() const { return moveInput; }
     float divisor(int counter) const { return FinishScore[counter]; }
-    ::triada::ArtDiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
+    ::triada::DiamondShop* diamondShop() const { return DiamondShop.tryGet(); }
     ::triada::RegenerationShop* allAbilites() const { return AllAbilites.tryGet(); }
     GameObject* krip() const { return Krip.tryGet(); }
 
@@ -215,7 +215,7 @@ private:
     Ref<Animator> AddHealthAnim;
     Ref<AudioSource> AddHealthAudio;
     Ref<GameObject> AddHealth1;
-    Ref<::triada::ArtDiamondShop> DiamondShop;
+    Ref<::triada::DiamondShop> DiamondShop;
     Ref<::triada::RegenerationShop> AllAbilites;
     Ref<GameObject> Krip;
 

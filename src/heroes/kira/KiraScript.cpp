@@ -3,7 +3,7 @@
 #include "ads/AdsManager.h"
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/BoostShop.h"
-#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RegenerationShop.h"
 #include "economy/shops/RoundsShop.h"
@@ -108,9 +108,9 @@ void KiraScript::startHero() {
     Moves::startBoosts(*this, shop->timerRunnin1, shop->timerRunnin2);
 
     GameObject& diam = hero_scene::required(*this, find("Diam"), "Diam");
-    DiamondShop1 = diam.getComponent<triada::KiraDiamondShop>();
-    DiamondShop1->timerRunninDiamondk =
-        SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->timerRunninDiamondk);
+    DiamondShop1 = DiamondShop::of(diam, kKiraDiamondShop);
+    DiamondShop1->abilityFlag =
+        SavedProgress(prefs()).get(save_keys::kKiraDiamondBoost1, DiamondShop1->abilityFlag);
     AllAbilites = diam.getComponent<triada::RegenerationShop>();
     AllAbilites->timerRunninDiamond3 =
         SavedProgress(prefs()).get(save_keys::kAbilityBoost, AllAbilites->timerRunninDiamond3);
@@ -171,7 +171,7 @@ void KiraScript::heroFrame() {
     applyLevelRaises();
 
     ButtonClone->setActive(Lev >= kCloneButtonLevel);
-    if (TimerSpeed || DiamondShop1->timerRunninDiamondk == 1) BtnSpeed->setActive(C);
+    if (TimerSpeed || DiamondShop1->abilityFlag == 1) BtnSpeed->setActive(C);
     ConHealth->text = std::to_string(countKHealth_);
 
     if (stealth) {

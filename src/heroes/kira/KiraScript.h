@@ -20,7 +20,7 @@ class AdsManager;
 class RegenerationShop;
 class Animator;
 class AudioSource;
-class KiraDiamondShop;
+class DiamondShop;
 class JoystickController;
 class CoinWallet;
 class Rigidbody2D;
@@ -184,7 +184,7 @@ private:
     PressWatch gunPress_;
     int countKHealth_ = 0;
     HealEffect heal_;
-    Ref<triada::KiraDiamondShop> DiamondShop1;
+    Ref<triada::DiamondShop> DiamondShop1;
     Ref<triada::RegenerationShop> AllAbilites;
     int Shot = 0;
     int CountClone = kClonesPerLevel;

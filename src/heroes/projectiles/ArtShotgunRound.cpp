@@ -1,8 +1,8 @@
 #include "heroes/projectiles/ArtShotgunRound.h"
 
-#include "economy/shops/ArtDiamondShop.h"
 #include "economy/shops/ArtUpgrades.h"
 #include "economy/shops/BoostShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RoundsShop.h"
 #include "heroes/art/ArtScript.h"
@@ -45,11 +45,11 @@ void ArtShotgunRound::start() {
     if (Amplification->Skill >= 1 && Amplification->Skill <= kSkillMax)
         damage1 += kSkillBonus * Amplification->Skill;
 
-    DiamondShop->timerRunninDiamond2 =
-        SavedProgress(prefs()).get(save_keys::kDiamondBoost2, DiamondShop->timerRunninDiamond2);
+    DiamondShop->doubleShotsFlag =
+        SavedProgress(prefs()).get(save_keys::kDiamondBoost2, DiamondShop->doubleShotsFlag);
     art->timer1Bullet = SavedProgress(prefs()).get(save_keys::kArtAdvertBoost, art->timer1Bullet);
 
-    if (art->timer1Bullet == 1 || DiamondShop->timerRunninDiamond2 == 1) {
+    if (art->timer1Bullet == 1 || DiamondShop->doubleShotsFlag == 1) {
         damage1 *= 2;
         if (auto* sprite = gameObject().getComponent<SpriteRenderer>())
             sprite->material().color = kBoostColor;
@@ -83,7 +83,7 @@ void ArtShotgunRound::describe(TypeRegistry& r) {
             .field("shop4", &ArtShotgunRound::shop4)
             .field("art", &ArtShotgunRound::art)
             .field("Amplification", &ArtShotgunRound::Amplification)
-            .field("DiamondShop", &ArtShotgunRound::DiamondShop)
+            .field("DiamondShop", &ArtShotgunRound::DiamondShop, kArtDiamondShop.typeName)
             .method("destroyBullet", &ArtShotgunRound::destroyBullet);
     });
 }

@@ -9,7 +9,7 @@ namespace triada {
 
 class ArtUpgrades;
 class ArtScript;
-class ArtDiamondShop;
+class DiamondShop;
 class Rigidbody2D;
 class BoostShop;
 class RoundsShop;
@@ -37,7 +37,7 @@ public:
     Ref<triada::PermanentShotBoosts> shop4;
     Ref<ArtScript> art;
     Ref<triada::ArtUpgrades> Amplification;
-    Ref<triada::ArtDiamondShop> DiamondShop;
+    Ref<triada::DiamondShop> DiamondShop;
 
     void start() override;
     void update() override;

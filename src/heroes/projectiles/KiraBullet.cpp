@@ -1,7 +1,7 @@
 #include "heroes/projectiles/KiraBullet.h"
 
 #include "economy/shops/BoostShop.h"
-#include "economy/shops/KiraDiamondShop.h"
+#include "economy/shops/DiamondShop.h"
 #include "economy/shops/KiraUpgrades.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RoundsShop.h"
@@ -40,7 +40,7 @@ void KiraBullet::adoptLevelReferences() {
     adopt(shop1, world);
     adopt(shop4, world);
     adopt(Amplification1, world);
-    adopt(DiamondShop1, world);
+    if (!DiamondShop1) DiamondShop1 = DiamondShop::find(world, kKiraDiamondShop);
 }
 
 void KiraBullet::start() {
@@ -56,7 +56,7 @@ void KiraBullet::start() {
     int& skill = Amplification1->KSkill;
     skill = SavedProgress(p).get(save_keys::kKiraSkill, skill);
     boosts.skill = skill;
-    int& diamond = DiamondShop1->timerRunninDiamond2k;
+    int& diamond = DiamondShop1->doubleShotsFlag;
     diamond = SavedProgress(p).get(save_keys::kKiraDiamondBoost2, diamond);
     int& advert = Kira->timer1Bullet1;
     advert = SavedProgress(p).get(save_keys::kKiraAdvertBoost, advert);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/shops/DiamondShopRow.h"
 #include "heroes/common/BlowTables.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -8,8 +9,8 @@
 
 namespace triada {
 
+class DiamondShop;
 class KiraUpgrades;
-class KiraDiamondShop;
 class KiraScript;
 class Rigidbody2D;
 class BoostShop;
@@ -31,7 +32,7 @@ public:
     Ref<PermanentShotBoosts> shop4;
     Ref<KiraScript> Kira;
     Ref<triada::KiraUpgrades> Amplification1;
-    Ref<triada::KiraDiamondShop> DiamondShop1;
+    Ref<triada::DiamondShop> DiamondShop1;
 
     void update() override;
 
@@ -57,7 +58,7 @@ protected:
             .field("shop4", &T::shop4)
             .field("Kira", &T::Kira)
             .field("Amplification1", &T::Amplification1)
-            .field("DiamondShop1", &T::DiamondShop1)
+            .field("DiamondShop1", &T::DiamondShop1, kKiraDiamondShop.typeName)
             .method("destroyBullet", &T::destroyBullet);
     }
 };

@@ -131,21 +131,23 @@ template <> struct FieldCodec<Ref<GameObject>> {
     static Json dump(const Ref<GameObject>& v) { return v ? Json(v->name()) : Json(); }
 };
 
-// A reference to a component: the named object must carry one of the field's type.
+// A reference to a component: the named object must carry one of the field's type (made under
+// the data name `typeName`, when the field gives one).
 template <class T> struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static std::string kind() { return std::string("component"); }
-    static T* resolve(const std::string& path, LoadScope& sc) {
+    static T* resolve(const std::string& path, LoadScope& sc, const char* typeName = nullptr) {
         GameObject* o = sc.findObject(path);
         if (!o) sc.fail("no object '" + path + "' in this file");
-        T* c = o->getComponent<T>();
+        T* c = typeName ? o->getComponent<T>(typeName) : o->getComponent<T>();
         if (!c) sc.fail("object '" + path + "' has no component of the field's type");
         return c;
     }
-    static void load(const Json& j, Ref<T>& v, LoadScope& s, const char* name) {
+    static void load(const Json& j, Ref<T>& v, LoadScope& s, const char* name,
+                     const char* typeName = nullptr) {
         if (j.is_null()) return;
         std::string path = refPath(j, s);
-        s.defer([&v, path, name](LoadScope& sc) {
-            v = resolve(path, sc);
+        s.defer([&v, path, name, typeName](LoadScope& sc) {
+            v = resolve(path, sc, typeName);
             v.setLabel(name);
         });
     }

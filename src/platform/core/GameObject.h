@@ -60,6 +60,13 @@ public:
             if (auto* t = typeCast<T>(c.get())) return t;
         return nullptr;
     }
+    // The first component of class T made under the data name `typeName`: one class may stand
+    // under several data names, and one object may carry it under more than one.
+    template <class T> T* getComponent(std::string_view typeName) const {
+        for (auto& c : components_)
+            if (auto* t = typeCast<T>(c.get()); t && typeName == c->typeName()) return t;
+        return nullptr;
+    }
     template <class T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)

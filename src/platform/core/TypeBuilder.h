@@ -17,16 +17,15 @@ public:
     // A scene-settable field. Members of a base class are accepted, so a family declares
     // its shared fields once.
     template <class F, class C> Builder& field(const char* name, F C::*member) {
-        static_assert(std::is_base_of_v<C, T>);
-        FieldInfo f;
-        f.name = name;
-        f.kind = FieldCodec<F>::kind();
-        f.load = [member, name](Component& c, const Json& j, LoadScope& s) {
-            FieldCodec<F>::load(j, static_cast<T&>(c).*member, s, name);
-        };
-        f.dump = [member](const Component& c) { return FieldCodec<F>::dump(static_cast<const T&>(c).*member); };
-        info_.fields.push_back(std::move(f));
-        return *this;
+        return declare(name, member,
+                       [name](const Json& j, F& v, LoadScope& s) { FieldCodec<F>::load(j, v, s, name); });
+    }
+    // A reference to the component of class R that the named object carries under the data
+    // name `typeName`, for a class that stands under several: an object may carry two of them.
+    template <class R, class C> Builder& field(const char* name, Ref<R> C::*member, const char* typeName) {
+        return declare(name, member, [name, typeName](const Json& j, Ref<R>& v, LoadScope& s) {
+            FieldCodec<Ref<R>>::load(j, v, s, name, typeName);
+        });
     }
     template <class C> Builder& method(const char* name, void (C::*m)()) {
         static_assert(std::is_base_of_v<C, T>);
@@ -47,6 +46,21 @@ public:
     TypeInfo& info() { return info_; }
 
 private:
+    template <class F, class C, class Load> Builder& declare(const char* name, F C::*member, Load load) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = name;
+        f.kind = FieldCodec<F>::kind();
+        f.load = [member, load](Component& c, const Json& j, LoadScope& s) {
+            load(j, static_cast<T&>(c).*member, s);
+        };
+        f.dump = [member](const Component& c) {
+            return FieldCodec<F>::dump(static_cast<const T&>(c).*member);
+        };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 

@@ -51,6 +51,12 @@ public:
             if (live(*c)) return static_cast<T*>(c);
         return nullptr;
     }
+    // The same among those made under the data name `typeName` (a class under several names).
+    template <class T> T* findBehaviour(std::string_view typeName) const {
+        for (Component* c : listOf<T>())
+            if (live(*c) && typeName == c->typeName()) return static_cast<T*>(c);
+        return nullptr;
+    }
     template <class T> std::vector<T*> findBehaviours() const {
         std::vector<T*> out;
         for (Component* c : listOf<T>())

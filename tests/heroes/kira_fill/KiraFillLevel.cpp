@@ -4,7 +4,6 @@
 #include "economy/shops/ArtPermanentBoosts.h"
 #include "economy/shops/BoostShop.h"
 #include "economy/shops/FillUpgrades.h"
-#include "economy/shops/KiraDiamondShop.h"
 #include "economy/shops/KiraUpgrades.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "economy/shops/RegenerationShop.h"
@@ -81,7 +80,8 @@ void KiraFillLevel::buildLevel() {
     make("ButtonClone", false);
     make("CountCloneText").addComponent<Text>();
     GameObject& diam = make("Diam");
-    diam.addComponent<KiraDiamondShop>();
+    for (const std::string& type : diamondShops)
+        diam.attach(engine.types().find(type)->create());
     diam.addComponent<RegenerationShop>();
     make("AddHealth_0").addComponent<Animator>();
     make("AddHealth(Audio)").addComponent<AudioSource>().clip = "jump";

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace triada {
 class FillScript;
@@ -38,6 +39,8 @@ protected:
     float fill(const std::string& object);
     void removeGround();
 
+    // The diamond shops on "Diam", in order, by data name: set before buildLevel().
+    std::vector<std::string> diamondShops = {"DiamondShop1"};
     GameObject* ground = nullptr;
     GameObject* hero = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "economy/shops/BoostShop.h"
 #include "economy/shops/FillUpgrades.h"
-#include "economy/shops/KiraDiamondShop.h"
 #include "economy/shops/KiraUpgrades.h"
 #include "economy/shops/PermanentShotBoosts.h"
 #include "game/GameTypes.h"
@@ -66,7 +65,7 @@ protected:
         for (Component* c : std::initializer_list<Component*>{
                  &shops.addComponent<BoostShop>(), &shops.addComponent<PermanentShotBoosts>(),
                  &shops.addComponent<KiraUpgrades>(), &shops.addComponent<FillUpgrades>(),
-                 &shops.addComponent<KiraDiamondShop>()})
+                 &shops.attach(engine.types().find("DiamondShop1")->create())})
             c->setEnabled(false);
     }
     // The shot is the registered type `typeName`, as a template names it.

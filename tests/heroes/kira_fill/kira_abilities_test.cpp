@@ -4,13 +4,23 @@
 #include "shared/wallets/CoinWallet.h"
 
 #include "ads/AdsManager.h"
+#include "economy/shops/DiamondShop.h"
 #include "heroes/kira/KiraScript.h"
+#include "heroes/projectiles/KiraBullet.h"
+#include "platform/core/Template.h"
+#include "platform/render/SpriteRenderer.h"
 #include "story_ui/GameLevelPanels.h"
 
 namespace triada::testing {
 namespace {
 
 class KiraAbilities : public KiraFillLevel {};
+
+// Art's diamond shop on "Diam" before Kira's, as one object may carry both.
+class BesideArtsDiamondShop : public KiraFillLevel {
+protected:
+    BesideArtsDiamondShop() { diamondShops = {"DiamondShop", "DiamondShop1"}; }
+};
 
 struct BurstCase {
     float base;
@@ -213,6 +223,32 @@ TEST_F(KiraAbilities, HeldJoystickRunsAndTurnsKira) {
     frames(5);
     EXPECT_FLOAT_EQ(kira.rb->velocity().x, -8);
     EXPECT_LT(kira.transform().right().x, -0.99f);
+}
+
+// The hero and her shots take Kira's shop, not the first one on the object: her speed button
+// follows her flag, and Art's shop and stored flags are left as they were.
+TEST_F(BesideArtsDiamondShop, KiraAndHerShotsTakeKirasShop) {
+    prefs.setInt("timerRunninDiamondk", 1);
+    prefs.setInt("timerRunninDiamond2k", 1);
+    buildKira();
+    frames(2);
+    EXPECT_TRUE(obj("BtnSpeed")->activeSelf());
+    Template t = codeTemplate("Shot", [](GameObject& o) {
+        o.addComponent<Rigidbody2D>().setGravityScale(0);
+        o.addComponent<SpriteRenderer>();
+        o.addComponent<KiraBullet>();
+    });
+    KiraBullet& shot = *engine.instantiate(t, Vec3(0, 3, 0)).getComponent<KiraBullet>();
+    frames(1);
+    ASSERT_TRUE(shot.DiamondShop1);
+    EXPECT_STREQ(shot.DiamondShop1->typeName(), "DiamondShop1");
+    EXPECT_EQ(shot.DiamondShop1->doubleShotsFlag, 1);
+    frames(1);
+    const DiamondShop* arts = DiamondShop::of(*obj("Diam"), kArtDiamondShop);
+    ASSERT_NE(arts, nullptr);
+    EXPECT_EQ(arts->abilityFlag + arts->doubleShotsFlag, 0);
+    for (const char* key : {"timerRunninDiamond", "timerRunninDiamond2"})
+        EXPECT_EQ(prefs.getInt(key, 0), 0) << key;
 }
 
 } // namespace

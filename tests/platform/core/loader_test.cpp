@@ -9,6 +9,18 @@
 
 namespace triada::testing {
 
+// One class that scene data names twice, each name with its own row of settings.
+struct KeyedRow {
+    const char* key;
+    int bonus;
+};
+class Keyed : public Behaviour {
+public:
+    explicit Keyed(const KeyedRow& r) : row(r) {}
+    int count = 0;
+    KeyedRow row;
+};
+
 // A behaviour with one field of each kind the scene data can set.
 class Holder : public Behaviour {
 public:
@@ -21,23 +33,12 @@ public:
     std::vector<int> steps;
     Ref<GameObject> other;
     Ref<Holder> peer;
+    Ref<Keyed> keyedK; // only the one made under "KeyedK"
     std::vector<Ref<GameObject>> group;
     Template bullet;
     MethodBinding onPress;
     int loadedTo = -1;
     void LoadTo(int i) { loadedTo = i; }
-};
-
-// One class that scene data names twice, each name with its own row of settings.
-struct KeyedRow {
-    const char* key;
-    int bonus;
-};
-class Keyed : public Behaviour {
-public:
-    explicit Keyed(const KeyedRow& r) : row(r) {}
-    int count = 0;
-    KeyedRow row;
 };
 
 class LoaderTest : public CoreFixture {
@@ -59,6 +60,7 @@ protected:
                     .field("steps", &Holder::steps)
                     .field("other", &Holder::other)
                     .field("peer", &Holder::peer)
+                    .field("keyedK", &Holder::keyedK, "KeyedK")
                     .field("group", &Holder::group)
                     .field("bullet", &Holder::bullet)
                     .field("onPress", &Holder::onPress)
@@ -175,6 +177,35 @@ TEST_F(LoaderTest, OneClassUnderSeveralNamesKeepsEachNamesRow) {
     std::string err = loadError(R"({"objects": [{"name": "A", "components": [{"type": "KeyedK", "cnt": 1}]}]})");
     EXPECT_NE(err.find("KeyedK"), std::string::npos) << err;
     EXPECT_NE(err.find("unknown field 'cnt'"), std::string::npos) << err;
+}
+
+// One object may carry a class under both its names: each is found by its own, whichever comes
+// first, and a reference that asks for one name is not given the other.
+TEST_F(LoaderTest, AnObjectWithOneClassUnderTwoNamesAnswersEachName) {
+    for (const char* components : {R"([{"type": "Keyed", "count": 1}, {"type": "KeyedK", "count": 2}])",
+                                   R"([{"type": "KeyedK", "count": 2}, {"type": "Keyed", "count": 1}])"}) {
+        SCOPED_TRACE(components);
+        load(R"({"objects": [{"name": "K", "components": )" + std::string(components) + R"(},
+                             {"name": "A", "components": [{"type": "Holder", "keyedK": {"ref": "K"}}]}]})");
+        GameObject& k = *engine.world().find("K");
+        Keyed* plain = k.getComponent<Keyed>("Keyed");
+        Keyed* other = k.getComponent<Keyed>("KeyedK");
+        ASSERT_TRUE(plain && other);
+        EXPECT_EQ(plain->count, 1);
+        EXPECT_EQ(other->count, 2);
+        EXPECT_EQ(k.getComponent<Keyed>("Holder"), nullptr);
+        EXPECT_EQ(k.getComponent<Holder>("KeyedK"), nullptr);
+        EXPECT_EQ(engine.world().findBehaviour<Keyed>("KeyedK"), other);
+        EXPECT_EQ(engine.world().findBehaviour<Keyed>("Keyed"), plain);
+        EXPECT_EQ(engine.world().findBehaviour<Keyed>("Nothing"), nullptr);
+        Holder& h = *engine.world().find("A")->getComponent<Holder>();
+        EXPECT_EQ(h.keyedK.tryGet(), other);
+        EXPECT_EQ(types().find("Holder")->field("keyedK")->dump(h), Json("K"));
+    }
+    std::string err = loadError(R"({"objects": [{"name": "K", "components": [{"type": "Keyed"}]},
+                                                {"name": "A", "components": [{"type": "Holder", "keyedK": {"ref": "K"}}]}]})");
+    for (const char* word : {"level.json", "'A'", "field 'keyedK'", "no component"})
+        EXPECT_NE(err.find(word), std::string::npos) << err << "\nlacks: " << word;
 }
 
 TEST_F(LoaderTest, BrokenFilesAreReportedNotCrashedOn) {

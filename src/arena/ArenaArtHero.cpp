@@ -136,7 +136,6 @@ void ArenaArtHero::update() {
     if (death || !owned()) return;
     readCounters();
     checkGround();
-    setFill("healthBar", static_cast<float>(health) / startHealth);
     if (bulletText) bulletText->text = std::to_string(bullet11);
     Moves::airPose(*this);
     pollButtons();
@@ -144,7 +143,6 @@ void ArenaArtHero::update() {
     if (newlevel) NewLvl();
     raise();
     showWeaponMode();
-    if (Level >= kJetBootsFrom && startJB > 0) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave && btnWave) btnWave->setActive(D);
     if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     writeKeys();
@@ -281,7 +279,10 @@ void ArenaArtHero::TakeDamage(int damage) {
         die();
         SavedProgress(prefs()).remove(save_keys::kScore);
     }
-    showHealth();
+}
+
+HeroGauges ArenaArtHero::gauges() {
+    return Moves::gauges(*this, death, false, Level >= kJetBootsFrom && startJB > 0);
 }
 
 void ArenaArtHero::onTriggerEnter(Collider2D& other) {

@@ -83,6 +83,7 @@ public:
     Chapter chapter() const override { return Chapter::Art; }
     int& level() override { return Level; }
     HeroStat healthStat() override { return {health, startHealth, startHealth1, health2}; }
+    HeroGauges gauges() override;
     int& kills() override { return ScorEE; }
 
 protected:

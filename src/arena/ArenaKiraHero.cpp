@@ -77,8 +77,6 @@ void ArenaKiraHero::update() {
     if (death || !owned()) return;
     Moves::readCounters(*this, kStoredCounters);
     checkGround();
-    setFill("healthBar", static_cast<float>(healthk) / startHealthk);
-    setFill("SheildBar", static_cast<float>(energy1) / startEnergy);
     Moves::airPose(*this);
     Moves::gun(*this, gunPress_.held());
     levelText->text = std::to_string(Lev);
@@ -146,7 +144,10 @@ void ArenaKiraHero::TakeDamage(int damage) {
     if (death) return;
     Moves::wound(*this, damage);
     if (healthk <= 0) die();
-    showHealth();
+}
+
+HeroGauges ArenaKiraHero::gauges() {
+    return Moves::gauges(*this, death, false);
 }
 
 void ArenaKiraHero::onTriggerEnter(Collider2D& other) {

@@ -58,6 +58,7 @@ public:
     Chapter chapter() const override { return Chapter::Kira; }
     int& level() override { return Lev; }
     HeroStat healthStat() override { return KiraMoves::health(*this); }
+    HeroGauges gauges() override;
     int& kills() override { return ScorE; }
     void creditFoeHit(std::optional<int> upTo) override;
 

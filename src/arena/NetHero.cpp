@@ -123,13 +123,8 @@ void NetHero::Respavn() {
     SavedProgress(prefs()).set(save_keys::kArenaDeaths, DeathCount);
 }
 
-void NetHero::showHealth() {
-    if (owned()) setFill("healthBar", static_cast<float>(healthStat().value) / healthStat().capacity);
-}
-
 bool NetHero::fallInto(Collider2D& zone) {
     if (death || !zone.gameObject().compareTag("DeathZone")) return false;
-    if (owned()) setFill("healthBar", 0);
     HeroStat health = healthStat();
     health.spent = health.capacity1 - std::max(health.value, 0);
     health.value = 0;
@@ -171,10 +166,6 @@ void NetHero::setTrigger(const char* name) {
 
 void NetHero::play(const Ref<AudioSource>& source) {
     if (source) source->play();
-}
-
-void NetHero::setFill(const char* bar, float fill) const {
-    hero_scene::setFill(*this, bar, fill);
 }
 
 } // namespace triada

@@ -59,6 +59,8 @@ public:
     bool& deathFlag() override { return death; }
     bool celebrating() const override { return newlevel; }
     bool grounded() const override { return isGrounded; }
+    // Only the owned copy's bars are this player's HUD.
+    bool playedHere() const override { return owned(); }
     float jumpSpeed() const override { return jumpForce; }
     void rise(float speed) override;
     void groundJump() override;
@@ -77,15 +79,12 @@ protected:
     // Every copy, every frame while dead: asks for the respawn.
     void awaitRespawn();
     void die();
-    // The health bar of the owned copy.
-    void showHealth();
     // A fall into a "DeathZone" empties the health at once; returns whether it did.
     bool fallInto(Collider2D& zone);
     void flash();
     void setBool(const char* name, bool v);
     void setTrigger(const char* name);
     static void play(const Ref<AudioSource>& source);
-    void setFill(const char* bar, float fill) const;
 
     // Turns by scale so the nickname above can be turned back; `size` is the hero's scale.
     void flipTo(float size);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Behaviour.h"
+#include "shared/HeroGauges.h"
 #include "shared/HeroStat.h"
 
 #include <optional>
@@ -47,6 +48,13 @@ public:
     // foe stops short of the chain's end: none for Art (Art earns its own), 1 for Kira and 4 for
     // Fill. The level heroes store the counters at once: they reload them at the top of their frame.
     virtual void creditFoeHit(std::optional<int> upTo) { (void)upTo; }
+
+    // What the player's HUD shows of the hero now; the HUD reads it once every update of the
+    // frame has run.
+    virtual HeroGauges gauges() = 0;
+    // Whether the HUD on this screen is this hero's: not a Kira clone, not another player's
+    // hero in the arena.
+    virtual bool playedHere() const { return true; }
 
     bool dead() { return deathFlag(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/HeroGauges.h"
+
 #include <algorithm>
 
 namespace triada {
@@ -14,6 +16,7 @@ struct HeroStat {
     int& spent;
 
     bool allBelow(int n) const { return value < n && capacity < n && capacity1 < n; }
+    Gauge gauge() const { return {static_cast<float>(value), capacity}; }
     // A shop boost: the value grows and both capacities take the new value.
     void boost(int n) {
         value += n;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shared/LevelHero.h"
+#include "story_ui/HeroHud.h"
 
 namespace triada {
 
@@ -47,6 +48,10 @@ void GameLevelPanels::update() {
     }
     if (GameObject* bar = find("PlayBar"))
         if (auto* image = bar->getComponent<Image>()) image->fillAmount = Time1 / kContinueBudget;
+}
+
+void GameLevelPanels::lateUpdate() {
+    HeroHud::refresh(*this);
 }
 
 void GameLevelPanels::Panell() {

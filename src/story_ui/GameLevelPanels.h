@@ -16,7 +16,7 @@ class Text;
 
 // The three panels of a game level on its main camera: pause, the continue countdown during
 // which an advert revives the dead hero, and the death panel. Pausing and losing stop game
-// time.
+// time. At the end of every frame it refreshes the hero's bars (HeroHud), in the arena too.
 class GameLevelPanels : public LevelPanels {
 public:
     Ref<GameObject> PanelPause;
@@ -32,6 +32,7 @@ public:
 
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     void Panell() override;
     void Death() override;

@@ -23,6 +23,7 @@ TEST_F(ArtHealth, AHitFlashesLowersHealthAndRecordsTheShortfall) {
     art().TakeDamage(30);
     EXPECT_EQ(art().health, 70);
     EXPECT_EQ(art().health2, 30);
+    lateUpdates();
     EXPECT_FLOAT_EQ(fill("healthBar"), 0.7f);
     auto* sprite = obj("Art")->getComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->sharedMaterial().name, "Blink");
@@ -48,6 +49,7 @@ TEST_F(ArtHealth, TheRaisedShieldBlocksEveryHitButTheBarAndPanelStillFollow) {
     EXPECT_EQ(art().health2, 100);
     EXPECT_TRUE(art().death);
     EXPECT_TRUE(active("Panel"));
+    lateUpdates();
     EXPECT_FLOAT_EQ(fill("healthBar"), 0.0f);
 }
 

@@ -22,6 +22,9 @@ protected:
     void frames(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i) engine.frame(dt);
     }
+    // The end of a frame's updates alone (the HUD writes the hero's bars there), for a test that
+    // called the hero directly between frames.
+    void lateUpdates() { engine.world().runLateUpdates(); }
     GameObject* obj(const std::string& name) { return engine.world().findIncludingInactive(name); }
 
     static TypeRegistry& makeTypes() { return HeadlessGame::types(); }

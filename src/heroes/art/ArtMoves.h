@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/prefs/PreferencesStore.h"
 #include "savedata/SavedProgress.h"
+#include "shared/HeroGauges.h"
 
 #include <array>
 
@@ -240,7 +241,17 @@ template <class Hero> struct ArtMoves {
             h.shield1 -= 1;
             if (h.startShield > static_cast<float>(h.shield1)) h.shield2 = h.startShield1 - h.shield1;
         }
-        h.setFill("SheildBar", static_cast<float>(h.shield1) / h.startShield);
+    }
+
+    // The bars of a hero whose frame runs: health, the shield and, once `jetBoots`, the jet
+    // boots' fuel. A dead one shows only its health, empty after a fall.
+    static HeroGauges gauges(Hero& h, bool dead, bool fell, bool jetBoots) {
+        HeroGauges g;
+        g.health = dead && fell ? Gauge::empty() : h.healthStat().gauge();
+        if (dead) return g;
+        g.reserve = Gauge{static_cast<float>(h.shield1), h.startShield};
+        if (jetBoots) g.jetBoots = Gauge{static_cast<float>(h.JB), h.startJB};
+        return g;
     }
 
     static void shieldHeal(Hero& h) {

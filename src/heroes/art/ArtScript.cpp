@@ -29,7 +29,6 @@
 #include "platform/prefs/PreferencesStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
 #include "shared/HeroStat.h"
@@ -167,6 +166,7 @@ void ArtScript::Flip() {
 
 void ArtScript::update() {
     if (death) return;
+    fell_ = false;
     readCounters();
     setText(ScoRE, decimal(ScorE));
 
@@ -177,7 +177,6 @@ void ArtScript::update() {
         !physics->overlapCircle(Vec2(feet.x, feet.y), checkRadius, static_cast<unsigned>(whatIsGround))
              .empty();
 
-    setFill("healthBar", static_cast<float>(health) / startHealth);
     setText(bulletText, decimal(bullet11));
 
     Moves::airPose(*this);
@@ -189,7 +188,6 @@ void ArtScript::update() {
         Upgrade();
     }
     showWeaponMode();
-    if (Level >= kJetBootsFrom) setFill("JetBootsBar", static_cast<float>(JB) / startJB);
     if (TimerWave || (DiamondShop && DiamondShop->abilityFlag == 1)) btnWave->setActive(D);
     if (AllAbilites && AllAbilites->timerRunninDiamond3 == 1) Moves::scheduleRegeneration(*this);
     setText(ConHealth, decimal(countHealth));
@@ -355,7 +353,6 @@ void ArtScript::hurt(int damage) {
         setTrigger("Death");
         levelUi().Panell();
     }
-    setFill("healthBar", static_cast<float>(health) / startHealth);
 }
 
 void ArtScript::flash() {
@@ -369,7 +366,7 @@ void ArtScript::ResetMaterial() {
 
 void ArtScript::onTriggerEnter(Collider2D& other) {
     if (!other.gameObject().compareTag("DeathZone")) return;
-    setFill("healthBar", 0);
+    fell_ = true;
     death = true;
     setTrigger("Death");
     levelUi().Death();
@@ -405,12 +402,8 @@ bool ArtScript::shotgunMode() const {
     return !RB->Repl && RB->Repl1;
 }
 
-void ArtScript::setFill(const char* name, float fill) {
-    Image* image = hero_scene::required(*this, find(name), name).getComponent<Image>();
-    if (!image)
-        throw MissingReferenceError("ArtScript on '" + gameObject().name() + "': object '" + name +
-                                    "' has no Image");
-    image->fillAmount = fill;
+HeroGauges ArtScript::gauges() {
+    return Moves::gauges(*this, death, fell_, Level >= kJetBootsFrom);
 }
 
 LevelPanels& ArtScript::levelUi() const {

@@ -154,6 +154,7 @@ public:
     bool celebrating() const override { return newlevel; }
     bool grounded() const override { return isGrounded; }
     HeroStat healthStat() override { return {health, startHealth, startHealth1, health2}; }
+    HeroGauges gauges() override;
     int& kills() override { return ScorE; }
     int& guardianKills() override { return ScorEGuardian; }
     float jumpSpeed() const override { return jumpForce; }
@@ -179,9 +180,6 @@ private:
     std::vector<Collider2D*> inReach() const;
     bool closeCombat() const;
     bool shotgunMode() const;
-    // The UI image on the active scene object `name`; throws naming the hero and the object
-    // when the scene has none.
-    void setFill(const char* name, float fill);
     LevelPanels& levelUi() const;
     void setBool(const char* name, bool v);
     void setTrigger(const char* name);
@@ -197,6 +195,7 @@ private:
     void Upgrade();
 
     float moveInput = 0;
+    bool fell_ = false; // into a death zone: the health bar shows empty till the hero lives again
     bool Yes = true;
     bool D = true;
     bool TimerWave = false;

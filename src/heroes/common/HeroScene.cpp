@@ -4,7 +4,6 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferencesStore.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "savedata/SavedProgress.h"
 #include "shared/LevelPanels.h"
@@ -43,15 +42,6 @@ bool grounded(const Behaviour& hero, const Transform& feet, float radius, int la
     if (!physics) return false;
     Vec3 p = feet.position();
     return !physics->overlapCircle(Vec2(p.x, p.y), radius, static_cast<unsigned>(layerMask)).empty();
-}
-
-void setFill(const Behaviour& hero, std::string_view bar, float fill) {
-    GameObject* o = hero.find(bar);
-    Image* image = o ? o->getComponent<Image>() : nullptr;
-    if (!image)
-        throw std::runtime_error(who(hero) + ": no active scene object '" + std::string(bar) +
-                                 "' with an Image");
-    image->fillAmount = fill;
 }
 
 void turnAbout(Transform& t) {

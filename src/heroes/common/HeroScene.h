@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace triada {
 
@@ -18,9 +17,6 @@ GameObject& required(const Behaviour& hero, GameObject* found, const char* name)
 
 // Whether any collider on the layers of `layerMask` overlaps the circle at the feet.
 bool grounded(const Behaviour& hero, const Transform& feet, float radius, int layerMask);
-// The UI image fill of the active scene object named `bar`; throws naming hero and bar when the
-// scene has no such object.
-void setFill(const Behaviour& hero, std::string_view bar, float fill);
 // Turns the hero about: a half turn about its y axis.
 void turnAbout(Transform& t);
 void setText(Text* text, const std::string& s);

@@ -62,15 +62,15 @@ constexpr int kChoices = 5;
 std::span<const FillBallKind> FillScript::ballKinds() {
     static const FillBallKind kinds[] = {
         {1, &FillScript::forceFireBall, &FillScript::finishFireBall, &FillScript::FirBol, &FillScript::bullet,
-         "FireBall", "AddFireBall", "AndFireBall"},
+         "AddFireBall", "AndFireBall"},
         {2, &FillScript::forceIceBall, &FillScript::finishIceBall, &FillScript::IceBol, &FillScript::bullet2,
-         "IceBall", "AddIceBall", "AndIceBall"},
+         "AddIceBall", "AndIceBall"},
         {3, &FillScript::forceYadBall, &FillScript::finishYadBall, &FillScript::YadBol, &FillScript::bullet3,
-         "YadBall", "AddYadBall", "AndYadBall"},
+         "AddYadBall", "AndYadBall"},
         {4, &FillScript::forceEnergyBall, &FillScript::finishEnergyBall, &FillScript::EnergyBol,
-         &FillScript::bullet4, "EnergyBall", "AddEnergyBall", "AndEnergyBall"},
+         &FillScript::bullet4, "AddEnergyBall", "AndEnergyBall"},
         {5, &FillScript::forceReZeroBall, &FillScript::finishReZeroBall, &FillScript::ReZeroBol,
-         &FillScript::bullet5, "ReZeroBall", "AddReZeroBall", "AndReZeroBall"},
+         &FillScript::bullet5, "AddReZeroBall", "AndReZeroBall"},
     };
     return kinds;
 }
@@ -140,6 +140,7 @@ void FillScript::Flip() {
 
 void FillScript::update() {
     if (death) return;
+    fell_ = false;
     for (int i = 0; i < kLevels; ++i)
         counters[i] = SavedProgress(prefs()).get(save_keys::kFillCounters, i, 0);
     ScoRE->text = std::to_string(ScorE);
@@ -147,8 +148,6 @@ void FillScript::update() {
         this->*k.powerInt = static_cast<int>(this->*k.power);
 
     isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
-    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
-    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1f) / startEnergyf);
     if (isGrounded) {
         anim->setBool("isJumping", false);
         anim->setBool("Idle", true);
@@ -158,9 +157,6 @@ void FillScript::update() {
     levelText->text = std::to_string(Levelf);
 
     Tablet->setActive(OpenTabl);
-    if (OpenTabl)
-        for (const FillBallKind& k : ballKinds())
-            showPowerBar(k);
 
     if (gunPress_.held() && isGrounded && gun && energy1f > 0) Shoot();
     if (newlevel) NewLvl();
@@ -235,16 +231,21 @@ void FillScript::chooseBall(int number) {
 
 void FillScript::raisePower(const FillBallKind& k) {
     if (this->*k.maximum > this->*k.power) this->*k.power += kPowerStep;
-    showPowerBar(k);
 }
 
 void FillScript::lowerPower(const FillBallKind& k) {
     if (this->*k.power > 0) this->*k.power -= kPowerStep;
-    showPowerBar(k);
 }
 
-void FillScript::showPowerBar(const FillBallKind& k) {
-    hero_scene::setFill(*this, k.bar, this->*k.power / this->*k.maximum);
+HeroGauges FillScript::gauges() {
+    HeroGauges g;
+    g.health = death && fell_ ? Gauge::empty() : healthStat().gauge();
+    if (!death) g.reserve = energyStat().gauge();
+    // The power bars live on the tablet: they show while it is open.
+    if (const GameObject* tablet = Tablet.tryGet(); tablet && tablet->activeInHierarchy())
+        for (const FillBallKind& k : ballKinds())
+            g.powers[static_cast<size_t>(k.number - 1)] = Gauge{this->*k.power, this->*k.maximum};
+    return g;
 }
 
 void FillScript::Shoot() {
@@ -271,7 +272,6 @@ void FillScript::Shoot() {
         }
     }
     energyStat().recordShortfall();
-    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1f) / startEnergyf);
     invoke(&FillScript::AttackReset, kThrowPeriod);
 }
 
@@ -345,7 +345,6 @@ void FillScript::hurt(int damage) {
         anim->setTrigger("Death");
         hero_scene::openContinuePanel(*this);
     }
-    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthf) / startHealthf);
 }
 
 void FillScript::ResetMaterial() {
@@ -357,7 +356,7 @@ void FillScript::onTriggerEnter(Collider2D& other) {
 }
 
 void FillScript::enterDeathZone() {
-    hero_scene::setFill(*this, "healthBar", 0.0f);
+    fell_ = true;
     death = true;
     anim->setTrigger("Death");
     hero_scene::openDeathPanel(*this);

@@ -30,14 +30,13 @@ class Text;
 class FillScript;
 
 // One of Fill's five ball kinds as the hero handles it: its power, the power's maximum and int
-// copy, its template, its tablet bar, its choice button and its tablet operations.
+// copy, its template and its tablet operations.
 struct FillBallKind {
     int number; // NumberBull that picks it
     float FillScript::*power;
     float FillScript::*maximum;
     int FillScript::*powerInt;
     Template FillScript::*ball;
-    const char* bar;
     const char* raise;
     const char* lower;
 };
@@ -139,6 +138,7 @@ public:
 
     HeroStat healthStat() override { return {healthf, startHealthf, startHealth1f, health2f}; }
     HeroStat energyStat() { return {energy1f, startEnergyf, startEnergy1f, energy2f}; }
+    HeroGauges gauges() override;
     int countHealthf() const { return countHealthf_; }
 
     // The hero as the rest of the game sees it.
@@ -166,7 +166,6 @@ public:
 private:
     void applyLevelRaises();
     void scheduleRegeneration();
-    void showPowerBar(const FillBallKind& kind);
     void writeKeys();
     void hurt(int damage);
     void enterDeathZone();
@@ -184,6 +183,7 @@ private:
 
     float moveInput = 0;
     bool facingRight = true;
+    bool fell_ = false; // into a death zone: the health bar shows empty till she lives again
     float finishFireBall = 0;
     float finishIceBall = 0;
     float finishYadBall = 0;

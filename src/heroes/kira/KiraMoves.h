@@ -79,8 +79,16 @@ template <class Hero> struct KiraMoves {
         h.energy1 -= kShotCost;
         if (h.startEnergy > static_cast<float>(h.energy1)) h.energy2 = h.startEnergy1 - h.energy1;
         fire();
-        h.setFill("SheildBar", static_cast<float>(h.energy1) / h.startEnergy);
         later(h, &Hero::AttackReset, kShotPeriod);
+    }
+
+    // The bars of a hero whose frame runs: health and energy. A dead one shows only its health,
+    // empty after a fall.
+    static HeroGauges gauges(Hero& h, bool dead, bool fell) {
+        HeroGauges g;
+        g.health = dead && fell ? Gauge::empty() : health(h).gauge();
+        if (!dead) g.reserve = energy(h).gauge();
+        return g;
     }
 
     // Damage outside a celebration flashes and costs health; the shortfall is recorded.

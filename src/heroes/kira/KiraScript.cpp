@@ -146,6 +146,7 @@ void KiraScript::update() {
         return;
     }
     if (death1) return;
+    fell_ = false;
     heroFrame();
 }
 
@@ -160,8 +161,6 @@ void KiraScript::heroFrame() {
     ScoRE->text = std::to_string(ScorE);
 
     isGrounded = hero_scene::grounded(*this, *feetpos, checkRadius, whatIsGround);
-    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
-    hero_scene::setFill(*this, "SheildBar", static_cast<float>(energy1) / startEnergy);
 
     Moves::airPose(*this);
 
@@ -178,7 +177,6 @@ void KiraScript::heroFrame() {
     if (stealth) {
         StealthTxT->text = std::to_string(std::max(0, roundHalfToEven(StealthTimer)));
         StealthTimer -= time().deltaTime();
-        hero_scene::setFill(*this, "BtnStealth", std::max(0.0f, StealthTimer) / kStealthSeconds);
     }
 
     heal_.follow(transform(), facingRight);
@@ -290,6 +288,7 @@ void KiraScript::ButtonBullet1() {
 void KiraScript::Stealth() {
     flash_.tint(kStealthTint);
     stealth = true;
+    stealthRefilled_ = false;
     gunBtn->setActive(false);
     invoke(&KiraScript::AndStealth, kStealthSeconds);
 }
@@ -306,7 +305,7 @@ void KiraScript::AddStealth() {
     StealthTimer = kStealthSeconds;
     StealthTxT->text.clear();
     btnStealth->setActive(true);
-    hero_scene::setFill(*this, "BtnStealth", 1.0f);
+    stealthRefilled_ = true;
 }
 
 void KiraScript::btnKiraClone() {
@@ -335,7 +334,7 @@ void KiraScript::onTriggerStay(Collider2D& other) {
 }
 
 void KiraScript::enterDeathZone() {
-    hero_scene::setFill(*this, "healthBar", 0.0f);
+    fell_ = true;
     death1 = true;
     anim->setTrigger("Death");
     hero_scene::openDeathPanel(*this);
@@ -398,7 +397,6 @@ void KiraScript::hurt(int damage) {
         anim->setTrigger("Death");
         hero_scene::openContinuePanel(*this);
     }
-    hero_scene::setFill(*this, "healthBar", static_cast<float>(healthk) / startHealthk);
 }
 
 void KiraScript::flash() {
@@ -419,8 +417,11 @@ void KiraScript::play(const Ref<AudioSource>& source) {
     source->play();
 }
 
-void KiraScript::setFill(const char* bar, float fill) const {
-    hero_scene::setFill(*this, bar, fill);
+HeroGauges KiraScript::gauges() {
+    HeroGauges g = Moves::gauges(*this, death1, fell_);
+    // The stealth button drains while the stealth runs and shows full again once it rested.
+    if ((stealth && !death1) || stealthRefilled_) g.stealth = Gauge{std::max(0.0f, StealthTimer), kStealthSeconds};
+    return g;
 }
 
 void KiraScript::describe(TypeRegistry& r) {

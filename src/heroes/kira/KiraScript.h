@@ -114,6 +114,8 @@ public:
     bool isClone() const { return CloneKira == 1; }
     HeroStat healthStat() override { return KiraMoves::health(*this); }
     HeroStat energyStat() { return KiraMoves::energy(*this); }
+    HeroGauges gauges() override;
+    bool playedHere() const override { return !isClone(); }
     int countKHealth() const { return countKHealth_; }
     int clonesLeft() const { return CountClone; }
     bool burstReady() const { return Ys; }
@@ -168,9 +170,10 @@ private:
     void ResetMaterial();
     void setBool(const char* name, bool v);
     static void play(const Ref<AudioSource>& source);
-    void setFill(const char* bar, float fill) const;
 
     float moveInput = 0;
+    bool fell_ = false;            // into a death zone: the health bar shows empty till she lives again
+    bool stealthRefilled_ = false; // from the rest's end to the next stealth the button shows full
     Ref<Animator> anim;
     bool facingRight = true;
     HitFlash flash_;

@@ -29,6 +29,9 @@ class Behaviour : public Component {
 public:
     virtual void start() {}
     virtual void update() {}
+    // After every behaviour's update of the frame, before its timers and routines: what shows
+    // the frame's outcome (a HUD bar) reads it here, whatever order the updates ran in.
+    virtual void lateUpdate() {}
     virtual void fixedUpdate() {}
     virtual void onTriggerEnter(Collider2D&) {}
     virtual void onTriggerStay(Collider2D&) {}

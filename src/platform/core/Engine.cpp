@@ -31,6 +31,7 @@ void Engine::frame(double unscaledDelta) {
 
     world_.runStarts();
     world_.runUpdates();
+    world_.runLateUpdates();
     timers_.run(time_.time());
     routines_.run(time_.time());
     for (auto& m : modules_) m->lateUpdate(*this);

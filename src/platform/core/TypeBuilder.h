@@ -95,6 +95,8 @@ TypeInfo& TypeRegistry::insert(std::string name, std::function<std::unique_ptr<T
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         if constexpr (requires { &T::update; })
             info->inheritsEmptyUpdate = std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
+        if constexpr (requires { &T::lateUpdate; })
+            info->inheritsEmptyLateUpdate = std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
         if constexpr (requires { &T::fixedUpdate; })
             info->inheritsEmptyFixedUpdate = std::is_same_v<decltype(&T::fixedUpdate), void (Behaviour::*)()>;
     }

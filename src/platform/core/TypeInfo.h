@@ -47,9 +47,10 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
-    // A behaviour type that keeps Behaviour's empty update or fixedUpdate is left out of that
-    // pass; unregistered types are always called.
+    // A behaviour type that keeps Behaviour's empty update, lateUpdate or fixedUpdate is left
+    // out of that pass; unregistered types are always called.
     bool inheritsEmptyUpdate = false;
+    bool inheritsEmptyLateUpdate = false;
     bool inheritsEmptyFixedUpdate = false;
 
     const FieldInfo* field(std::string_view n) const;

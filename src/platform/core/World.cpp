@@ -46,6 +46,7 @@ void World::componentAttached(Component& c) {
         unstarted_.push_back(b);
         const TypeInfo* type = c.type();
         if (!type || !type->inheritsEmptyUpdate) updaters_.push_back(b);
+        if (!type || !type->inheritsEmptyLateUpdate) lateUpdaters_.push_back(b);
         if (!type || !type->inheritsEmptyFixedUpdate) fixedUpdaters_.push_back(b);
     }
     if (loading_ == 0 && c.gameObject().activeInHierarchy()) refreshSubtree(c.gameObject());
@@ -173,7 +174,7 @@ void World::flushRemovals() {
                    changed_.end());
     // Only this batch goes: objects that its hooks asked to remove get their own hooks first.
     auto destroyed = [](Behaviour* b) { return b->gameObject().destroyed_; };
-    for (std::vector<Behaviour*>* list : {&behaviours_, &updaters_, &fixedUpdaters_, &unstarted_})
+    for (std::vector<Behaviour*>* list : {&behaviours_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &unstarted_})
         list->erase(std::remove_if(list->begin(), list->end(), destroyed), list->end());
     createdWhileLoading_.erase(std::remove_if(createdWhileLoading_.begin(), createdWhileLoading_.end(),
                                               [](GameObject* o) { return o->destroyed_; }),
@@ -271,6 +272,10 @@ template <class Hook> void World::runPass(const std::vector<Behaviour*>& list, c
 
 void World::runUpdates() {
     runPass(updaters_, "update", [](Behaviour& b) { b.update(); });
+}
+
+void World::runLateUpdates() {
+    runPass(lateUpdaters_, "lateUpdate", [](Behaviour& b) { b.lateUpdate(); });
 }
 
 void World::runFixedUpdates() {

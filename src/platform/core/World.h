@@ -77,9 +77,10 @@ public:
     // creation order; behaviours added during the pass wait for the next one.
     void runStarts();
     void forEachBehaviour(const char* hook, const std::function<void(Behaviour&)>& call);
-    // The frame's update and fixedUpdate passes, as forEachBehaviour would run them; behaviours
-    // whose type keeps the empty hook are not visited.
+    // The frame's update, lateUpdate and fixedUpdate passes, as forEachBehaviour would run them;
+    // behaviours whose type keeps the empty hook are not visited.
     void runUpdates();
+    void runLateUpdates();
     void runFixedUpdates();
     // Calls one hook, turning an exception into one log line naming object, behaviour and hook.
     void guarded(Component& c, const char* hook, const std::function<void()>& call);
@@ -114,6 +115,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> updaters_;      // behaviours_ whose type has an update
+    std::vector<Behaviour*> lateUpdaters_;  // ... a lateUpdate
     std::vector<Behaviour*> fixedUpdaters_; // ... and a fixedUpdate
     std::vector<Behaviour*> unstarted_;     // behaviours_ not started yet
     std::vector<GameObject*> removals_;

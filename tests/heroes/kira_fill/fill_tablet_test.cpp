@@ -8,6 +8,14 @@ namespace {
 class FillTablet : public KiraFillLevel {
 protected:
     const FillBallKind& kind(int number) { return FillScript::ballKinds()[static_cast<size_t>(number - 1)]; }
+    // Fill with her tablet open: its power buttons and bars are within reach.
+    FillScript& openTablet() {
+        FillScript& fill = buildFill();
+        frames(1);
+        fill.OpenTablet();
+        frames(1);
+        return fill;
+    }
 };
 
 struct PowerCase {
@@ -24,8 +32,7 @@ TEST_F(FillTablet, PowersMoveInStepsOfFifteenBetweenZeroAndTheMaximum) {
         {145, 1, 0, 160}, {145, 3, 0, 160},                  // off the grid: one press past the maximum
         {10, 0, 1, -5},                                      // off the grid below: still lowered once
     };
-    FillScript& fill = buildFill();
-    frames(1);
+    FillScript& fill = openTablet();
     for (const PowerCase& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.start));
         fill.forceFireBall = c.start;
@@ -34,13 +41,13 @@ TEST_F(FillTablet, PowersMoveInStepsOfFifteenBetweenZeroAndTheMaximum) {
         for (int i = 0; i < c.lowers; ++i)
             fill.lowerPower(kind(1));
         EXPECT_FLOAT_EQ(fill.forceFireBall, c.expected);
+        lateUpdates();
         EXPECT_FLOAT_EQ(KiraFillLevel::fill("FireBall"), c.expected / 150.0f);
     }
 }
 
 TEST_F(FillTablet, EachBallKindHasItsOwnPowerAndBar) {
-    FillScript& fill = buildFill();
-    frames(1);
+    FillScript& fill = openTablet();
     const char* bars[] = {"FireBall", "IceBall", "YadBall", "EnergyBall", "ReZeroBall"};
     for (int n = 1; n <= 5; ++n)
         for (int i = 0; i < n; ++i)
@@ -50,8 +57,18 @@ TEST_F(FillTablet, EachBallKindHasItsOwnPowerAndBar) {
     EXPECT_FLOAT_EQ(fill.forceYadBall, 45);
     EXPECT_FLOAT_EQ(fill.forceEnergyBall, 60);
     EXPECT_FLOAT_EQ(fill.forceReZeroBall, 75);
+    lateUpdates();
     for (int n = 1; n <= 5; ++n)
         EXPECT_FLOAT_EQ(KiraFillLevel::fill(bars[n - 1]), 15.0f * n / 150.0f);
+    fill.OpenTablet(); // closed again: its bars keep what they showed
+    frames(1);
+    for (int n = 1; n <= 5; ++n)
+        fill.lowerPower(kind(n));
+    frames(1);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_FLOAT_EQ(KiraFillLevel::fill(bars[n - 1]), 15.0f * n / 150.0f);
+    for (int n = 1; n <= 5; ++n)
+        fill.raisePower(kind(n));
     frames(1);
     // Only the int copies are stored, and the ice power is not.
     EXPECT_EQ(prefs.getInt("FirBol", -1), 15);

@@ -209,6 +209,7 @@ TEST_F(KiraAbilities, DeathByDamageOpensTheContinuePanelAndTheCelebrationBlocksH
     kira.newlevel = false;
     kira.TakeDamage(40);
     EXPECT_EQ(kira.healthk, 60);
+    lateUpdates();
     EXPECT_FLOAT_EQ(fill("healthBar"), 0.6f);
     kira.TakeDamage1(70);
     EXPECT_TRUE(kira.death1);

@@ -106,7 +106,10 @@ TEST_F(KiraClones, ACloneTakesHitsButNeverDies) {
     ASSERT_NE(clone, nullptr);
     clone->TakeDamage(30);
     EXPECT_EQ(clone->healthk, 30);
-    EXPECT_FLOAT_EQ(fill("healthBar"), 0.5f); // the clone's own ratio
+    lateUpdates();
+    // The HUD is Kira's: a clone's hits never show on her health bar.
+    EXPECT_FLOAT_EQ(fill("healthBar"), static_cast<float>(kira.healthk) / kira.startHealthk);
+    EXPECT_FLOAT_EQ(fill("healthBar"), 1.0f);
     clone->TakeDamage1(100);
     EXPECT_FALSE(clone->death1);
     EXPECT_FALSE(obj("Panel")->activeSelf());

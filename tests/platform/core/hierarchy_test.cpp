@@ -44,6 +44,29 @@ public:
 class Hidden : public Behaviour {
     void update() override {}
 };
+class Finisher : public Behaviour {
+public:
+    void lateUpdate() override {}
+};
+
+// Writes what it sees into a shared journal: `seen` is what a later-made writer put in `value`.
+class FrameEnd : public Behaviour {
+public:
+    std::vector<std::string>* journal = nullptr;
+    int* value = nullptr;
+    bool writes = false;
+    void update() override {
+        if (writes) {
+            ++*value;
+            journal->push_back("update " + std::to_string(*value));
+            invoke(&FrameEnd::timer, 0.0f);
+        }
+    }
+    void lateUpdate() override {
+        if (!writes) journal->push_back("late sees " + std::to_string(*value));
+    }
+    void timer() { journal->push_back("timer"); }
+};
 
 } // namespace
 
@@ -94,30 +117,54 @@ TEST_F(HierarchyTest, ChildCreatedUnderAnInactiveParentIsInactiveUntilTheParentI
 
 struct UpdateFlagCase {
     const char* type;
-    bool emptyUpdate, emptyFixedUpdate;
+    bool emptyUpdate, emptyFixedUpdate, emptyLateUpdate;
     const TypeInfo& (*info)(TypeRegistry&);
 };
 
 TEST(UpdatePassTest, TypesDeclareWhetherTheyKeepTheEmptyHooks) {
     TypeRegistry r;
     const UpdateFlagCase cases[] = {
-        {"Ticker", false, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Ticker>("Ticker"); }},
-        {"FixedTicker", true, false,
+        {"Ticker", false, true, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Ticker>("Ticker"); }},
+        {"FixedTicker", true, false, true,
          [](TypeRegistry& t) -> const TypeInfo& { return t.add<FixedTicker>("FixedTicker"); }},
-        {"Quiet", true, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Quiet>("Quiet"); }},
+        {"Finisher", true, true, false,
+         [](TypeRegistry& t) -> const TypeInfo& { return t.add<Finisher>("Finisher"); }},
+        {"Quiet", true, true, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Quiet>("Quiet"); }},
         // The update comes from a base between it and Behaviour.
-        {"QuietTicker", false, true,
+        {"QuietTicker", false, true, true,
          [](TypeRegistry& t) -> const TypeInfo& { return t.add<QuietTicker>("QuietTicker"); }},
-        {"Overloaded", false, true,
+        {"Overloaded", false, true, true,
          [](TypeRegistry& t) -> const TypeInfo& { return t.add<Overloaded>("Overloaded"); }},
-        {"Hidden", false, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Hidden>("Hidden"); }},
-        {"Transform", false, false, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Transform>("Transform"); }},
+        {"Hidden", false, true, true, [](TypeRegistry& t) -> const TypeInfo& { return t.add<Hidden>("Hidden"); }},
+        {"Transform", false, false, false,
+         [](TypeRegistry& t) -> const TypeInfo& { return t.add<Transform>("Transform"); }},
     };
     for (const UpdateFlagCase& c : cases) {
         const TypeInfo& info = c.info(r);
         EXPECT_EQ(info.inheritsEmptyUpdate, c.emptyUpdate) << c.type;
         EXPECT_EQ(info.inheritsEmptyFixedUpdate, c.emptyFixedUpdate) << c.type;
+        EXPECT_EQ(info.inheritsEmptyLateUpdate, c.emptyLateUpdate) << c.type;
     }
+}
+
+TEST_F(HierarchyTest, TheLatePassSeesEveryUpdateOfTheFrameAndComesBeforeItsTimers) {
+    // The reader is made first, so its update runs before the writer's: only a pass after all
+    // updates sees this frame's value. An inactive reader is left out like any hook.
+    int value = 0;
+    std::vector<std::string> seen;
+    GameObject& readerObject = engine.world().create("reader");
+    FrameEnd& reader = readerObject.addComponent<FrameEnd>();
+    FrameEnd& writer = engine.world().create("writer").addComponent<FrameEnd>();
+    for (FrameEnd* b : {&reader, &writer}) {
+        b->journal = &seen;
+        b->value = &value;
+    }
+    writer.writes = true;
+    frames(2);
+    readerObject.setActive(false);
+    frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"update 1", "late sees 1", "timer", "update 2", "late sees 2", "timer",
+                                              "update 3", "timer"}));
 }
 
 TEST_F(HierarchyTest, UpdatesReachRegisteredAndUnregisteredTypesAndQuietOnesStillStart) {

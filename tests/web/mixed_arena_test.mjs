@@ -157,13 +157,13 @@ async function main() {
     console.log(`browser: actor ${browserActor}, hero at ${heroes(own).get(browserActor).position[0]}`);
 
     // The desktop game joins over ENet and steps right; later it walks a little left and swings
-    // facing left, then walks back right and swings facing right, twice over: the melee reaches
-    // only in front, the browser's hero will stand on one side or the other (a short walk turns the
-    // hero for certain and closes up to a neighbour on that side), and on a busy machine the
-    // browser's walk up to it may take a while.
+    // facing left, then walks back right and swings facing right, five times over: the melee
+    // reaches only in front, the browser's hero will stand on one side or the other (a short walk
+    // turns the hero for certain and closes up to a neighbour on that side), and on a busy machine
+    // the browser's walk up to it may take many seconds, so the swings go on for most of the run.
     const script = join(work, 'desktop_input.txt');
     const swings = [];
-    for (let round = 0; round < 2; ++round) {
+    for (let round = 0; round < 5; ++round) {
       for (const [turn, dir] of [[560, -1], [720, 1]]) {
         const at = turn + round * 320;
         swings.push(`${at} axis Horizontal ${dir}`, `${at + 15} axis Horizontal 0`,
@@ -172,7 +172,7 @@ async function main() {
     }
     writeFileSync(script, ['40 click JoinButton', '360 axis Horizontal 1', '370 axis Horizontal 0',
                            ...swings, ''].join('\n'));
-    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '2100', '--seed', '22',
+    desktop = start(game, ['--headless', '--realtime', '--dt', '0.02', '--frames', '2400', '--seed', '22',
                            '--scene', 'Lobby', '--server', `127.0.0.1:${enetPort}`, '--input', script,
                            '--prefs', join(work, 'desktop.db'), '--fields', kFields,
                            '--snapshot', '320', join(work, 'desktop_mid.json'), '--dump', join(work, 'desktop.json')],
@@ -207,15 +207,17 @@ async function main() {
       heroes(s).has(desktopActor) && Math.abs(heroes(s).get(desktopActor).position[0] - desktopX0) > 0.3, 15);
     check(true, `the browser sees the desktop hero walk (${desktopX0} -> ${heroes(walked).get(desktopActor).position[0]})`);
 
-    // The browser's hero then walks up to the desktop one until it stands next to it (the two
-    // bodies do not pass through each other), and swings at it on the keyboard.
+    // The browser's hero then walks up to the desktop one, stopping short of touching it: where
+    // the two bodies meet, the desktop's view of the browser hero (moved by its states, not by
+    // physics) presses into the desktop hero and can lift it off the ground, and a hero in the air
+    // does not swing. Both blows reach over the gap left. It swings at the desktop hero on the keyboard.
     const full = heroes(await state(page)).get(browserActor).components.ArtScr1.health;
     const target = heroes(await state(page)).get(desktopActor).position[0];
     let closest = Infinity;
     for (let i = 0, stuck = 0; i < 80 && stuck < 6; ++i) {
       const x = heroes(await state(page)).get(browserActor).position[0];
       const gap = Math.abs(x - target);
-      if (gap < 0.8) break;
+      if (gap < 1.3) break;
       stuck = gap < closest - 0.01 ? 0 : stuck + 1;
       closest = Math.min(closest, gap);
       const toward = x < target ? 'ArrowRight' : 'ArrowLeft';
@@ -233,6 +235,13 @@ async function main() {
       heroes(s).get(browserActor).components.ArtScr1.health < full, 20);
     check(true, `the desktop's hit lowers the browser hero's health on the browser (${full} -> ${
       heroes(hurt).get(browserActor).components.ArtScr1.health})`);
+    // Out of the desktop's reach for the rest of the run: its swings go on, and a fallen hero's
+    // panel would cover the leave button.
+    const fleeKey = heroes(hurt).get(browserActor).position[0] < target ? 'ArrowLeft' : 'ArrowRight';
+    await page.keyboard.down(fleeKey);
+    await waitFor(page, 'the browser hero out of the desktop\'s reach', (s) =>
+      Math.abs(heroes(s).get(browserActor).position[0] - heroes(s).get(desktopActor).position[0]) > 3, 10);
+    await page.keyboard.up(fleeKey);
     await page.screenshot({ path: join(work, 'browser-arena.png') });
 
     // The browser's connection drops: the notice shows, and once the way is back the browser

@@ -27,6 +27,15 @@ struct HeroGauges {
     std::optional<Gauge> jetBoots;
     std::optional<Gauge> stealth;
     std::array<std::optional<Gauge>, kPowers> powers;
+
+    // The two bars every hero has: health, empty after a fall that killed it, and the shield or
+    // energy, shown only while the hero lives.
+    static HeroGauges body(Gauge health, Gauge reserve, bool dead, bool fell) {
+        HeroGauges g;
+        g.health = dead && fell ? Gauge::empty() : health;
+        if (!dead) g.reserve = reserve;
+        return g;
+    }
 };
 
 } // namespace triada

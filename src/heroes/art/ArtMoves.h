@@ -246,11 +246,9 @@ template <class Hero> struct ArtMoves {
     // The bars of a hero whose frame runs: health, the shield and, once `jetBoots`, the jet
     // boots' fuel. A dead one shows only its health, empty after a fall.
     static HeroGauges gauges(Hero& h, bool dead, bool fell, bool jetBoots) {
-        HeroGauges g;
-        g.health = dead && fell ? Gauge::empty() : h.healthStat().gauge();
-        if (dead) return g;
-        g.reserve = Gauge{static_cast<float>(h.shield1), h.startShield};
-        if (jetBoots) g.jetBoots = Gauge{static_cast<float>(h.JB), h.startJB};
+        HeroGauges g = HeroGauges::body(h.healthStat().gauge(), Gauge{static_cast<float>(h.shield1), h.startShield},
+                                        dead, fell);
+        if (!dead && jetBoots) g.jetBoots = Gauge{static_cast<float>(h.JB), h.startJB};
         return g;
     }
 

@@ -238,9 +238,7 @@ void FillScript::lowerPower(const FillBallKind& k) {
 }
 
 HeroGauges FillScript::gauges() {
-    HeroGauges g;
-    g.health = death && fell_ ? Gauge::empty() : healthStat().gauge();
-    if (!death) g.reserve = energyStat().gauge();
+    HeroGauges g = HeroGauges::body(healthStat().gauge(), energyStat().gauge(), death, fell_);
     // The power bars live on the tablet: they show while it is open.
     if (const GameObject* tablet = Tablet.tryGet(); tablet && tablet->activeInHierarchy())
         for (const FillBallKind& k : ballKinds())

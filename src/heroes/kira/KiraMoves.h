@@ -85,10 +85,7 @@ template <class Hero> struct KiraMoves {
     // The bars of a hero whose frame runs: health and energy. A dead one shows only its health,
     // empty after a fall.
     static HeroGauges gauges(Hero& h, bool dead, bool fell) {
-        HeroGauges g;
-        g.health = dead && fell ? Gauge::empty() : health(h).gauge();
-        if (!dead) g.reserve = energy(h).gauge();
-        return g;
+        return HeroGauges::body(health(h).gauge(), energy(h).gauge(), dead, fell);
     }
 
     // Damage outside a celebration flashes and costs health; the shortfall is recorded.
